@@ -1,0 +1,93 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+// The drawing surface of one page. Coordinates are printer dots with y
+// pointing down. Pen, brush and font are plain state that any caller may
+// read, copy out and assign back; only the marks themselves are virtual.
+
+using TColor = std::uint32_t;  // 0x00BBGGRR
+
+constexpr TColor clBlack = 0x000000;
+constexpr TColor clWhite = 0xFFFFFF;
+
+struct TPoint {
+    int x = 0;
+    int y = 0;
+    friend bool operator==(const TPoint&, const TPoint&) = default;
+};
+
+enum TPenStyle : std::uint8_t { psSolid, psDot };
+
+struct TPen {
+    int Width = 1;
+    TColor Color = clBlack;
+    TPenStyle Style = psSolid;
+    friend bool operator==(const TPen&, const TPen&) = default;
+};
+
+struct TBrush {
+    TColor Color = clWhite;
+    friend bool operator==(const TBrush&, const TBrush&) = default;
+};
+
+struct TFont {
+    std::string Name;  // empty: the surface's default typeface
+    int Size = 10;     // points
+    bool Bold = false;
+    TColor Color = clBlack;
+    friend bool operator==(const TFont&, const TFont&) = default;
+};
+
+// Everything a symbol needs to be drawn: its element pattern with the four
+// element widths, anchor, height, rotation and the two colours. A recording
+// surface may keep a symbol in this form instead of as separate polygons;
+// ForEachElementPolygon expands it into exactly the polygons that
+// Canvas::PaintSymbol draws.
+struct TSymbolRun {
+    std::string Pattern;
+    std::array<int, 4> Widths{};
+    int Left = 0;
+    int Top = 0;
+    int Height = 0;
+    double Angle = 0.0;
+    TColor Color = clWhite;
+    TColor ColorBar = clBlack;
+};
+
+class Canvas {
+public:
+    virtual ~Canvas() = default;
+
+    TPen Pen;
+    TBrush Brush;
+    TFont Font;
+
+    // A closed polygon filled with the brush and outlined with the pen, so
+    // that the outline's pixels belong to the shape.
+    virtual void Polygon(const std::array<TPoint, 4>& corners) = 0;
+    // Outline with the pen from (left, top) to (right, bottom) inclusive of
+    // the outline, interior filled with the brush.
+    virtual void Rectangle(int left, int top, int right, int bottom) = 0;
+    // Text with its top-left corner at (x, y), on the brush colour.
+    virtual void TextOut(int x, int y, const std::string& text) = 0;
+    virtual int TextWidth(const std::string& text) = 0;
+    virtual int TextHeight(const std::string& text) = 0;
+
+    void MoveTo(int x, int y) { PenPos = {x, y}; }
+    void LineTo(int x, int y);
+
+    // Draws every element of a symbol. The default draws one polygon per
+    // element with pen width 1 and the element's colour as pen and brush,
+    // leaving those settings changed as the polygons need them; a surface
+    // that records symbols compactly overrides it.
+    virtual void PaintSymbol(const TSymbolRun& run);
+
+protected:
+    virtual void Line(TPoint from, TPoint to) = 0;
+
+private:
+    TPoint PenPos;
+};

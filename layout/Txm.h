@@ -1,0 +1,49 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "barcode/Barcode.h"
+
+// The layout of the printed page: block size, margins, gaps, grid, copies,
+// symbology and text. Lengths are printer dots.
+struct TTxm {
+    std::string DataFile;
+    std::int32_t Height = 50;
+    std::int32_t Module = 2;
+    std::int32_t W = 100;
+    std::int32_t W1 = 50;
+    std::int32_t W2 = 20;
+    std::int32_t H = 100;
+    std::int32_t H1 = 50;
+    std::int32_t H2 = 20;
+    TBarcodeType Type = bcCode39Extended;
+    std::int32_t TextJJ = 2;
+    std::int32_t Rows = 0;
+    std::int32_t Cols = 0;
+    std::string FontName = "Arial";
+    std::int32_t FontSize = 8;
+    std::uint8_t Bold = 0;
+    std::string LeftChar;
+    std::string RightChar;
+    std::int32_t Num = 1;
+};
+
+// The captions of the symbology drop-down, indexed by list index; index i
+// selects the symbology of ordinal i.
+inline constexpr std::array<const char*, 15> SymbologyList = {
+    "Code_2_5_InterLeaved", "Code_2_5_Industrial", "Code_2_5_Matrix", "Code39",
+    "Code39Extended",       "Code128A",            "Code128B",        "Code128C",
+    "Code93",               "Code93Extended",      "CodeMSI",         "CodePostNet",
+    "CodeCodabar",          "CodeEAN8",            "CodeEAN13",
+};
+
+// Any index outside the list, -1 (nothing selected) included, gives bcCode39.
+TBarcodeType IndexToSymbology(int index);
+// Any value outside 0..14 gives the index of Code39.
+int SymbologyToIndex(TBarcodeType value);
+
+// The text of a numeric field as a number; empty, blank or unreadable text
+// counts as 0.
+std::int32_t FieldToInt(const std::string& text);

@@ -1,0 +1,30 @@
+#!/usr/bin/env bash
+# Builds and runs every test: the core under sanitizers, the fuzzers for a
+# short bounded time, then the whole suite (core, output, window, end to end).
+set -euo pipefail
+cd "$(dirname "$0")"
+source scripts/deps.sh
+ensure_packages "${TARROWBY_BUILD_PACKAGES[@]}" "${TARROWBY_TEST_PACKAGES[@]}"
+
+export QT_QPA_PLATFORM=offscreen
+
+echo "== core under address and undefined behaviour sanitizers"
+configure_build build-asan -DCMAKE_BUILD_TYPE=Debug -DTARROWBY_CORE_ONLY=ON -DTARROWBY_SANITIZE=ON
+ctest --test-dir build-asan --output-on-failure
+
+echo "== fuzzers, ${FUZZ_SECONDS:=15} s each"
+CC=clang CXX=clang++ configure_build build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DTARROWBY_CORE_ONLY=ON -DTARROWBY_FUZZ=ON
+for fuzzer in build-fuzz/fuzz/fuzz_*; do
+  [ -x "$fuzzer" ] || continue
+  name=$(basename "$fuzzer")
+  corpus=$(mktemp -d)
+  if [ -d "fuzz/corpus/$name" ]; then cp -r "fuzz/corpus/$name/." "$corpus/"; fi
+  echo "-- $name"
+  "$fuzzer" -max_total_time="$FUZZ_SECONDS" -print_final_stats=0 "$corpus" 2>&1 | tail -n 3
+  rm -rf "$corpus"
+done
+
+echo "== all tests"
+configure_build build -DCMAKE_BUILD_TYPE=RelWithDebInfo
+ctest --test-dir build --output-on-failure
