@@ -1,0 +1,40 @@
+#pragma once
+
+#include <cstdint>
+
+#include "layout/Txm.h"
+
+// The printable page of the selected printer in dots, and its resolution in
+// dots per inch. The defaults are the page assumed when no printer is
+// installed: 100 mm by 150 mm at exactly 10 dots per millimetre.
+struct TPageMetrics {
+    std::int32_t PageWidth = 1000;
+    std::int32_t PageHeight = 1500;
+    std::int32_t ResolutionX = 254;
+    std::int32_t ResolutionY = 254;
+    friend bool operator==(const TPageMetrics&, const TPageMetrics&) = default;
+};
+
+// The resolution at which font sizes in points become dots on this page: the
+// smaller of the two, so that text is never larger on paper than its size.
+std::int32_t PageResolution(const TPageMetrics& metrics);
+
+// The part of the page inside the margins, in page dots.
+struct TPrintArea {
+    std::int32_t Left = 0;
+    std::int32_t Top = 0;
+    std::int32_t Right = 0;
+    std::int32_t Bottom = 0;
+    friend bool operator==(const TPrintArea&, const TPrintArea&) = default;
+};
+
+TPrintArea PrintArea(const TPageMetrics& metrics, const TTxm& txm);
+
+// A rectangle in page dots; Right and Bottom are Left + W and Top + H.
+struct TRect {
+    std::int32_t Left = 0;
+    std::int32_t Top = 0;
+    std::int32_t Right = 0;
+    std::int32_t Bottom = 0;
+    friend bool operator==(const TRect&, const TRect&) = default;
+};

@@ -1,0 +1,11 @@
+#pragma once
+
+#include <QPainter>
+
+#include "output/RecordedPage.h"
+
+// Paints one recorded page on any painter, one device dot per recorded dot
+// from the painter's current origin: the preview, a printer, a PDF writer or
+// an image all go through here. Runs of symbol elements are filled in one
+// call per colour.
+void ReplayPage(const RecordedPage& page, QPainter& painter);
