@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QDialog>
+
+class QLabel;
+class QPushButton;
+class TkqLabel;
+class TkqScrollPanel;
+
+// Names the program, its version and where to reach its makers, with a line of
+// thanks scrolling across the window.
+class TWin_About : public QDialog {
+    Q_OBJECT
+
+public:
+    explicit TWin_About(QWidget* parent = nullptr);
+
+    QLabel* Image1;
+    QLabel* Label1;
+    QLabel* Label2;
+    QLabel* Label3;
+    QLabel* Label4;
+    QLabel* Label5;
+    TkqLabel* kqLabel1;
+    TkqLabel* kqLabel2;
+    QLabel* Label6;
+    TkqScrollPanel* kqScrollPanel1;
+    QPushButton* BitBtn1;
+
+private:
+    void FormCreate();
+};
