@@ -1,0 +1,186 @@
+#include "barcode/Barcode.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <string_view>
+
+#include "barcode/Elements.h"
+#include "barcode/Encoders.h"
+#include "barcode/Symbologies.h"
+
+namespace {
+
+constexpr std::int64_t IntMin = std::numeric_limits<int>::min();
+constexpr std::int64_t IntMax = std::numeric_limits<int>::max();
+
+// The caption's second line sits this far below the first.
+constexpr int CaptionLineOffset = 14;
+constexpr int CaptionFontSize = 4;
+
+TBCdata DataOf(TBarcodeType typ) {
+    const std::optional<TBCdata> data = SymbologyData(typ);
+    if (!data) ThrowBarcodeError(": wrong BarcodeType");
+    return *data;
+}
+
+double ClampRatio(double ratio, TRatioClass ratioClass) {
+    if (ratioClass == TRatioClass::Free) return ratio;
+    const double lowest = ratioClass == TRatioClass::Matrix ? 2.25 : 2.0;
+    // "Not at least the lowest" also catches NaN.
+    if (!(ratio >= lowest)) return lowest;
+    return std::min(ratio, 3.0);
+}
+
+bool IsBlank(char character) {
+    return static_cast<unsigned char>(character) <= 32;
+}
+
+void TrimBlanks(std::string& text) {
+    const auto first = std::find_if_not(text.begin(), text.end(), IsBlank);
+    const auto last = std::find_if_not(text.rbegin(), text.rend(), IsBlank).base();
+    text = first < last ? std::string(first, last) : std::string();
+}
+
+bool AllDigits(std::string_view text) {
+    return std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+bool FitsInt(std::int64_t value) {
+    return value >= IntMin && value <= IntMax;
+}
+
+// Keeps the caller's pen, brush and font whatever happens while drawing.
+class CanvasSettingsGuard {
+public:
+    explicit CanvasSettingsGuard(Canvas& canvas)
+        : FCanvas(canvas), FPen(canvas.Pen), FBrush(canvas.Brush), FFont(canvas.Font) {}
+    ~CanvasSettingsGuard() {
+        FCanvas.Pen = FPen;
+        FCanvas.Brush = FBrush;
+        FCanvas.Font = FFont;
+    }
+    CanvasSettingsGuard(const CanvasSettingsGuard&) = delete;
+    CanvasSettingsGuard& operator=(const CanvasSettingsGuard&) = delete;
+
+private:
+    Canvas& FCanvas;
+    TPen FPen;
+    TBrush FBrush;
+    TFont FFont;
+};
+
+}  // namespace
+
+void TBarcode::setModul(int value) {
+    if (value > 0 && value < 50) FModul = value;
+}
+
+void TBarcode::UpdateWidths() {
+    FRatio = ClampRatio(FRatio, DataOf(FTyp).RatioClass);
+    const double wide = std::nearbyint(FModul * FRatio);
+    // A free-class Ratio is taken as given; only one whose wide element
+    // cannot be measured in canvas units at all is refused.
+    if (!(std::fabs(wide) <= static_cast<double>(IntMax / 2)))
+        ThrowBarcodeError(": Ratio out of range");
+    const auto w1 = static_cast<std::int64_t>(wide);
+    FWidths = {FModul, static_cast<int>(w1), static_cast<int>(w1 * 3 / 2),
+               static_cast<int>(2 * w1)};
+}
+
+std::string TBarcode::BuildPattern() {
+    const TBCdata data = DataOf(FTyp);
+    UpdateWidths();
+    if (data.Numeric) {
+        TrimBlanks(FText);
+        if (!AllDigits(FText)) throw EBarcodeError("Barcode must be numeric");
+    }
+    switch (FTyp) {
+        case bcCode_2_5_interleaved:
+            return EncodeInterleaved25(FText);
+        case bcCode_2_5_industrial:
+            return EncodeIndustrial25(FText);
+        case bcCode_2_5_matrix:
+            return EncodeMatrix25(FText);
+        case bcCode39:
+            return EncodeCode39(FText, FChecksum);
+        case bcCode39Extended:
+            return EncodeCode39Ext(FText, FChecksum);
+        case bcCode128A:
+        case bcCode128B:
+        case bcCode128C:
+            return EncodeCode128(FText, FTyp);
+        case bcCode93:
+            return EncodeCode93(FText);
+        case bcCode93Extended:
+            return EncodeCode93Ext(FText);
+        case bcCodeMSI:
+            return EncodeMSI(FText);
+        case bcCodePostNet:
+            return EncodePostNet(FText);
+        case bcCodeCodabar:
+            return EncodeCodabar(FText);
+        case bcCodeEAN8:
+            return EncodeEAN8(FText, FChecksum);
+        case bcCodeEAN13:
+            return EncodeEAN13(FText, FChecksum);
+    }
+    ThrowBarcodeError(": wrong BarcodeType");
+}
+
+TElementMetrics TBarcode::ElementMetrics(char code) const {
+    const TElementCode element = DecodeElement(code);
+    if (!element.Valid) ThrowInternalError();
+    return {FWidths[element.WidthIndex], element.Kind};
+}
+
+std::string TBarcode::TypeName() const {
+    return std::string(DataOf(FTyp).Name);
+}
+
+int TBarcode::Width() {
+    const std::string pattern = BuildPattern();
+    std::int64_t width = 0;
+    for (char code : pattern) width += ElementMetrics(code).Width;
+    if (!FitsInt(width)) ThrowBarcodeError(": Barcode out of range");
+    return static_cast<int>(width);
+}
+
+void TBarcode::PaintBarcode(Canvas& canvas) {
+    TSymbolRun run;
+    run.Pattern = BuildPattern();
+    if (!std::isfinite(FAngle)) ThrowBarcodeError(": Angle out of range");
+
+    // Every corner, turned by any angle, lies within this distance of the
+    // anchor on each axis; refuse a symbol whose corners would leave the
+    // canvas's integer plane instead of drawing it somewhere else.
+    std::int64_t reach = std::abs(static_cast<std::int64_t>(FHeight));
+    for (char code : run.Pattern)
+        reach += std::abs(static_cast<std::int64_t>(ElementMetrics(code).Width));
+    if (FShowText) reach = std::max<std::int64_t>(reach, CaptionLineOffset);
+    if (!FitsInt(FLeft - reach) || !FitsInt(FLeft + reach) || !FitsInt(FTop - reach) ||
+        !FitsInt(FTop + reach)) {
+        ThrowBarcodeError(": Barcode out of range");
+    }
+
+    run.Widths = FWidths;
+    run.Left = FLeft;
+    run.Top = FTop;
+    run.Height = FHeight;
+    run.Angle = FAngle;
+    run.Color = FColor;
+    run.ColorBar = FColorBar;
+
+    const CanvasSettingsGuard guard(canvas);
+    canvas.PaintSymbol(run);
+    if (FShowText) PaintCaption(canvas);
+}
+
+void TBarcode::PaintCaption(Canvas& canvas) {
+    canvas.Font.Size = CaptionFontSize;
+    canvas.Pen.Color = clBlack;
+    canvas.Brush.Color = clWhite;
+    canvas.TextOut(FLeft, FTop, FText);
+    canvas.TextOut(FLeft, FTop + CaptionLineOffset, TypeName());
+}
