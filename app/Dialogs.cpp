@@ -1,0 +1,69 @@
+#include "app/Dialogs.h"
+
+#include <QDesktopServices>
+#include <QFileDialog>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QUrl>
+
+#include "app/ErrorBox.h"
+#include "app/PrinterSetupDialog.h"
+#include "app/W_UnitConvert.h"
+#include "app/about/W_About.h"
+
+namespace {
+
+QString RunFileDialog(QWidget* parent, const QString& filter, const QString& preset,
+                      QFileDialog::AcceptMode mode) {
+    QFileDialog dialog(parent, QString(), QString(), filter);
+    dialog.setAcceptMode(mode);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setOption(QFileDialog::DontConfirmOverwrite);
+    if (!preset.isEmpty()) dialog.selectFile(preset);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return QString();
+    return dialog.selectedFiles().constFirst();
+}
+
+}  // namespace
+
+QString TSystemDialogs::OpenFileName(QWidget* parent, const QString& filter,
+                                     const QString& preset) {
+    return RunFileDialog(parent, filter, preset, QFileDialog::AcceptOpen);
+}
+
+QString TSystemDialogs::SaveFileName(QWidget* parent, const QString& filter,
+                                     const QString& preset) {
+    return RunFileDialog(parent, filter, preset, QFileDialog::AcceptSave);
+}
+
+void TSystemDialogs::ShowError(QWidget* parent, const QString& message) {
+    ShowErrorBox(parent, message);
+}
+
+bool TSystemDialogs::ChoosePrintRange(QWidget* parent, QPrinter& printer, int pageCount) {
+    printer.setPrintRange(QPrinter::AllPages);
+    printer.setFromTo(1, pageCount);
+    QPrintDialog dialog(&printer, parent);
+    dialog.setOptions(QAbstractPrintDialog::PrintPageRange |
+                      QAbstractPrintDialog::PrintShowPageSize);
+    dialog.setMinMax(1, pageCount);
+    return dialog.exec() == QDialog::Accepted;
+}
+
+bool TSystemDialogs::SetUpPrinter(QWidget* parent, QPrinter& printer) {
+    TPrinterSetupDialog dialog(printer, parent);
+    return dialog.exec() == QDialog::Accepted;
+}
+
+void TSystemDialogs::ShowAbout(QWidget* parent) {
+    TWin_About about(parent);
+    about.exec();
+}
+
+void TSystemDialogs::ConvertUnits(QWidget* parent, QLineEdit* field, int resolution) {
+    ShowUnitConvert(field, resolution, parent);
+}
+
+void TSystemDialogs::OpenDocument(const QUrl& url) {
+    QDesktopServices::openUrl(url);
+}

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <QString>
+
+class QLineEdit;
+class QPrinter;
+class QUrl;
+class QWidget;
+
+// Every dialog and every hand-over to the desktop that the main window
+// starts goes through here, so that tests can answer them without a modal
+// loop. TSystemDialogs is the real thing.
+class TDialogs {
+public:
+    virtual ~TDialogs() = default;
+
+    // The chosen file name, or an empty text when the user cancels. The open
+    // dialog also accepts the typed name of a missing file; the save dialog
+    // never asks before overwriting.
+    virtual QString OpenFileName(QWidget* parent, const QString& filter, const QString& preset) = 0;
+    virtual QString SaveFileName(QWidget* parent, const QString& filter, const QString& preset) = 0;
+
+    // The standard error box.
+    virtual void ShowError(QWidget* parent, const QString& message) = 0;
+
+    // The print dialog: pages 1..pageCount allowed and preset. On
+    // confirmation the printer holds the choices, its page range included.
+    virtual bool ChoosePrintRange(QWidget* parent, QPrinter& printer, int pageCount) = 0;
+    // Printer, paper and orientation; on confirmation they are set on the printer.
+    virtual bool SetUpPrinter(QWidget* parent, QPrinter& printer) = 0;
+
+    virtual void ShowAbout(QWidget* parent) = 0;
+    // Writes the dot count for a length typed in millimetres, centimetres or
+    // inches into the field.
+    virtual void ConvertUnits(QWidget* parent, QLineEdit* field, int resolution) = 0;
+    // Hands a document to the desktop's own viewer.
+    virtual void OpenDocument(const QUrl& url) = 0;
+};
+
+class TSystemDialogs : public TDialogs {
+public:
+    QString OpenFileName(QWidget* parent, const QString& filter, const QString& preset) override;
+    QString SaveFileName(QWidget* parent, const QString& filter, const QString& preset) override;
+    void ShowError(QWidget* parent, const QString& message) override;
+    bool ChoosePrintRange(QWidget* parent, QPrinter& printer, int pageCount) override;
+    bool SetUpPrinter(QWidget* parent, QPrinter& printer) override;
+    void ShowAbout(QWidget* parent) override;
+    void ConvertUnits(QWidget* parent, QLineEdit* field, int resolution) override;
+    void OpenDocument(const QUrl& url) override;
+};

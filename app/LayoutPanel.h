@@ -1,0 +1,56 @@
+#pragma once
+
+#include <QWidget>
+
+#include "layout/Txm.h"
+
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
+class QHBoxLayout;
+class QLineEdit;
+
+// The layout tool panel: the fields of the layout record in the two group
+// boxes "打印区块" and "条码样式". The fields and the record meet only in
+// SettingsToFields and FieldsToSettings; typing changes nothing else.
+class TLayoutPanel : public QWidget {
+    Q_OBJECT
+public:
+    explicit TLayoutPanel(QWidget* parent = nullptr);
+
+    void SetFontNames(const QStringList& families);
+    void SettingsToFields(const TTxm& txm);
+    // Leaves DataFile and TextJJ, which have no field, as they are.
+    void FieldsToSettings(TTxm& txm) const;
+
+    QGroupBox* GroupBox1;
+    QGroupBox* GroupBox2;
+    QLineEdit* Edit_TxmW;
+    QLineEdit* Edit_TxmW1;
+    QLineEdit* Edit_TxmW2;
+    QLineEdit* Edit_Cols;
+    QLineEdit* Edit_TxmH;
+    QLineEdit* Edit_TxmH1;
+    QLineEdit* Edit_TxmH2;
+    QLineEdit* Edit_Rows;
+    QComboBox* ComboBox_TxmType;
+    QLineEdit* Edit_TxmModul;
+    QLineEdit* Edit_TxmHeight;
+    QLineEdit* Edit_TxmSl;
+    QComboBox* ComboBox_FontName;
+    QLineEdit* Edit_FontSize;
+    QCheckBox* CheckBox_FontBold;
+    QLineEdit* Edit_LeftChar;
+    QLineEdit* Edit_RightChar;
+
+signals:
+    // Enter in one of the tinted length fields: the field wants the unit
+    // conversion at the horizontal or the vertical resolution.
+    void UnitConversionRequested(QLineEdit* field, Qt::Orientation direction);
+
+private:
+    enum class Tint { None, Width, Height };
+    QLineEdit* AddEdit(QHBoxLayout* row, const char* name, const char* label, const char* hint,
+                       int width, Tint tint);
+    QComboBox* AddCombo(QHBoxLayout* row, const char* name, const char* label, const char* hint);
+};

@@ -1,0 +1,454 @@
+#include "app/W_Kelvane.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QFileInfo>
+#include <QFontDatabase>
+#include <QHBoxLayout>
+#include <QIcon>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QToolBar>
+#include <QUrl>
+#include <QVBoxLayout>
+
+#include "app/ApplicationTitle.h"
+#include "app/Dialogs.h"
+#include "app/GeneratorPanel.h"
+#include "app/LayoutPanel.h"
+#include "files/LayoutFile.h"
+#include "files/ListFile.h"
+#include "layout/Compose.h"
+#include "output/PageMetricsReader.h"
+#include "output/PreviewBox.h"
+#include "output/Printing.h"
+#include "output/W_ProgressBar.h"
+
+namespace {
+
+const QString ListFileFilter = QStringLiteral("文本文件(*.TXT);;所有文件(*.*)");
+const QString LayoutFileFilter = QStringLiteral("排版设置文件(*.TXM)");
+const QString DesignCaption = QStringLiteral("Tarrowby V1.0");
+const QString HelpDocument = QStringLiteral("如何使用.htm");
+constexpr int PanelTxmsWidth = 142;
+constexpr int StatusPanelWidths[5] = {120, 70, 100, 300, 100};
+
+std::string Std(const QString& text) {
+    return text.toStdString();
+}
+
+}  // namespace
+
+TWin_Kelvane::TWin_Kelvane(TDialogs& dialogs, QWidget* parent)
+    : QMainWindow(parent), Dialogs(dialogs), Barcode1(NewPageBarcode()) {
+    Q_INIT_RESOURCE(icons);
+    setObjectName(QStringLiteral("Win_Kelvane"));
+    setWindowTitle(DesignCaption);
+    QFont windowFont(QStringLiteral("Arial"));
+    windowFont.setPixelSize(12);
+    setFont(windowFont);
+    resize(809, 554);
+    createActions();
+    createMenus();
+    createToolBar();
+    createPanels();
+    createStatusBar();
+}
+
+QAction* TWin_Kelvane::NewAction(const char* name, const char* caption, const char* hint,
+                                 const char* buttonCaption, void (TWin_Kelvane::*handler)()) {
+    auto* action = new QAction(QString::fromUtf8(caption), this);
+    action->setObjectName(QString::fromUtf8(name));
+    if (hint) action->setToolTip(QString::fromUtf8(hint));
+    if (buttonCaption) action->setIconText(QString::fromUtf8(buttonCaption));
+    const QString iconFile = QStringLiteral(":/icons/%1.svg").arg(QString::fromUtf8(name));
+    if (QFileInfo::exists(iconFile)) action->setIcon(QIcon(iconFile));
+    connect(action, &QAction::triggered, this,
+            [this, handler] { Guarded([&] { (this->*handler)(); }); });
+    return action;
+}
+
+void TWin_Kelvane::createActions() {
+    Action_In =
+        NewAction("Action_In", "导入文本(&I)", "导入文本", "导入", &TWin_Kelvane::Action_InExecute);
+    Action_Out = NewAction("Action_Out", "导出文本(&O)", "导出文本", "导出",
+                           &TWin_Kelvane::Action_OutExecute);
+    Action_Clear = NewAction("Action_Clear", "清除内容(&C)", "清除内容", "清除",
+                             &TWin_Kelvane::Action_ClearExecute);
+    Action_Refresh = NewAction("Action_Refresh", "刷新(&R)", "刷新", "刷新",
+                               &TWin_Kelvane::Action_RefreshExecute);
+    Action_Print =
+        NewAction("Action_Print", "打印(&P)", "打印", "打印", &TWin_Kelvane::Action_PrintExecute);
+    Action_Print->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
+    Action_PrintSetup = NewAction("Action_PrintSetup", "打印设置(&S)", "打印设置", nullptr,
+                                  &TWin_Kelvane::Action_PrintSetupExecute);
+    Action_PageUp = NewAction("Action_PageUp", "上一页(&U)", "上一页", "上一页",
+                              &TWin_Kelvane::Action_PageUpExecute);
+    Action_PageUp->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_U));
+    Action_PageDown = NewAction("Action_PageDown", "下一页(&D)", "下一页", "下一页",
+                                &TWin_Kelvane::Action_PageDownExecute);
+    Action_PageDown->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_D));
+    Action_Grid =
+        NewAction("Action_Grid", "网格(&G)", "网格", "网格", &TWin_Kelvane::Action_GridExecute);
+    Action_Grid->setCheckable(true);
+    Action_SetupBar = NewAction("Action_SetupBar", "排版工具条", "排版工具条", "排版",
+                                &TWin_Kelvane::Action_SetupBarExecute);
+    Action_SetupBar->setCheckable(true);
+    Action_SaveSetup = NewAction("Action_SaveSetup", "保存排版设置(&V)", "保存排版设置", nullptr,
+                                 &TWin_Kelvane::Action_SaveSetupExecute);
+    Action_LoadSetup = NewAction("Action_LoadSetup", "载入排版设置(&L)", "载入排版设置", nullptr,
+                                 &TWin_Kelvane::Action_LoadSetupExecute);
+    Action_Quit =
+        NewAction("Action_Quit", "退出(&Q)", "退出", "退出", &TWin_Kelvane::Action_QuitExecute);
+    Action_Quit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
+    Action_About = NewAction("Action_About", "关于(&A)...", "关于", "关于",
+                             &TWin_Kelvane::Action_AboutExecute);
+    // The command has no hint of its own; menus show none, so the hint of
+    // its tool button can live on the command.
+    Action_Txms = NewAction("Action_Txms", "条形码", "显示/隐藏条形码存储区", "条形码",
+                            &TWin_Kelvane::Action_TxmsExecute);
+    Action_Txms->setCheckable(true);
+    Action_Help = NewAction("Action_Help", "如何使用", "教您如何才能更好的使用本软件", "如何使用",
+                            &TWin_Kelvane::Action_HelpExecute);
+}
+
+void TWin_Kelvane::createMenus() {
+    menuBar()->setObjectName(QStringLiteral("MainMenu1"));
+    QMenu* file = menuBar()->addMenu(QStringLiteral("文件(&F)"));
+    file->addActions({Action_In, Action_Out});
+    file->addSeparator();
+    file->addActions({Action_Print, Action_PrintSetup});
+    file->addSeparator();
+    file->addActions({Action_SaveSetup, Action_LoadSetup});
+    file->addSeparator();
+    file->addAction(Action_Quit);
+
+    QMenu* view = menuBar()->addMenu(QStringLiteral("查看(&V)"));
+    view->addActions({Action_Refresh, Action_PageUp, Action_PageDown});
+    view->addSeparator();
+    view->addAction(Action_Grid);
+    view->addSeparator();
+    view->addActions({Action_Txms, Action_SetupBar});
+
+    menuBar()->addMenu(QStringLiteral("编辑(&E)"))->addAction(Action_Clear);
+    menuBar()->addMenu(QStringLiteral("帮助(&H)"))->addActions({Action_Help, Action_About});
+}
+
+void TWin_Kelvane::createToolBar() {
+    ToolBar1 = addToolBar(QStringLiteral("ToolBar1"));
+    ToolBar1->setObjectName(QStringLiteral("ToolBar1"));
+    ToolBar1->setMovable(false);
+    ToolBar1->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    ToolBar1->setIconSize(QSize(16, 16));
+    ToolBar1->setMinimumHeight(38);
+    ToolBar1->addActions({Action_In, Action_Out});
+    ToolBar1->addSeparator();
+    ToolBar1->addAction(Action_Clear);
+    ToolBar1->addSeparator();
+    ToolBar1->addAction(Action_Print);
+    ToolBar1->addSeparator();
+    ToolBar1->addActions({Action_Refresh, Action_PageUp, Action_PageDown});
+    ToolBar1->addSeparator();
+    ToolBar1->addActions({Action_Grid, Action_Txms, Action_SetupBar});
+    ToolBar1->addSeparator();
+    ToolBar1->addActions({Action_Help, Action_About});
+    ToolBar1->addSeparator();
+    ToolBar1->addAction(Action_Quit);
+}
+
+void TWin_Kelvane::createPanels() {
+    Panel_Tool = new TLayoutPanel;
+    connect(Panel_Tool, &TLayoutPanel::UnitConversionRequested, this,
+            &TWin_Kelvane::UnitConversion);
+
+    ListBox_Txm = new QPlainTextEdit;
+    ListBox_Txm->setObjectName(QStringLiteral("ListBox_Txm"));
+    ListBox_Txm->setToolTip(QStringLiteral("待打印的条形码"));
+    ListBox_Txm->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    Generator = new TGeneratorPanel(ListBox_Txm);
+    connect(Generator->Button3, &QPushButton::clicked, this,
+            [this] { Guarded([this] { Generator->Button3Click(); }); });
+    connect(Generator->Button4, &QPushButton::clicked, this,
+            [this] { Guarded([this] { Generator->Button4Click(); }); });
+
+    Panel_Txms = new QWidget;
+    Panel_Txms->setObjectName(QStringLiteral("Panel_Txms"));
+    Panel_Txms->setFixedWidth(PanelTxmsWidth);
+    auto* barcodes = new QVBoxLayout(Panel_Txms);
+    barcodes->setContentsMargins(0, 0, 0, 0);
+    barcodes->setSpacing(0);
+    barcodes->addWidget(Generator);
+    barcodes->addWidget(ListBox_Txm);
+
+    PreviewBox_Txm = new TPreviewBox;
+    // Pop-up hints are off for the preview; the hint is kept for "what's this".
+    PreviewBox_Txm->setWhatsThis(QStringLiteral("修改排版设置和更改条码内容后请刷新"));
+    connect(PreviewBox_Txm, &TPreviewBox::PrinterPreviewChanged, this,
+            &TWin_Kelvane::PreviewBox_TxmPrinterPreviewChanged);
+
+    auto* lower = new QHBoxLayout;
+    lower->setContentsMargins(0, 0, 0, 0);
+    lower->setSpacing(0);
+    lower->addWidget(Panel_Txms);
+    lower->addWidget(PreviewBox_Txm, 1);
+
+    auto* central = new QWidget;
+    auto* column = new QVBoxLayout(central);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    column->addWidget(Panel_Tool);
+    column->addLayout(lower, 1);
+    setCentralWidget(central);
+}
+
+void TWin_Kelvane::createStatusBar() {
+    statusBar()->setObjectName(QStringLiteral("StatusBar"));
+    statusBar()->setSizeGripEnabled(false);
+    for (int panel = 0; panel < 5; ++panel) {
+        StatusPanel[panel] = new QLabel;
+        StatusPanel[panel]->setObjectName(QStringLiteral("StatusPanel%1").arg(panel));
+        StatusPanel[panel]->setMinimumWidth(StatusPanelWidths[panel]);
+        statusBar()->addWidget(StatusPanel[panel], panel == 4 ? 1 : 0);
+    }
+    StatusPanel[0]->setText(QStringLiteral("请先阅读帮助！^_^"));
+}
+
+void TWin_Kelvane::Guarded(const std::function<void()>& command) {
+    try {
+        command();
+    } catch (const std::exception& error) {
+        Dialogs.ShowError(this, QString::fromStdString(error.what()));
+    }
+}
+
+QString TWin_Kelvane::AppIniPath() const {
+    return FApplicationDir + QStringLiteral("APP.INI");
+}
+
+bool TWin_Kelvane::FormCreate(const TCommandLine& commandLine, const QString& applicationDir) {
+    try {
+        PrepareMainWindow(commandLine, applicationDir);
+        ShowGeneratorInput();
+        if (commandLine.Mode == RunMode::PrintThenShow) PrintPages();
+    } catch (const std::exception& error) {
+        Dialogs.ShowError(this, QString::fromStdString(error.what()));
+        return false;
+    }
+    showMaximized();
+    return true;
+}
+
+void TWin_Kelvane::PrepareMainWindow(const TCommandLine& commandLine,
+                                     const QString& applicationDir) {
+    FApplicationDir = applicationDir.endsWith(u'/') ? applicationDir : applicationDir + u'/';
+    QStringList families = QFontDatabase::families();
+    families.sort();
+    Panel_Tool->SetFontNames(families);
+    const bool printerInstalled = PrinterInstalled();
+    Action_Print->setEnabled(printerInstalled);
+    Action_PrintSetup->setEnabled(printerInstalled);
+
+    ReadAppState(Std(AppIniPath()), FTxm, FState);
+    ApplySetupSwitches();
+    if (QFileInfo(commandLine.ListArgument).isFile()) FTxm.DataFile = Std(commandLine.ListArgument);
+    ReloadDataFile();
+
+    if (printerInstalled) SelectDefaultPrinter(PreviewBox_Txm->Printer());
+    Panel_Tool->SettingsToFields(FTxm);
+    ReadPageMetrics();
+    GoToPage(0);
+}
+
+void TWin_Kelvane::ApplySetupSwitches() {
+    Action_SetupBar->setChecked(FState.Setup.ShowToolBar);
+    Panel_Tool->setVisible(FState.Setup.ShowToolBar);
+    Action_Grid->setChecked(FState.Setup.ShowGrid);
+    Action_Txms->setChecked(FState.Setup.ShowTxm);
+    Panel_Txms->setVisible(FState.Setup.ShowTxm);
+}
+
+void TWin_Kelvane::ShowGeneratorInput() {
+    const TGeneratorInput& input = FState.GeneratorInput;
+    Generator->LabeledEdit_Txm->setText(QString::fromStdString(input.StartTxm));
+    ShowMaskedNumber(Generator->MaskEdit_Stop, input.StopPos, 99);
+    ShowMaskedNumber(Generator->MaskEdit_Start, input.StartPos, 99);
+    ShowMaskedNumber(Generator->MaskEdit_Sl, input.ChanShengSL, 9999);
+    Generator->SetRuleIndex(RuleIndexOfChangeType(input.ChangeType));
+}
+
+void TWin_Kelvane::closeEvent(QCloseEvent* event) {
+    try {
+        FState.GeneratorInput =
+            GeneratorInputFromFields(FState.GeneratorInput, Generator->FieldTexts());
+    } catch (const std::exception& error) {
+        // A field the user can correct: the window stays open for that.
+        Dialogs.ShowError(this, QString::fromStdString(error.what()));
+        event->ignore();
+        return;
+    }
+    FState.Setup = {Action_SetupBar->isChecked(), Action_Grid->isChecked(),
+                    Action_Txms->isChecked()};
+    // A state file that cannot be written is reported, but the window must
+    // stay closable: nothing the user can do inside it would mend the folder.
+    Guarded([this] { WriteAppState(Std(AppIniPath()), FTxm, FState); });
+    event->accept();
+}
+
+void TWin_Kelvane::ReadPageMetrics() {
+    const TPrinterReading reading = ::ReadPageMetrics(PreviewBox_Txm->Printer());
+    FPageMetrics = reading.Metrics;
+    StatusPanel[3]->setText(reading.StatusText);
+}
+
+void TWin_Kelvane::ReloadDataFile() {
+    const QString dataFile = QString::fromStdString(FTxm.DataFile);
+    if (!QFileInfo(dataFile).isFile()) return;
+    ListBox_Txm->clear();
+    ListBox_Txm->setPlainText(QString::fromStdString(ReadListText(FTxm.DataFile)));
+    setWindowTitle(ApplicationTitle + QStringLiteral(" - 条形码来自文件[") + dataFile + u']');
+}
+
+void TWin_Kelvane::RefreshPages() {
+    Panel_Tool->FieldsToSettings(FTxm);
+    ReloadDataFile();
+    ComposeFromList();
+}
+
+void TWin_Kelvane::ComposeFromList() {
+    const std::vector<std::string> lines = ListLines(Std(ListBox_Txm->toPlainText()));
+    if (lines.empty()) return;
+    PageRecorder& recorder = PreviewBox_Txm->Recorder();
+    recorder.setPageMetrics(FPageMetrics);
+    QPointer<TWin_ProgressBar> progress = new TWin_ProgressBar(this);
+    try {
+        ComposePages(FTxm, FPageMetrics, lines, Barcode1, Action_Grid->isChecked(), recorder,
+                     *progress);
+    } catch (...) {
+        // A layout refused before recording never started the progress window;
+        // one that failed later has closed it already.
+        if (progress) progress->deleteLater();
+        throw;
+    }
+    Action_PageUp->setEnabled(false);
+    Action_PageDown->setEnabled(PreviewBox_Txm->PageCount() > 1);
+}
+
+void TWin_Kelvane::GoToPage(int delta) {
+    PreviewBox_Txm->ShowPage(PreviewBox_Txm->CurrentPage() + delta);
+    Action_PageUp->setEnabled(PreviewBox_Txm->CurrentPage() > 1);
+    Action_PageDown->setEnabled(PreviewBox_Txm->CurrentPage() < PreviewBox_Txm->PageCount());
+}
+
+void TWin_Kelvane::PreviewBox_TxmPrinterPreviewChanged() {
+    StatusPanel[1]->setText(QStringLiteral("共 %1 页").arg(PreviewBox_Txm->PageCount()));
+    StatusPanel[2]->setText(QStringLiteral("当前第 %1 页").arg(PreviewBox_Txm->CurrentPage()));
+}
+
+void TWin_Kelvane::PrintPages() {
+    RefreshPages();
+    const int pageCount = PreviewBox_Txm->PageCount();
+    if (pageCount < 1) return;
+    QPrinter& printer = PreviewBox_Txm->Printer();
+    if (!Dialogs.ChoosePrintRange(this, printer, pageCount)) return;
+    const bool range = printer.printRange() == QPrinter::PageRange && printer.fromPage() > 0;
+    PrintPageRange(PreviewBox_Txm->Recorder(), printer, range ? printer.fromPage() : 1,
+                   range ? printer.toPage() : pageCount);
+}
+
+void TWin_Kelvane::UnitConversion(QLineEdit* field, Qt::Orientation direction) {
+    const int resolution =
+        direction == Qt::Horizontal ? FPageMetrics.ResolutionX : FPageMetrics.ResolutionY;
+    Guarded([&] { Dialogs.ConvertUnits(this, field, resolution); });
+}
+
+void TWin_Kelvane::Action_InExecute() {
+    const QString name =
+        Dialogs.OpenFileName(this, ListFileFilter, QString::fromStdString(FTxm.DataFile));
+    if (name.isEmpty()) return;
+    FTxm.DataFile = Std(name);
+    ReloadDataFile();
+}
+
+void TWin_Kelvane::Action_OutExecute() {
+    const QString name =
+        Dialogs.SaveFileName(this, ListFileFilter, QString::fromStdString(FTxm.DataFile));
+    if (name.isEmpty()) return;
+    WriteListText(WithTxtExtension(Std(name)), Std(ListBox_Txm->toPlainText()));
+}
+
+void TWin_Kelvane::Action_ClearExecute() {
+    FTxm.DataFile.clear();
+    setWindowTitle(ApplicationTitle);
+    ListBox_Txm->clear();
+    PageRecorder& recorder = PreviewBox_Txm->Recorder();
+    recorder.setPageMetrics(FPageMetrics);
+    recorder.BeginDoc();
+    recorder.EndDoc();
+    Action_PageUp->setEnabled(false);
+    Action_PageDown->setEnabled(false);
+}
+
+void TWin_Kelvane::Action_RefreshExecute() {
+    RefreshPages();
+}
+
+void TWin_Kelvane::Action_PrintExecute() {
+    PrintPages();
+}
+
+void TWin_Kelvane::Action_PrintSetupExecute() {
+    Dialogs.SetUpPrinter(this, PreviewBox_Txm->Printer());
+    ReadPageMetrics();
+    RefreshPages();
+}
+
+void TWin_Kelvane::Action_PageUpExecute() {
+    GoToPage(-1);
+}
+
+void TWin_Kelvane::Action_PageDownExecute() {
+    GoToPage(+1);
+}
+
+void TWin_Kelvane::Action_GridExecute() {
+    RefreshPages();
+}
+
+void TWin_Kelvane::Action_SetupBarExecute() {
+    Panel_Tool->setVisible(Action_SetupBar->isChecked());
+}
+
+void TWin_Kelvane::Action_SaveSetupExecute() {
+    const QString name = Dialogs.SaveFileName(this, LayoutFileFilter, QString());
+    if (name.isEmpty()) return;
+    WriteLayout(WithTxmExtension(Std(name)), FTxm);
+}
+
+void TWin_Kelvane::Action_LoadSetupExecute() {
+    const QString name = Dialogs.OpenFileName(this, LayoutFileFilter, QString());
+    if (name.isEmpty()) return;
+    ReadLayout(Std(name), FTxm);
+    Panel_Tool->SettingsToFields(FTxm);
+    StatusPanel[4]->setText(QStringLiteral("排版设置文件:") + QFileInfo(name).absoluteFilePath());
+}
+
+void TWin_Kelvane::Action_QuitExecute() {
+    close();
+}
+
+void TWin_Kelvane::Action_AboutExecute() {
+    Dialogs.ShowAbout(this);
+}
+
+void TWin_Kelvane::Action_TxmsExecute() {
+    Panel_Txms->setVisible(Action_Txms->isChecked());
+}
+
+void TWin_Kelvane::Action_HelpExecute() {
+    Dialogs.OpenDocument(QUrl::fromLocalFile(FApplicationDir + HelpDocument));
+}

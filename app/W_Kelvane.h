@@ -1,0 +1,118 @@
+#pragma once
+
+#include <QMainWindow>
+#include <functional>
+
+#include "app/CommandLine.h"
+#include "barcode/Barcode.h"
+#include "files/AppState.h"
+#include "layout/PageMetrics.h"
+#include "layout/Txm.h"
+
+class QAction;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QToolBar;
+class TDialogs;
+class TGeneratorPanel;
+class TLayoutPanel;
+class TPreviewBox;
+
+// The main window: the list and its generator on the left, the layout fields
+// on top, the preview of the composed pages filling the rest, and every
+// command in menu and tool bar. It binds fields to the layout record and
+// calls the engine; it computes no geometry of its own.
+class TWin_Kelvane : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit TWin_Kelvane(TDialogs& dialogs, QWidget* parent = nullptr);
+
+    // The whole start: prepares the window from APP.INI in applicationDir
+    // and the command line, fills the generator, prints first in the "/p"
+    // mode and shows the window maximized. An error is shown in the error box
+    // and ends the start: the result is then false and the window stays hidden.
+    bool FormCreate(const TCommandLine& commandLine, const QString& applicationDir);
+
+    void RefreshPages();
+    void PrintPages();
+    void GoToPage(int delta);
+    void ReadPageMetrics();
+    void ReloadDataFile();
+
+    const TTxm& Txm() const { return FTxm; }
+    const TPageMetrics& PageMetrics() const { return FPageMetrics; }
+    const QString& ApplicationDir() const { return FApplicationDir; }
+
+    QAction* Action_In;
+    QAction* Action_Out;
+    QAction* Action_Clear;
+    QAction* Action_Refresh;
+    QAction* Action_Print;
+    QAction* Action_PrintSetup;
+    QAction* Action_PageUp;
+    QAction* Action_PageDown;
+    QAction* Action_Grid;
+    QAction* Action_SetupBar;
+    QAction* Action_SaveSetup;
+    QAction* Action_LoadSetup;
+    QAction* Action_Quit;
+    QAction* Action_About;
+    QAction* Action_Txms;
+    QAction* Action_Help;
+
+    QToolBar* ToolBar1;
+    TLayoutPanel* Panel_Tool;
+    QWidget* Panel_Txms;
+    TGeneratorPanel* Generator;
+    QPlainTextEdit* ListBox_Txm;
+    TPreviewBox* PreviewBox_Txm;
+    QLabel* StatusPanel[5];
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void createActions();
+    void createMenus();
+    void createToolBar();
+    void createStatusBar();
+    void createPanels();
+
+    QAction* NewAction(const char* name, const char* caption, const char* hint,
+                       const char* buttonCaption, void (TWin_Kelvane::*handler)());
+    // Runs a command; an error it raises goes to the error box.
+    void Guarded(const std::function<void()>& command);
+    QString AppIniPath() const;
+
+    void PrepareMainWindow(const TCommandLine& commandLine, const QString& applicationDir);
+    void ShowGeneratorInput();
+    void ApplySetupSwitches();
+    void ComposeFromList();
+    void PreviewBox_TxmPrinterPreviewChanged();
+    void UnitConversion(QLineEdit* field, Qt::Orientation direction);
+
+    void Action_InExecute();
+    void Action_OutExecute();
+    void Action_ClearExecute();
+    void Action_RefreshExecute();
+    void Action_PrintExecute();
+    void Action_PrintSetupExecute();
+    void Action_PageUpExecute();
+    void Action_PageDownExecute();
+    void Action_GridExecute();
+    void Action_SetupBarExecute();
+    void Action_SaveSetupExecute();
+    void Action_LoadSetupExecute();
+    void Action_QuitExecute();
+    void Action_AboutExecute();
+    void Action_TxmsExecute();
+    void Action_HelpExecute();
+
+    TDialogs& Dialogs;
+    TTxm FTxm;
+    TAppState FState;
+    TPageMetrics FPageMetrics;
+    QString FApplicationDir;
+    TBarcode Barcode1;
+};

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QPrinter>
+#include <QWidget>
+
+#include "output/PageRecorder.h"
+
+// The preview: owns the virtual printer that composition records into and
+// that printer's own printer object, and shows one recorded page at a time,
+// scaled to fit. Pages are counted from 1; CurrentPage is 0 only while
+// nothing is recorded and a page was asked for.
+class TPreviewBox : public QWidget {
+    Q_OBJECT
+public:
+    explicit TPreviewBox(QWidget* parent = nullptr);
+
+    PageRecorder& Recorder() { return FRecorder; }
+    const PageRecorder& Recorder() const { return FRecorder; }
+    QPrinter& Printer() { return FPrinter; }
+
+    int PageCount() const { return FRecorder.PageCount(); }
+    int CurrentPage() const { return FCurrentPage; }
+    // Clamps n to 1..PageCount (0 when nothing is recorded); a change of page
+    // repaints and notifies, asking for the page shown does nothing.
+    void ShowPage(int n);
+
+signals:
+    // The recording or the page shown has changed.
+    void PrinterPreviewChanged();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    void RecordingChanged();
+
+    PageRecorder FRecorder;
+    QPrinter FPrinter{QPrinter::HighResolution};
+    int FCurrentPage = 1;
+};
