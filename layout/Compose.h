@@ -19,14 +19,15 @@ inline constexpr const char* ComposeProgressMessage = "正在输出条形码，�
 TBarcode NewPageBarcode();
 
 // Records every page of the list afresh in the printer, one entry per block,
-// rows filled left to right and pages top to bottom.
+// rows filled left to right and pages top to bottom, inside the print area of
+// the page.
 //
 // Returns false and records nothing when the list is empty: the printer keeps
 // its previous pages. A layout that cannot be composed throws ELayoutError
 // before anything is recorded, so the previous pages stay as well. Once
 // recording has begun the document is always finished and the progress sink
 // always finished, also when drawing throws.
-bool ComposePages(const TTxm& txm, const TPrintArea& area,
+bool ComposePages(const TTxm& txm, const TPageMetrics& metrics,
                   const std::vector<std::string>& barcodeList, TBarcode& barcode, bool showGrid,
                   VirtualPrinter& printer, ProgressSink& progress);
 

@@ -19,12 +19,13 @@ struct TPageMetrics {
 // smaller of the two, so that text is never larger on paper than its size.
 std::int32_t PageResolution(const TPageMetrics& metrics);
 
-// The part of the page inside the margins, in page dots.
+// The part of the page inside the margins, in page dots. Held wider than a
+// dot coordinate so that no margin, however large, overflows it.
 struct TPrintArea {
-    std::int32_t Left = 0;
-    std::int32_t Top = 0;
-    std::int32_t Right = 0;
-    std::int32_t Bottom = 0;
+    std::int64_t Left = 0;
+    std::int64_t Top = 0;
+    std::int64_t Right = 0;
+    std::int64_t Bottom = 0;
     friend bool operator==(const TPrintArea&, const TPrintArea&) = default;
 };
 

@@ -1,0 +1,68 @@
+#include "layout/PageGrid.h"
+
+#include <algorithm>
+#include <limits>
+
+namespace {
+
+constexpr std::int64_t MinDot = std::numeric_limits<std::int32_t>::min();
+constexpr std::int64_t MaxDot = std::numeric_limits<std::int32_t>::max();
+
+// Blocks per page along one direction: the entered count, or as many blocks
+// and gaps as fit between the margins.
+std::int64_t BlocksAlong(std::int32_t entered, std::int64_t span, std::int32_t gap,
+                         std::int64_t pitch, const char* zeroPitchMessage) {
+    if (entered != 0) return entered;
+    if (pitch == 0) throw ELayoutError(zeroPitchMessage);
+    return (span + gap) / pitch;
+}
+
+bool FitsDots(std::int64_t value) {
+    return value >= MinDot && value <= MaxDot;
+}
+
+// Whether the blocks 1..used along one direction stay on the dot plane.
+bool ExtentFits(std::int64_t start, std::int64_t pitch, std::int64_t size, std::int64_t used) {
+    std::int64_t lastOffset = 0;
+    if (__builtin_mul_overflow(used - 1, pitch, &lastOffset)) return false;
+    const std::int64_t lastStart = start + lastOffset;
+    return FitsDots(start) && FitsDots(start + size) && FitsDots(lastStart) &&
+           FitsDots(lastStart + size);
+}
+
+}  // namespace
+
+TPageGrid PlanPageGrid(const TTxm& txm, const TPrintArea& area) {
+    TPageGrid grid;
+    grid.Area = area;
+    grid.BlockWidth = txm.W;
+    grid.BlockHeight = txm.H;
+    grid.PitchX = std::int64_t{txm.W} + txm.W2;
+    grid.PitchY = std::int64_t{txm.H} + txm.H2;
+    grid.Rows = BlocksAlong(txm.Rows, area.Bottom - area.Top, txm.H2, grid.PitchY,
+                            "高与高间距之和为 0，无法自动计算每页的行数");
+    grid.Cols = BlocksAlong(txm.Cols, area.Right - area.Left, txm.W2, grid.PitchX,
+                            "宽与宽间距之和为 0，无法自动计算每页的列数");
+    if (grid.Rows < 1) throw ELayoutError("每页排不下一行打印区块，请检查行数、高、高边距和高间距");
+    if (grid.Cols < 1) throw ELayoutError("每页排不下一列打印区块，请检查列数、宽、宽边距和宽间距");
+    if (txm.Num < 1) throw ELayoutError("同一区块内的条码个数至少为 1");
+    return grid;
+}
+
+void CheckGridExtent(const TPageGrid& grid, std::int64_t entryCount) {
+    const std::int64_t usedCols = std::min(grid.Cols, entryCount);
+    const std::int64_t usedRows = std::min(grid.Rows, (entryCount + grid.Cols - 1) / grid.Cols);
+    if (!ExtentFits(grid.Area.Left, grid.PitchX, grid.BlockWidth, usedCols) ||
+        !ExtentFits(grid.Area.Top, grid.PitchY, grid.BlockHeight, usedRows))
+        throw ELayoutError("打印区块超出了可以排版的范围，请检查版面的尺寸");
+}
+
+TRect BlockRect(const TPageGrid& grid, std::int64_t row, std::int64_t col) {
+    const auto left = static_cast<std::int32_t>(grid.Area.Left + (col - 1) * grid.PitchX);
+    const auto top = static_cast<std::int32_t>(grid.Area.Top + (row - 1) * grid.PitchY);
+    return {left, top, left + grid.BlockWidth, top + grid.BlockHeight};
+}
+
+std::int32_t SliceHeight(const TRect& block, std::int32_t num) {
+    return (block.Bottom - block.Top) / num;
+}
