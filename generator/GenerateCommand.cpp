@@ -12,12 +12,6 @@ bool IsPositionWithin(const std::string& text, std::size_t codeLength) {
     return position && *position <= static_cast<std::int64_t>(codeLength);
 }
 
-// The rule group has three items; the rule is the item index + 1, and 0 when
-// nothing (or nothing known) is selected, which counts upward.
-int RuleOfSelection(int selectedItem) {
-    return selectedItem >= 0 && selectedItem < 3 ? selectedItem + 1 : 0;
-}
-
 GeneratorCheck Failure(GeneratorCheck check, std::optional<GeneratorField> focus,
                        std::string message) {
     check.focus = focus;

@@ -3,17 +3,7 @@
 #include <optional>
 #include <string>
 
-// The fields of the generator, as the window shows them. A masked field hands
-// over its text with unfilled positions as blanks.
-enum class GeneratorField { StartCode, StartPos, StopPos, Quantity };
-
-struct GeneratorFieldTexts {
-    std::string startCode;
-    std::string startPos;
-    std::string stopPos;
-    std::string quantity;
-    int selectedRule = -1;  // the selected item of the rule group, -1 for none
-};
+#include "generator/GeneratorFields.h"
 
 // The checked inputs of one run, ready for GenerateSequence.
 struct GeneratorRequest {

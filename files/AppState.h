@@ -1,0 +1,50 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "generator/GeneratorFields.h"
+#include "layout/Txm.h"
+
+// The generator's inputs, remembered from one run to the next.
+struct TGeneratorInput {
+    std::string StartTxm;
+    std::int32_t StartPos = 0;
+    std::int32_t StopPos = 0;
+    std::int32_t ChanShengSL = 100;
+    std::int32_t ChangeType = 1;  // 1 increase, 2 decrease, 3 unchanged, 0 none selected
+};
+
+// Which panels and switches of the main window are on.
+struct TSetupSwitches {
+    bool ShowToolBar = true;
+    bool ShowGrid = true;
+    bool ShowTxm = true;
+};
+
+// What APP.INI holds beyond the layout record (whose DataFile it also holds).
+struct TAppState {
+    TGeneratorInput GeneratorInput;
+    TSetupSwitches Setup;
+};
+
+// Reads the layout, DataFile, the generator inputs and the switches; a
+// missing file or key gives the defaults. A stored switch counts as on when
+// it is not 0.
+void ReadAppState(const std::string& fileName, TTxm& txm, TAppState& state);
+
+// Writes the layout, then DataFile, the generator inputs and the switches
+// (as 0 or 1), keeping every other key of the file. Throws EFileError
+// "Unable to write to <file>" at the first key that fails.
+void WriteAppState(const std::string& fileName, const TTxm& txm, const TAppState& state);
+
+// The rule item that a stored ChangeType selects: -1 (none) below 1, the last
+// item above 3.
+int RuleIndexOfChangeType(std::int32_t changeType);
+
+// The generator's fields taken back into the inputs when the window closes.
+// The start code is kept as typed; a position or quantity field whose
+// trimmed text is empty keeps the previous value, any other text must be an
+// integer (EConvertError otherwise, and nothing is taken).
+TGeneratorInput GeneratorInputFromFields(const TGeneratorInput& previous,
+                                         const GeneratorFieldTexts& fields);

@@ -1,0 +1,196 @@
+#include "files/IniFile.h"
+
+#include <optional>
+
+#include "files/FileError.h"
+#include "files/TextEncoding.h"
+#include "files/WholeFile.h"
+#include "layout/IntegerText.h"
+
+namespace {
+
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+
+bool IsBlank(char c) {
+    return c == ' ' || c == '\t';
+}
+
+std::string_view TrimmedBlanks(std::string_view text) {
+    while (!text.empty() && IsBlank(text.front())) text.remove_prefix(1);
+    while (!text.empty() && IsBlank(text.back())) text.remove_suffix(1);
+    return text;
+}
+
+char AsciiLower(char c) {
+    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
+bool SameName(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        if (AsciiLower(a[i]) != AsciiLower(b[i])) return false;
+    }
+    return true;
+}
+
+std::optional<std::string_view> SectionNameOf(std::string_view line) {
+    line = TrimmedBlanks(line);
+    if (!line.starts_with('[')) return std::nullopt;
+    const auto close = line.find(']');
+    if (close == std::string_view::npos) return std::nullopt;
+    return TrimmedBlanks(line.substr(1, close - 1));
+}
+
+// The position of the "=" of a key line; npos for comments and other lines.
+std::size_t EqualsSignOf(std::string_view line) {
+    if (TrimmedBlanks(line).starts_with(';')) return std::string_view::npos;
+    return line.find('=');
+}
+
+std::string_view ValueOf(std::string_view line, std::size_t equalsSign) {
+    std::string_view value = TrimmedBlanks(line.substr(equalsSign + 1));
+    if (value.size() >= 2 && value.front() == '"' && value.back() == '"') {
+        value = value.substr(1, value.size() - 2);
+    }
+    return value;
+}
+
+// Quotes a value that reading would otherwise change: one with blanks at
+// either end, or one that is itself wrapped in double quotes.
+std::string StoredForm(std::string_view value) {
+    const bool blankAtEnd = !value.empty() && (IsBlank(value.front()) || IsBlank(value.back()));
+    const bool quoted = value.size() >= 2 && value.front() == '"' && value.back() == '"';
+    if (blankAtEnd || quoted) return "\"" + std::string(value) + "\"";
+    return std::string(value);
+}
+
+std::size_t LineBreakLength(std::string_view text, std::size_t at) {
+    if (text[at] == '\r') return at + 1 < text.size() && text[at + 1] == '\n' ? 2 : 1;
+    return text[at] == '\n' ? 1 : 0;
+}
+
+}  // namespace
+
+IniFile::IniFile(std::string fileName) : fileName_(std::move(fileName)) {
+    Load();
+}
+
+void IniFile::Load() {
+    const auto bytes = ReadWholeFile(fileName_);
+    if (!bytes) {
+        // A file that exists but cannot be read must not be replaced by one
+        // holding only the keys written now.
+        unreadable_ = IsExistingFile(fileName_);
+        return;
+    }
+    std::string text = DecodeFileText(*bytes);
+    std::string_view rest = text;
+    if (rest.starts_with(kByteOrderMark)) {
+        byteOrderMark_ = kByteOrderMark;
+        rest.remove_prefix(kByteOrderMark.size());
+    }
+    bool firstBreak = true;
+    std::size_t lineStart = 0;
+    for (std::size_t at = 0; at < rest.size();) {
+        const std::size_t breakLength = LineBreakLength(rest, at);
+        if (breakLength == 0) {
+            ++at;
+            continue;
+        }
+        Line line{std::string(rest.substr(lineStart, at - lineStart)),
+                  std::string(rest.substr(at, breakLength))};
+        if (firstBreak) newLine_ = line.lineBreak, firstBreak = false;
+        lines_.push_back(std::move(line));
+        at += breakLength;
+        lineStart = at;
+    }
+    if (lineStart < rest.size()) lines_.push_back({std::string(rest.substr(lineStart)), ""});
+}
+
+void IniFile::Save() const {
+    if (unreadable_) throw UnableToWrite(fileName_);
+    std::string bytes = byteOrderMark_;
+    for (const Line& line : lines_) bytes += line.text + line.lineBreak;
+    if (WriteWholeFile(fileName_, bytes) != WriteOutcome::Written) throw UnableToWrite(fileName_);
+}
+
+bool IniFile::FindSection(std::string_view section, Range& body) const {
+    for (std::size_t i = 0; i < lines_.size(); ++i) {
+        const auto name = SectionNameOf(lines_[i].text);
+        if (!name || !SameName(*name, TrimmedBlanks(section))) continue;
+        std::size_t end = i + 1;
+        while (end < lines_.size() && !SectionNameOf(lines_[end].text)) ++end;
+        body = {i + 1, end};
+        return true;
+    }
+    return false;
+}
+
+bool IniFile::FindKey(Range body, std::string_view key, std::size_t& index) const {
+    for (std::size_t i = body.begin; i < body.end; ++i) {
+        const std::string& text = lines_[i].text;
+        const std::size_t equalsSign = EqualsSignOf(text);
+        if (equalsSign == std::string::npos) continue;
+        if (SameName(TrimmedBlanks(std::string_view(text).substr(0, equalsSign)),
+                     TrimmedBlanks(key))) {
+            index = i;
+            return true;
+        }
+    }
+    return false;
+}
+
+std::string IniFile::ReadString(std::string_view section, std::string_view key,
+                                std::string_view defaultValue) const {
+    Range body{};
+    std::size_t index = 0;
+    if (!FindSection(section, body) || !FindKey(body, key, index)) {
+        return std::string(defaultValue);
+    }
+    const std::string& text = lines_[index].text;
+    return std::string(ValueOf(text, EqualsSignOf(text)));
+}
+
+std::int32_t IniFile::ReadInteger(std::string_view section, std::string_view key,
+                                  std::int32_t defaultValue) const {
+    Range body{};
+    std::size_t index = 0;
+    if (!FindSection(section, body) || !FindKey(body, key, index)) return defaultValue;
+    const std::string& text = lines_[index].text;
+    return ParseInteger(ValueOf(text, EqualsSignOf(text))).value_or(defaultValue);
+}
+
+void IniFile::InsertLine(std::size_t at, std::string text) {
+    if (at > 0 && lines_[at - 1].lineBreak.empty()) lines_[at - 1].lineBreak = newLine_;
+    lines_.insert(lines_.begin() + static_cast<std::ptrdiff_t>(at),
+                  Line{std::move(text), newLine_});
+}
+
+void IniFile::WriteString(std::string_view section, std::string_view key, std::string_view value) {
+    if (value.find_first_of("\r\n") != std::string_view::npos) throw UnableToWrite(fileName_);
+    const std::vector<Line> before = lines_;
+    const std::string stored = StoredForm(value);
+    Range body{};
+    std::size_t index = 0;
+    if (!FindSection(section, body)) {
+        InsertLine(lines_.size(), "[" + std::string(section) + "]");
+        InsertLine(lines_.size(), std::string(key) + "=" + stored);
+    } else if (FindKey(body, key, index)) {
+        std::string& text = lines_[index].text;
+        text = text.substr(0, EqualsSignOf(text) + 1) + stored;
+    } else {
+        std::size_t at = body.end;
+        while (at > body.begin && TrimmedBlanks(lines_[at - 1].text).empty()) --at;
+        InsertLine(at, std::string(key) + "=" + stored);
+    }
+    try {
+        Save();
+    } catch (...) {
+        lines_ = before;
+        throw;
+    }
+}
+
+void IniFile::WriteInteger(std::string_view section, std::string_view key, std::int32_t value) {
+    WriteString(section, key, std::to_string(value));
+}

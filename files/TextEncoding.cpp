@@ -1,0 +1,101 @@
+#include "files/TextEncoding.h"
+
+#include <iconv.h>
+
+#include <cerrno>
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+namespace {
+
+constexpr std::string_view kReplacementCharacter = "\xEF\xBF\xBD";
+
+bool IsContinuation(unsigned char byte) {
+    return (byte & 0xC0) == 0x80;
+}
+
+// The length of the UTF-8 sequence starting at `at`, or 0 when it is invalid.
+std::size_t SequenceLength(std::string_view bytes, std::size_t at) {
+    const auto lead = static_cast<unsigned char>(bytes[at]);
+    if (lead < 0x80) return 1;
+    std::size_t length = 0;
+    std::uint32_t codePoint = 0;
+    std::uint32_t smallest = 0;
+    if (lead >= 0xC2 && lead <= 0xDF) {
+        length = 2, codePoint = lead & 0x1F, smallest = 0x80;
+    } else if (lead >= 0xE0 && lead <= 0xEF) {
+        length = 3, codePoint = lead & 0x0F, smallest = 0x800;
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
+        length = 4, codePoint = lead & 0x07, smallest = 0x10000;
+    } else {
+        return 0;
+    }
+    if (bytes.size() - at < length) return 0;
+    for (std::size_t i = 1; i < length; ++i) {
+        const auto byte = static_cast<unsigned char>(bytes[at + i]);
+        if (!IsContinuation(byte)) return 0;
+        codePoint = (codePoint << 6) | (byte & 0x3F);
+    }
+    const bool surrogate = codePoint >= 0xD800 && codePoint <= 0xDFFF;
+    if (codePoint < smallest || codePoint > 0x10FFFF || surrogate) return 0;
+    return length;
+}
+
+class Gb18030Decoder {
+public:
+    Gb18030Decoder() : handle_(iconv_open("UTF-8", "GB18030")) {}
+    ~Gb18030Decoder() {
+        if (Available()) iconv_close(handle_);
+    }
+    Gb18030Decoder(const Gb18030Decoder&) = delete;
+    Gb18030Decoder& operator=(const Gb18030Decoder&) = delete;
+
+    bool Available() const { return handle_ != reinterpret_cast<iconv_t>(-1); }
+
+    std::string Decode(std::string& bytes) {
+        std::string text;
+        // Every GB18030 sequence, and the replacement for a bad byte, takes
+        // at most three UTF-8 bytes per input byte.
+        text.resize(bytes.size() * 3 + 4);
+        char* in = bytes.data();
+        std::size_t inLeft = bytes.size();
+        char* out = text.data();
+        std::size_t outLeft = text.size();
+        while (inLeft > 0) {
+            if (iconv(handle_, &in, &inLeft, &out, &outLeft) != static_cast<std::size_t>(-1)) {
+                break;
+            }
+            if (errno != EILSEQ && errno != EINVAL) break;
+            for (char c : kReplacementCharacter) *out++ = c;
+            outLeft -= kReplacementCharacter.size();
+            ++in;
+            --inLeft;
+            iconv(handle_, nullptr, nullptr, nullptr, nullptr);
+        }
+        text.resize(text.size() - outLeft);
+        return text;
+    }
+
+private:
+    iconv_t handle_;
+};
+
+}  // namespace
+
+bool IsValidUtf8(std::string_view bytes) {
+    std::size_t at = 0;
+    while (at < bytes.size()) {
+        const std::size_t length = SequenceLength(bytes, at);
+        if (length == 0) return false;
+        at += length;
+    }
+    return true;
+}
+
+std::string DecodeFileText(std::string bytes) {
+    if (IsValidUtf8(bytes)) return bytes;
+    Gb18030Decoder decoder;
+    if (!decoder.Available()) return bytes;
+    return decoder.Decode(bytes);
+}

@@ -1,0 +1,108 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "TempFolder.h"
+#include "files/AppState.h"
+#include "layout/IntegerText.h"
+
+namespace {
+
+class AppStateTest : public testing::Test {
+protected:
+    TempFolder folder;
+    std::string fileName = folder.File("APP.INI");
+};
+
+TEST_F(AppStateTest, AFirstStartGetsTheDefaults) {
+    TTxm txm;
+    txm.W = 1;
+    TAppState state;
+    state.GeneratorInput.StartTxm = "leftover";
+    state.Setup.ShowGrid = false;
+    ReadAppState(fileName, txm, state);
+    EXPECT_EQ(txm.W, 100);
+    EXPECT_EQ(txm.DataFile, "");
+    EXPECT_EQ(state.GeneratorInput.StartTxm, "");
+    EXPECT_EQ(state.GeneratorInput.StartPos, 0);
+    EXPECT_EQ(state.GeneratorInput.StopPos, 0);
+    EXPECT_EQ(state.GeneratorInput.ChanShengSL, 100);
+    EXPECT_EQ(state.GeneratorInput.ChangeType, 1);
+    EXPECT_TRUE(state.Setup.ShowToolBar);
+    EXPECT_TRUE(state.Setup.ShowGrid);
+    EXPECT_TRUE(state.Setup.ShowTxm);
+}
+
+TEST_F(AppStateTest, AFirstCloseWritesTheSectionsAndKeysInOrder) {
+    TTxm txm;
+    txm.DataFile = "/home/u/列表.txt";
+    TAppState state;
+    state.GeneratorInput = {"  ABC0099X", 2, 4, 100, 0};
+    state.Setup = {true, false, true};
+    WriteAppState(fileName, txm, state);
+    EXPECT_EQ(ReadBytes(fileName),
+              "[Txm]\r\nHeight=50\r\nModule=2\r\nW=100\r\nW1=50\r\nW2=20\r\nH=100\r\nH1=50\r\n"
+              "H2=20\r\nType=4\r\nTextJJ=2\r\nRows=0\r\nCols=0\r\nLeftChar=\r\nRightChar=\r\n"
+              "ShowChar=\r\nNum=1\r\nDataFile=/home/u/列表.txt\r\n"
+              "[TextFont]\r\nName=Arial\r\nSize=8\r\nBold=0\r\n"
+              "[Input]\r\nStartTxm=\"  ABC0099X\"\r\nStartPos=2\r\nStopPos=4\r\nChangeType=0\r\n"
+              "ChanShengSL=100\r\n"
+              "[Setup]\r\nShowToolBar=1\r\nShowGrid=0\r\nShowTxm=1\r\n");
+}
+
+TEST_F(AppStateTest, TheStateComesBackAndHandAddedKeysSurvive) {
+    WriteBytes(fileName, "; notes by hand\r\n[Mine]\r\nKeep=me\r\n[Input]\r\nExtra=1\r\n");
+    TTxm txm;
+    txm.DataFile = "/data/a.txt";
+    txm.Num = 4;
+    TAppState state;
+    state.GeneratorInput = {"SN-0001", 1, 4, 9999, 7};
+    state.Setup = {false, true, false};
+    WriteAppState(fileName, txm, state);
+
+    TTxm rereadTxm;
+    TAppState reread;
+    ReadAppState(fileName, rereadTxm, reread);
+    EXPECT_EQ(rereadTxm.DataFile, "/data/a.txt");
+    EXPECT_EQ(rereadTxm.Num, 4);
+    EXPECT_EQ(reread.GeneratorInput.StartTxm, "SN-0001");
+    EXPECT_EQ(reread.GeneratorInput.StartPos, 1);
+    EXPECT_EQ(reread.GeneratorInput.StopPos, 4);
+    EXPECT_EQ(reread.GeneratorInput.ChanShengSL, 9999);
+    EXPECT_EQ(reread.GeneratorInput.ChangeType, 7);
+    EXPECT_FALSE(reread.Setup.ShowToolBar);
+    EXPECT_TRUE(reread.Setup.ShowGrid);
+    EXPECT_FALSE(reread.Setup.ShowTxm);
+    const std::string bytes = ReadBytes(fileName);
+    EXPECT_EQ(bytes.rfind("; notes by hand\r\n[Mine]\r\nKeep=me\r\n[Input]\r\nExtra=1\r\n", 0), 0u)
+        << bytes;
+}
+
+TEST(RuleIndexOfChangeType, SelectsNothingBelowOneAndTheLastItemAboveThree) {
+    const std::pair<int, int> cases[] = {{-5, -1}, {0, -1}, {1, 0}, {2, 1}, {3, 2}, {7, 2}};
+    for (const auto& [changeType, index] : cases) {
+        EXPECT_EQ(RuleIndexOfChangeType(changeType), index) << changeType;
+    }
+}
+
+TEST(GeneratorInputFromFields, TakesTheFieldsBackAsTheCloseDoes) {
+    const TGeneratorInput previous{"OLD", 3, 5, 50, 2};
+    const TGeneratorInput input = GeneratorInputFromFields(previous, {"  A1 ", " ", "2 ", "", -1});
+    EXPECT_EQ(input.StartTxm, "  A1 ");  // trimmed only when the generator runs
+    EXPECT_EQ(input.StartPos, 3);        // empty field: the value read at start-up
+    EXPECT_EQ(input.StopPos, 2);
+    EXPECT_EQ(input.ChanShengSL, 50);
+    EXPECT_EQ(input.ChangeType, 0);
+    EXPECT_EQ(GeneratorInputFromFields(previous, {"A", "1", "1", "1", 2}).ChangeType, 3);
+}
+
+TEST(GeneratorInputFromFields, AFieldThatIsNotAnIntegerStopsTheClose) {
+    try {
+        GeneratorInputFromFields(TGeneratorInput{}, {"A1", "1", "1 2", "5", 0});
+        FAIL() << "no error";
+    } catch (const EConvertError& e) {
+        EXPECT_STREQ(e.what(), "'1 2' is not a valid integer value");
+    }
+}
+
+}  // namespace

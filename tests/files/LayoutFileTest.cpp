@@ -1,0 +1,174 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "TempFolder.h"
+#include "files/LayoutFile.h"
+
+namespace {
+
+const char kDefaultLayoutFile[] =
+    "[Txm]\r\nHeight=50\r\nModule=2\r\nW=100\r\nW1=50\r\nW2=20\r\nH=100\r\nH1=50\r\nH2=20\r\n"
+    "Type=4\r\nTextJJ=2\r\nRows=0\r\nCols=0\r\nLeftChar=\r\nRightChar=\r\nShowChar=\r\nNum=1\r\n"
+    "[TextFont]\r\nName=Arial\r\nSize=8\r\nBold=0\r\n";
+
+void ExpectSameLayout(const TTxm& actual, const TTxm& expected) {
+    EXPECT_EQ(actual.DataFile, expected.DataFile);
+    EXPECT_EQ(actual.Height, expected.Height);
+    EXPECT_EQ(actual.Module, expected.Module);
+    EXPECT_EQ(actual.W, expected.W);
+    EXPECT_EQ(actual.W1, expected.W1);
+    EXPECT_EQ(actual.W2, expected.W2);
+    EXPECT_EQ(actual.H, expected.H);
+    EXPECT_EQ(actual.H1, expected.H1);
+    EXPECT_EQ(actual.H2, expected.H2);
+    EXPECT_EQ(actual.Type, expected.Type);
+    EXPECT_EQ(actual.TextJJ, expected.TextJJ);
+    EXPECT_EQ(actual.Rows, expected.Rows);
+    EXPECT_EQ(actual.Cols, expected.Cols);
+    EXPECT_EQ(actual.FontName, expected.FontName);
+    EXPECT_EQ(actual.FontSize, expected.FontSize);
+    EXPECT_EQ(actual.Bold, expected.Bold);
+    EXPECT_EQ(actual.LeftChar, expected.LeftChar);
+    EXPECT_EQ(actual.RightChar, expected.RightChar);
+    EXPECT_EQ(actual.Num, expected.Num);
+}
+
+TTxm Unusual() {
+    TTxm txm;
+    txm.DataFile = "/lists/kept.txt";
+    txm.Height = -7, txm.Module = 0, txm.W = 2147483647, txm.W1 = -2147483648, txm.W2 = 3;
+    txm.H = 4, txm.H1 = 5, txm.H2 = 6, txm.Type = bcCode128C, txm.TextJJ = -1;
+    txm.Rows = 7, txm.Cols = 8, txm.FontName = "文泉驿 微米黑", txm.FontSize = 12;
+    txm.Bold = 1, txm.LeftChar = " <", txm.RightChar = "号 ", txm.Num = 3;
+    return txm;
+}
+
+class LayoutFileTest : public testing::Test {
+protected:
+    TTxm Read(const std::string& bytes) {
+        const std::string fileName = folder.File("layout.Txm");
+        WriteBytes(fileName, bytes);
+        TTxm txm = Unusual();
+        ReadLayout(fileName, txm);
+        return txm;
+    }
+
+    TempFolder folder;
+};
+
+TEST_F(LayoutFileTest, AMissingOrForeignFileGivesTheDefaultsAndKeepsTheListFile) {
+    TTxm expected;
+    expected.DataFile = Unusual().DataFile;
+
+    TTxm fromMissing = Unusual();
+    ReadLayout(folder.File("missing.Txm"), fromMissing);
+    ExpectSameLayout(fromMissing, expected);
+
+    ExpectSameLayout(Read("[Other]\r\nHeight=1\r\nanything at all\r\n"), expected);
+    ExpectSameLayout(Read("[Txm]\r\nDataFile=/elsewhere.txt\r\n"), expected);
+}
+
+TEST_F(LayoutFileTest, AWrittenFileHoldsTheKeysInOrder) {
+    const std::string fileName = folder.File("default.Txm");
+    WriteLayout(fileName, TTxm{});
+    EXPECT_EQ(ReadBytes(fileName), kDefaultLayoutFile);
+}
+
+TEST_F(LayoutFileTest, EveryFieldSurvivesARoundTrip) {
+    const std::string fileName = folder.File("unusual.Txm");
+    WriteLayout(fileName, Unusual());
+    TTxm reread;
+    ReadLayout(fileName, reread);
+    TTxm expected = Unusual();
+    expected.DataFile.clear();  // never stored in a layout file
+    ExpectSameLayout(reread, expected);
+}
+
+TEST_F(LayoutFileTest, UnreadableIntegersGiveTheirDefaultsAndPresentTextsStay) {
+    const TTxm txm = Read(
+        "[Txm]\r\nHeight=abc\r\nModule=\r\nW=1.5\r\nW1=$10\r\nNum=-2\r\n"
+        "[TextFont]\r\nName=\r\nSize= 11 \r\n");
+    EXPECT_EQ(txm.Height, 50);
+    EXPECT_EQ(txm.Module, 2);
+    EXPECT_EQ(txm.W, 100);
+    EXPECT_EQ(txm.W1, 16);
+    EXPECT_EQ(txm.Num, -2);
+    EXPECT_EQ(txm.FontName, "");
+    EXPECT_EQ(txm.FontSize, 11);
+}
+
+TEST_F(LayoutFileTest, TypePassesThroughTheSymbologyMapping) {
+    const std::pair<const char*, TBarcodeType> cases[] = {
+        {"0", bcCode_2_5_interleaved},
+        {"6", bcCode128B},
+        {"7", bcCode128C},
+        {"14", bcCodeEAN13},
+        {"15", bcCode39},
+        {"-1", bcCode39},
+        {"256", bcCode39},
+        {"x", bcCode39Extended},
+    };
+    for (const auto& [stored, expected] : cases) {
+        EXPECT_EQ(Read(std::string("[Txm]\r\nType=") + stored + "\r\n").Type, expected) << stored;
+    }
+}
+
+TEST_F(LayoutFileTest, BoldKeepsItsMeaningInTheEightBitFlag) {
+    const std::pair<const char*, int> cases[] = {
+        {"0", 0}, {"1", 1}, {"2", 2}, {"256", 1}, {"-1", 1}};
+    for (const auto& [stored, expected] : cases) {
+        EXPECT_EQ(Read(std::string("[TextFont]\r\nBold=") + stored + "\r\n").Bold, expected)
+            << stored;
+    }
+}
+
+TEST_F(LayoutFileTest, ShowCharFillsOnlyTheEmptyDecorations) {
+    struct Case {
+        const char* keys;
+        const char* left;
+        const char* right;
+    };
+    const Case cases[] = {
+        {"ShowChar=*", "*", "*"},
+        {"LeftChar=A\r\nRightChar=\r\nShowChar=*", "A", "*"},
+        {"RightChar=B\r\nShowChar=*", "*", "B"},
+        {"LeftChar=A\r\nRightChar=B\r\nShowChar=*", "A", "B"},
+        {"LeftChar=A\r\nShowChar=", "A", ""},
+    };
+    for (const Case& c : cases) {
+        const TTxm txm = Read(std::string("[Txm]\r\n") + c.keys + "\r\n");
+        EXPECT_EQ(txm.LeftChar, c.left) << c.keys;
+        EXPECT_EQ(txm.RightChar, c.right) << c.keys;
+    }
+}
+
+TEST_F(LayoutFileTest, SavingAnOldFileMovesShowCharIntoBothDecorations) {
+    const std::string fileName = folder.File("old.Txm");
+    WriteBytes(fileName, "[Txm]\r\nShowChar=*\r\n");
+    TTxm txm;
+    ReadLayout(fileName, txm);
+    WriteLayout(fileName, txm);
+    const std::string bytes = ReadBytes(fileName);
+    EXPECT_NE(bytes.find("ShowChar=\r\n"), std::string::npos) << bytes;
+    EXPECT_NE(bytes.find("LeftChar=*\r\nRightChar=*\r\n"), std::string::npos) << bytes;
+}
+
+TEST_F(LayoutFileTest, SavingOverAFileKeepsItsOtherSectionsAndKeys) {
+    const std::string fileName = folder.File("shared.ini");
+    WriteBytes(fileName, "[Input]\r\nStartTxm=A1\r\n[Txm]\r\nDataFile=/a.txt\r\nHeight=1\r\n");
+    WriteLayout(fileName, TTxm{});
+    const std::string bytes = ReadBytes(fileName);
+    EXPECT_EQ(bytes.rfind("[Input]\r\nStartTxm=A1\r\n[Txm]\r\nDataFile=/a.txt\r\nHeight=50\r\n", 0),
+              0u)
+        << bytes;
+}
+
+TEST_F(LayoutFileTest, ChineseTextFromAGb18030FileIsRead) {
+    const TTxm txm =
+        Read("[Txm]\r\nLeftChar=\xCC\xF5\xC2\xEB\r\n[TextFont]\r\nName=\xCB\xCE\xCC\xE5\r\n");
+    EXPECT_EQ(txm.LeftChar, "条码");
+    EXPECT_EQ(txm.FontName, "宋体");
+}
+
+}  // namespace
