@@ -2,6 +2,7 @@
 
 #include <QDialog>
 
+class QFrame;
 class QLabel;
 class QPushButton;
 class TkqLabel;
@@ -25,6 +26,7 @@ public:
     TkqLabel* kqLabel2;
     QLabel* Label6;
     TkqScrollPanel* kqScrollPanel1;
+    QFrame* Bevel1;
     QPushButton* BitBtn1;
 
 private:
