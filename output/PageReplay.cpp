@@ -1,0 +1,171 @@
+#include "output/PageReplay.h"
+
+#include <QPainterPath>
+#include <QPolygon>
+#include <algorithm>
+#include <cstdlib>
+#include <vector>
+
+#include "barcode/SymbolRun.h"
+
+namespace {
+
+// A dotted pen marks three dots and skips three, as page printers draw it.
+constexpr int DotLength = 3;
+
+QColor ToQColor(TColor colour) {
+    return QColor(static_cast<int>(colour & 0xFF), static_cast<int>((colour >> 8) & 0xFF),
+                  static_cast<int>((colour >> 16) & 0xFF));
+}
+
+// The dots from (left, top) to (right, bottom), both inclusive.
+QRectF DotRect(long long left, long long top, long long right, long long bottom) {
+    return QRectF(static_cast<qreal>(left), static_cast<qreal>(top),
+                  static_cast<qreal>(right - left + 1), static_cast<qreal>(bottom - top + 1));
+}
+
+// The corners span an axis-aligned rectangle: then the outlined polygon
+// covers exactly the dots from its smallest to its largest corner.
+bool IsUprightRectangle(const std::array<TPoint, 4>& c) {
+    const bool sidesVertical =
+        c[0].x == c[1].x && c[2].x == c[3].x && c[0].y == c[3].y && c[1].y == c[2].y;
+    const bool sidesHorizontal =
+        c[0].y == c[1].y && c[2].y == c[3].y && c[0].x == c[3].x && c[1].x == c[2].x;
+    return sidesVertical || sidesHorizontal;
+}
+
+QRectF CoveredDots(const std::array<TPoint, 4>& c) {
+    const auto [minX, maxX] = std::minmax({c[0].x, c[1].x, c[2].x, c[3].x});
+    const auto [minY, maxY] = std::minmax({c[0].y, c[1].y, c[2].y, c[3].y});
+    return DotRect(minX, minY, maxX, maxY);
+}
+
+void FillDots(QPainter& painter, const std::vector<QRectF>& rects, TColor colour) {
+    if (rects.empty()) return;
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(ToQColor(colour));
+    painter.drawRects(rects.data(), static_cast<int>(rects.size()));
+}
+
+// The dots of an upright segment from `from` towards `to`, the end dot
+// excluded, `width` dots thick; every other run of DotLength dots when
+// dotted.
+std::vector<QRectF> SegmentDots(TPoint from, TPoint to, int width, bool dotted) {
+    std::vector<QRectF> dots;
+    const bool horizontal = from.y == to.y;
+    const long long start = horizontal ? from.x : from.y;
+    const long long end = horizontal ? to.x : to.y;
+    const long long length = std::llabs(end - start);
+    const long long direction = end >= start ? 1 : -1;
+    const long long across = (horizontal ? from.y : from.x) - (width - 1) / 2;
+    const long long step = dotted ? 2 * DotLength : length;
+    const long long run = dotted ? DotLength : length;
+    for (long long offset = 0; offset < length; offset += step) {
+        const long long runEnd = std::min(offset + run, length) - 1;
+        const long long a = start + direction * offset;
+        const long long b = start + direction * runEnd;
+        const long long low = std::min(a, b);
+        const long long high = std::max(a, b);
+        dots.push_back(horizontal ? DotRect(low, across, high, across + width - 1)
+                                  : DotRect(across, low, across + width - 1, high));
+    }
+    return dots;
+}
+
+std::vector<QRectF> OutlineDots(const QRectF& box, int width, bool dotted) {
+    const auto left = static_cast<int>(box.left());
+    const auto top = static_cast<int>(box.top());
+    const auto right = static_cast<int>(box.left() + box.width()) - 1;
+    const auto bottom = static_cast<int>(box.top() + box.height()) - 1;
+    std::vector<QRectF> dots;
+    const auto add = [&](TPoint from, TPoint to) {
+        const std::vector<QRectF> side = SegmentDots(from, to, width, dotted);
+        dots.insert(dots.end(), side.begin(), side.end());
+    };
+    // Each side stops short of the next corner, which the next side starts on.
+    add({left, top}, {right, top});
+    add({right, top}, {right, bottom});
+    add({right, bottom}, {left, bottom});
+    add({left, bottom}, {left, top});
+    if (left == right || top == bottom) dots.push_back(box);
+    return dots;
+}
+
+class MarkPainter {
+public:
+    explicit MarkPainter(QPainter& painter) : FPainter(painter) {}
+
+    void operator()(const PolygonMark& mark) {
+        if (IsUprightRectangle(mark.Corners)) {
+            FilledOutline(CoveredDots(mark.Corners), mark.Pen, mark.Brush);
+            return;
+        }
+        QPolygon polygon;
+        for (const TPoint& corner : mark.Corners) polygon << QPoint(corner.x, corner.y);
+        FPainter.setPen(QPen(ToQColor(mark.Pen.Color), std::max(1, mark.Pen.Width)));
+        FPainter.setBrush(ToQColor(mark.Brush));
+        FPainter.drawPolygon(polygon);
+    }
+
+    void operator()(const RectangleMark& mark) {
+        FilledOutline(DotRect(mark.Left, mark.Top, mark.Right, mark.Bottom), mark.Pen, mark.Brush);
+    }
+
+    void operator()(const LineMark& mark) {
+        if (mark.From == mark.To) return;
+        const bool dotted = mark.Pen.Style == psDot;
+        if (mark.From.x == mark.To.x || mark.From.y == mark.To.y) {
+            FillDots(FPainter, SegmentDots(mark.From, mark.To, std::max(1, mark.Pen.Width), dotted),
+                     mark.Pen.Color);
+            return;
+        }
+        QPen pen(ToQColor(mark.Pen.Color), std::max(1, mark.Pen.Width));
+        if (dotted) pen.setDashPattern({DotLength, DotLength});
+        FPainter.setPen(pen);
+        FPainter.drawLine(QPoint(mark.From.x, mark.From.y), QPoint(mark.To.x, mark.To.y));
+    }
+
+    void operator()(const TextMark& mark) {
+        FillDots(FPainter, {QRectF(mark.X, mark.Y, mark.Width, mark.Height)}, mark.Background);
+        FPainter.setFont(mark.Font);
+        FPainter.setPen(ToQColor(mark.Colour));
+        FPainter.drawText(QPointF(mark.X, static_cast<qreal>(mark.Y) + mark.Ascent), mark.Text);
+    }
+
+    // Upright symbols become one batch of rectangles per colour; turned ones
+    // keep one polygon per element, in pattern order.
+    void operator()(const SymbolMark& mark) {
+        FSpaces.clear();
+        FBars.clear();
+        ForEachElementPolygon(mark.Run, [&](const std::array<TPoint, 4>& corners, TColor colour) {
+            if (!IsUprightRectangle(corners)) {
+                (*this)(PolygonMark{corners, TPen{1, colour, psSolid}, colour});
+                return;
+            }
+            (colour == mark.Run.ColorBar ? FBars : FSpaces).push_back(CoveredDots(corners));
+        });
+        FillDots(FPainter, FSpaces, mark.Run.Color);
+        FillDots(FPainter, FBars, mark.Run.ColorBar);
+    }
+
+private:
+    void FilledOutline(const QRectF& box, const TPen& pen, TColor brush) {
+        FillDots(FPainter, {box}, brush);
+        FillDots(FPainter, OutlineDots(box, std::max(1, pen.Width), pen.Style == psDot), pen.Color);
+    }
+
+    QPainter& FPainter;
+    std::vector<QRectF> FSpaces;
+    std::vector<QRectF> FBars;
+};
+
+}  // namespace
+
+void ReplayPage(const RecordedPage& page, QPainter& painter) {
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.setRenderHint(QPainter::TextAntialiasing, true);
+    MarkPainter markPainter(painter);
+    for (const PageMark& mark : page.Marks) std::visit(markPainter, mark);
+    painter.restore();
+}
