@@ -1,0 +1,202 @@
+#include <QAction>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QSignalSpy>
+#include <QStatusBar>
+#include <QTest>
+#include <QToolBar>
+#include <QToolButton>
+
+#include "WindowFixture.h"
+#include "app/LayoutPanel.h"
+#include "output/PreviewBox.h"
+
+namespace {
+
+int CountFrames(const RecordedPage& page) {
+    int frames = 0;
+    for (const PageMark& mark : page.Marks)
+        frames +=
+            std::holds_alternative<RectangleMark>(mark) || std::holds_alternative<LineMark>(mark);
+    return frames;
+}
+
+}  // namespace
+
+class CommandsTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void StatusTextsFollowTheRefresh();
+    void PageCommandsFollowThePageShown_data();
+    void PageCommandsFollowThePageShown();
+    void GridSwitchRecomposesWithAndWithoutFrames();
+    void HidingBothPanelsGivesThePreviewTheSpace();
+    void ToolBarAndMenusShareTheCommands();
+    void UnusableLayoutIsReportedAndKeepsThePages();
+    void EnterConvertsUnitsOnlyInTintedFields();
+    void HelpAndAboutGoThroughTheDesktop();
+};
+
+void CommandsTest::StatusTextsFollowTheRefresh() {
+    TWindowFixture fixture;
+    QVERIFY(fixture.Start());
+    TWin_Kelvane& window = *fixture.Window;
+    QCOMPARE(window.StatusPanel[0]->text(), QStringLiteral("请先阅读帮助！^_^"));
+    QCOMPARE(window.StatusPanel[1]->text(), QStringLiteral("共 0 页"));
+    QCOMPARE(window.StatusPanel[2]->text(), QStringLiteral("当前第 0 页"));
+    QCOMPARE(window.StatusPanel[3]->text(), QStringLiteral("当前无打印机，需要打印请安装打印机！"));
+    QVERIFY(!window.Action_PageUp->isEnabled());
+    QVERIFY(!window.Action_PageDown->isEnabled());
+    QVERIFY(!window.Action_Print->isEnabled());
+    QVERIFY(!window.Action_PrintSetup->isEnabled());
+
+    // 7 x 11 blocks fit the page without a printer: 78 entries need 2 pages.
+    window.ListBox_Txm->setPlainText(NumberedList(78));
+    QCOMPARE(window.StatusPanel[1]->text(), QStringLiteral("共 0 页"));
+    window.Action_Refresh->trigger();
+    QCOMPARE(window.StatusPanel[1]->text(), QStringLiteral("共 2 页"));
+    QCOMPARE(window.StatusPanel[2]->text(), QStringLiteral("当前第 1 页"));
+    QVERIFY(fixture.Dialogs.Errors.isEmpty());
+}
+
+void CommandsTest::PageCommandsFollowThePageShown_data() {
+    QTest::addColumn<int>("entries");
+    QTest::addColumn<int>("pageDowns");
+    QTest::addColumn<QString>("current");
+    QTest::addColumn<bool>("upEnabled");
+    QTest::addColumn<bool>("downEnabled");
+    QTest::newRow("one page") << 5 << 0 << "当前第 1 页" << false << false;
+    QTest::newRow("three pages") << 155 << 0 << "当前第 1 页" << false << true;
+    QTest::newRow("three pages, down once") << 155 << 1 << "当前第 2 页" << true << true;
+    QTest::newRow("three pages, down twice") << 155 << 2 << "当前第 3 页" << true << false;
+    QTest::newRow("three pages, down past the end") << 155 << 3 << "当前第 3 页" << true << false;
+}
+
+void CommandsTest::PageCommandsFollowThePageShown() {
+    QFETCH(int, entries);
+    QFETCH(int, pageDowns);
+    TWindowFixture fixture;
+    QVERIFY(fixture.Start());
+    TWin_Kelvane& window = *fixture.Window;
+    window.ListBox_Txm->setPlainText(NumberedList(entries));
+    window.Action_Refresh->trigger();
+    for (int i = 0; i < pageDowns; ++i) window.GoToPage(+1);
+    QTEST(window.StatusPanel[2]->text(), "current");
+    QTEST(window.Action_PageUp->isEnabled(), "upEnabled");
+    QTEST(window.Action_PageDown->isEnabled(), "downEnabled");
+
+    // Showing the page already shown changes nothing and says nothing.
+    QSignalSpy notices(window.PreviewBox_Txm, &TPreviewBox::PrinterPreviewChanged);
+    window.GoToPage(0);
+    QCOMPARE(notices.count(), 0);
+}
+
+void CommandsTest::GridSwitchRecomposesWithAndWithoutFrames() {
+    TWindowFixture fixture;
+    QVERIFY(fixture.Start());
+    TWin_Kelvane& window = *fixture.Window;
+    QVERIFY(window.Action_Grid->isChecked());
+    window.ListBox_Txm->setPlainText(NumberedList(3));
+    window.Action_Refresh->trigger();
+    const PageRecorder& pages = window.PreviewBox_Txm->Recorder();
+    QCOMPARE(CountFrames(pages.Page(0)), 3);
+
+    auto* gridButton =
+        qobject_cast<QToolButton*>(window.ToolBar1->widgetForAction(window.Action_Grid));
+    QVERIFY(gridButton && gridButton->isChecked());
+    gridButton->click();
+    QVERIFY(!window.Action_Grid->isChecked());
+    QVERIFY(!gridButton->isChecked());
+    QCOMPARE(CountFrames(pages.Page(0)), 0);
+
+    window.Action_Grid->trigger();
+    QVERIFY(gridButton->isChecked());
+    QCOMPARE(CountFrames(pages.Page(0)), 3);
+}
+
+void CommandsTest::HidingBothPanelsGivesThePreviewTheSpace() {
+    TWindowFixture fixture;
+    QVERIFY(fixture.Start());
+    TWin_Kelvane& window = *fixture.Window;
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const QSize before = window.PreviewBox_Txm->size();
+
+    window.Action_Txms->trigger();
+    window.Action_SetupBar->trigger();
+    QVERIFY(QTest::qWaitFor([&] { return window.PreviewBox_Txm->width() > before.width(); }));
+    QVERIFY(window.PreviewBox_Txm->height() > before.height());
+    QVERIFY(!window.Panel_Tool->isVisible());
+    QVERIFY(!window.Panel_Txms->isVisible());
+    QVERIFY(window.ToolBar1->isVisible());
+    QVERIFY(window.statusBar()->isVisible());
+
+    window.Action_Txms->trigger();
+    QVERIFY(window.Panel_Txms->isVisible());
+}
+
+void CommandsTest::ToolBarAndMenusShareTheCommands() {
+    TWindowFixture fixture;
+    QVERIFY(fixture.Start());
+    TWin_Kelvane& window = *fixture.Window;
+    QStringList buttons;
+    for (QAction* action : window.ToolBar1->actions())
+        buttons << (action->isSeparator() ? QStringLiteral("|") : action->iconText());
+    QCOMPARE(buttons.join(u' '),
+             QStringLiteral("导入 导出 | 清除 | 打印 | 刷新 上一页 下一页 | 网格 "
+                            "条形码 排版 | 如何使用 关于 | 退出"));
+    QCOMPARE(window.Action_Print->shortcut(), QKeySequence(QStringLiteral("Ctrl+P")));
+    QCOMPARE(window.Action_Quit->shortcut(), QKeySequence(QStringLiteral("Ctrl+Q")));
+    QVERIFY(!window.Action_In->icon().isNull());
+    QVERIFY(window.Action_SaveSetup->icon().isNull());
+
+    // The close command closes the window.
+    window.Action_Quit->trigger();
+    QVERIFY(!window.isVisible());
+}
+
+void CommandsTest::UnusableLayoutIsReportedAndKeepsThePages() {
+    TWindowFixture fixture;
+    QVERIFY(fixture.Start());
+    TWin_Kelvane& window = *fixture.Window;
+    window.ListBox_Txm->setPlainText(NumberedList(100));
+    window.Action_Refresh->trigger();
+    QCOMPARE(window.PreviewBox_Txm->PageCount(), 2);
+
+    window.Panel_Tool->Edit_TxmSl->setText(QStringLiteral("0"));
+    window.Action_Refresh->trigger();
+    QCOMPARE(fixture.Dialogs.Errors.size(), 1);
+    QVERIFY(!fixture.Dialogs.Errors.first().isEmpty());
+    QCOMPARE(window.PreviewBox_Txm->PageCount(), 2);
+    QCOMPARE(window.StatusPanel[1]->text(), QStringLiteral("共 2 页"));
+}
+
+void CommandsTest::EnterConvertsUnitsOnlyInTintedFields() {
+    TWindowFixture fixture;
+    QVERIFY(fixture.Start());
+    TWin_Kelvane& window = *fixture.Window;
+    TLayoutPanel& panel = *window.Panel_Tool;
+    for (QLineEdit* field : {panel.Edit_TxmW, panel.Edit_TxmH2, panel.Edit_TxmHeight,
+                             panel.Edit_Cols, panel.Edit_TxmSl, panel.Edit_FontSize})
+        QTest::keyClick(field, Qt::Key_Return);
+    const QList<QPair<QString, int>> expected = {
+        {QStringLiteral("Edit_TxmW"), window.PageMetrics().ResolutionX},
+        {QStringLiteral("Edit_TxmH2"), window.PageMetrics().ResolutionY},
+        {QStringLiteral("Edit_TxmHeight"), window.PageMetrics().ResolutionY}};
+    QCOMPARE(fixture.Dialogs.Conversions, expected);
+}
+
+void CommandsTest::HelpAndAboutGoThroughTheDesktop() {
+    TWindowFixture fixture;
+    QVERIFY(fixture.Start());
+    TWin_Kelvane& window = *fixture.Window;
+    window.Action_Help->trigger();
+    window.Action_About->trigger();
+    QCOMPARE(fixture.Dialogs.OpenedDocuments,
+             QList<QUrl>{QUrl::fromLocalFile(fixture.Folder.path() + "/如何使用.htm")});
+    QCOMPARE(fixture.Dialogs.AboutShown, 1);
+}
+
+QTEST_MAIN(CommandsTest)
+#include "CommandsTest.moc"

@@ -1,0 +1,144 @@
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFontDatabase>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QSignalSpy>
+#include <QTest>
+
+#include "WindowFixture.h"
+#include "app/LayoutPanel.h"
+#include "output/PreviewBox.h"
+
+class FieldBindingTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void NumberFieldsReadAsTheRecordExpects_data();
+    void NumberFieldsReadAsTheRecordExpects();
+    void SymbologyCaptionSelectsItsOwnSymbology();
+    void FontNameMatchesWithoutCaseAndBoldCountsAsOne();
+    void UnknownFontLeavesNoSelectionAndStoresEmpty();
+    void SaveThenLoadLayoutShowsItWithoutRecomposing();
+};
+
+void FieldBindingTest::NumberFieldsReadAsTheRecordExpects_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("value");
+    QTest::newRow("blank then 7") << " 7" << 7;
+    QTest::newRow("7 then blank") << "7 " << 0;
+    QTest::newRow("decimal point") << "7.5" << 0;
+    QTest::newRow("letters") << "abc" << 0;
+    QTest::newRow("one past int32") << "2147483648" << 0;
+    QTest::newRow("negative") << "-3" << -3;
+    QTest::newRow("hexadecimal") << "$1F" << 31;
+    QTest::newRow("empty") << "" << 0;
+    QTest::newRow("blanks only") << "   " << 0;
+}
+
+// Every number field goes through the same reading; W and Rows stand for
+// the two group boxes.
+void FieldBindingTest::NumberFieldsReadAsTheRecordExpects() {
+    QFETCH(QString, text);
+    QFETCH(int, value);
+    TWindowFixture fixture;
+    QVERIFY(fixture.Start());
+    TWin_Kelvane& window = *fixture.Window;
+    window.Panel_Tool->Edit_TxmW->setText(text);
+    window.Panel_Tool->Edit_Rows->setText(text);
+    window.Action_Refresh->trigger();
+    QCOMPARE(window.Txm().W, value);
+    QCOMPARE(window.Txm().Rows, value);
+    QCOMPARE(window.Panel_Tool->Edit_TxmW->text(), text);
+}
+
+void FieldBindingTest::SymbologyCaptionSelectsItsOwnSymbology() {
+    TWindowFixture fixture;
+    QVERIFY(fixture.Start());
+    TWin_Kelvane& window = *fixture.Window;
+    QComboBox* types = window.Panel_Tool->ComboBox_TxmType;
+    QCOMPARE(types->count(), 15);
+    QCOMPARE(types->currentText(), QStringLiteral("Code39Extended"));
+
+    types->setCurrentText(QStringLiteral("Code128C"));
+    window.Action_Refresh->trigger();
+    QCOMPARE(window.Txm().Type, bcCode128C);
+
+    // Through a layout file and back into the fields: still Code128C.
+    fixture.Dialogs.FileAnswers = {fixture.Path("c.TXM"), fixture.Path("c.TXM")};
+    window.Action_SaveSetup->trigger();
+    types->setCurrentIndex(0);
+    window.Action_LoadSetup->trigger();
+    QCOMPARE(types->currentText(), QStringLiteral("Code128C"));
+
+    types->setCurrentIndex(-1);
+    window.Action_Refresh->trigger();
+    QCOMPARE(window.Txm().Type, bcCode39);
+}
+
+void FieldBindingTest::FontNameMatchesWithoutCaseAndBoldCountsAsOne() {
+    QStringList families = QFontDatabase::families();
+    families.sort();
+    QVERIFY(!families.isEmpty());
+    const QString family = families.first();
+    TWindowFixture fixture;
+    fixture.WriteFile("APP.INI",
+                      "[TextFont]\r\nName=" + family.toLower().toUtf8() + "\r\nBold=2\r\n");
+    QVERIFY(fixture.Start());
+    TWin_Kelvane& window = *fixture.Window;
+    QCOMPARE(window.Panel_Tool->ComboBox_FontName->currentText(), family);
+    QVERIFY(window.Panel_Tool->CheckBox_FontBold->isChecked());
+
+    window.Action_Refresh->trigger();
+    QCOMPARE(QString::fromStdString(window.Txm().FontName), family);
+    QCOMPARE(window.Txm().Bold, 1);
+}
+
+void FieldBindingTest::UnknownFontLeavesNoSelectionAndStoresEmpty() {
+    TWindowFixture fixture;
+    fixture.WriteFile("APP.INI", "[TextFont]\r\nName=No Such Typeface 4711\r\n");
+    QVERIFY(fixture.Start());
+    TWin_Kelvane& window = *fixture.Window;
+    QCOMPARE(window.Panel_Tool->ComboBox_FontName->currentIndex(), -1);
+    window.Action_Refresh->trigger();
+    QCOMPARE(window.Txm().FontName, std::string());
+}
+
+void FieldBindingTest::SaveThenLoadLayoutShowsItWithoutRecomposing() {
+    TWindowFixture fixture;
+    QVERIFY(fixture.Start());
+    TWin_Kelvane& window = *fixture.Window;
+    TLayoutPanel& panel = *window.Panel_Tool;
+    window.ListBox_Txm->setPlainText(NumberedList(3));
+    panel.Edit_TxmW->setText(QStringLiteral("123"));
+    panel.Edit_LeftChar->setText(QStringLiteral(" *号"));
+    window.Action_Refresh->trigger();
+
+    // Saved under a name without the extension, and an edit made after the
+    // refresh is not in the file.
+    panel.Edit_TxmH->setText(QStringLiteral("77"));
+    fixture.Dialogs.FileAnswers = {fixture.Path("layout")};
+    window.Action_SaveSetup->trigger();
+    QCOMPARE(fixture.Dialogs.FileFilters.last(), QStringLiteral("排版设置文件(*.TXM)"));
+    QVERIFY(QFile::exists(fixture.Path("layout.Txm")));
+    QCOMPARE(window.StatusPanel[4]->text(), QString());
+
+    panel.Edit_TxmW->setText(QStringLiteral("5"));
+    panel.Edit_LeftChar->clear();
+    QSignalSpy recompositions(window.PreviewBox_Txm, &TPreviewBox::PrinterPreviewChanged);
+    fixture.Dialogs.FileAnswers = {fixture.Path("layout.Txm")};
+    window.Action_LoadSetup->trigger();
+    QCOMPARE(panel.Edit_TxmW->text(), QStringLiteral("123"));
+    QCOMPARE(panel.Edit_TxmH->text(), QStringLiteral("100"));
+    QCOMPARE(panel.Edit_LeftChar->text(), QStringLiteral(" *号"));
+    QCOMPARE(window.StatusPanel[4]->text(),
+             QStringLiteral("排版设置文件:") + fixture.Path("layout.Txm"));
+    QCOMPARE(recompositions.count(), 0);
+    QCOMPARE(window.ListBox_Txm->toPlainText(), NumberedList(3));
+    QVERIFY(fixture.Dialogs.Errors.isEmpty());
+}
+
+QTEST_MAIN(FieldBindingTest)
+#include "FieldBindingTest.moc"
