@@ -61,9 +61,12 @@ std::string ReplacedPath(const std::string& fileName) {
     return fileName;
 }
 
+// A short name, so that a file name near the length limit still has room for
+// its temporary twin.
 std::string TemporaryName(const std::string& path) {
     static std::atomic<unsigned> counter{0};
-    return path + ".tmp" + std::to_string(::getpid()) + "-" + std::to_string(counter++);
+    return FolderOf(path) + "/.tarrowby-" + std::to_string(::getpid()) + "-" +
+           std::to_string(counter++) + ".tmp";
 }
 
 // Opens a fresh temporary file beside the path; empty name when none can be

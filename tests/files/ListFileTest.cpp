@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include <climits>
 #include <string>
 #include <vector>
 
@@ -76,6 +79,31 @@ TEST(ListFile, ExportReplacesTheWholeOldFile) {
     WriteListText(fileName, "A\nB");
     EXPECT_EQ(ReadBytes(fileName), "A\r\nB");
     EXPECT_EQ(FolderListing(folder.Path()), "list.txt;");
+}
+
+TEST(ListFile, ExportWritesThroughALinkAndKeepsThePermissions) {
+    TempFolder folder;
+    const std::string target = folder.File("real.txt");
+    const std::string link = folder.File("link.txt");
+    WriteBytes(target, "old");
+    ASSERT_EQ(::chmod(target.c_str(), 0640), 0);
+    ASSERT_EQ(::symlink(target.c_str(), link.c_str()), 0);
+
+    WriteListText(link, "new");
+    EXPECT_EQ(ReadBytes(target), "new");
+    struct stat status {};
+    ASSERT_EQ(::lstat(link.c_str(), &status), 0);
+    EXPECT_TRUE(S_ISLNK(status.st_mode));
+    ASSERT_EQ(::stat(target.c_str(), &status), 0);
+    EXPECT_EQ(status.st_mode & 07777, 0640u);
+    EXPECT_EQ(FolderListing(folder.Path()), "link.txt;real.txt;");
+}
+
+TEST(ListFile, ANameAtTheLengthLimitCanBeWritten) {
+    TempFolder folder;
+    const std::string fileName = folder.File(std::string(NAME_MAX - 4, 'n') + ".txt");
+    WriteListText(fileName, "A");
+    EXPECT_EQ(ReadBytes(fileName), "A");
 }
 
 TEST(SaveNames, AppendTheExtensionUnlessItIsThereInAnyCase) {
