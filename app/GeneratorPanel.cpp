@@ -103,7 +103,8 @@ TGeneratorPanel::TGeneratorPanel(QPlainTextEdit* list, QWidget* parent)
     column->addWidget(RadioGroup_Change);
     column->addLayout(buttons);
     column->addStretch();
-    setFixedHeight(205);
+    setMinimumHeight(205);
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
 }
 
 int TGeneratorPanel::RuleIndex() const {

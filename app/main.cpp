@@ -3,12 +3,24 @@
 #include <QLocale>
 #include <QTranslator>
 #include <iostream>
+#include <malloc.h>
 
 #include "app/ApplicationTitle.h"
 #include "app/CommandLine.h"
+#include "app/Dialogs.h"
 #include "app/HeadlessRun.h"
+#include "app/W_Kelvane.h"
 
 namespace {
+
+// Qt's PDF engine takes two 10 MB buffers for every page it writes. Kept in
+// the heap, they are reused page after page; returned to the system, every
+// page pays for mapping and clearing them afresh, which costs more than
+// drawing the page.
+void KeepLargeBuffersInTheHeap() {
+    mallopt(M_MMAP_THRESHOLD, 32 * 1024 * 1024);
+    mallopt(M_TRIM_THRESHOLD, 256 * 1024 * 1024);
+}
 
 // Without a display the program still prints and writes PDF files.
 void ChooseOffscreenWithoutDisplay() {
@@ -30,14 +42,19 @@ QString ApplicationDir() {
     return dir;
 }
 
-int ShowMainWindow(const TCommandLine&, const QString&) {
-    std::cerr << "Tarrowby: this build has no main window; use /pc or /pdf.\n";
-    return 1;
+// The interactive and "/p" runs: the window's own start either shows it or
+// has reported why it could not.
+int ShowMainWindow(const TCommandLine& commandLine, const QString& applicationDir) {
+    TSystemDialogs dialogs;
+    TWin_Kelvane window(dialogs);
+    if (!window.FormCreate(commandLine, applicationDir)) return 1;
+    return QApplication::exec();
 }
 
 }  // namespace
 
 int main(int argc, char* argv[]) {
+    KeepLargeBuffersInTheHeap();
     ChooseOffscreenWithoutDisplay();
     QApplication application(argc, argv);
     QApplication::setApplicationDisplayName(ApplicationTitle);

@@ -31,6 +31,7 @@ void TPreviewBox::ShowPage(int n) {
 
 // A new document starts on page 1; further pages leave the page shown.
 void TPreviewBox::RecordingChanged() {
+    FImagePage = 0;
     FCurrentPage = std::clamp(FCurrentPage, 1, std::max(PageCount(), 1));
     update();
     emit PrinterPreviewChanged();
@@ -43,15 +44,28 @@ void TPreviewBox::paintEvent(QPaintEvent*) {
         return;
     const double scale = std::min(double(width() - 2 * PageMargin) / metrics.PageWidth,
                                   double(height() - 2 * PageMargin) / metrics.PageHeight);
-    if (scale <= 0) return;
     const QSizeF page(metrics.PageWidth * scale, metrics.PageHeight * scale);
+    if (page.toSize().isEmpty()) return;
     const QPointF origin((width() - page.width()) / 2, (height() - page.height()) / 2);
 
     QPainter painter(this);
     painter.fillRect(QRectF(origin + QPointF(ShadowOffset, ShadowOffset), page), Qt::darkGray);
-    painter.fillRect(QRectF(origin, page), Qt::white);
-    painter.setClipRect(QRectF(origin, page));
-    painter.translate(origin);
-    painter.scale(scale, scale);
-    ReplayPage(FRecorder.Page(FCurrentPage - 1), painter);
+    painter.drawImage(origin, PageImage(page.toSize()));
+}
+
+const QImage& TPreviewBox::PageImage(const QSize& size) {
+    if (FImagePage == FCurrentPage && FPageImage.size() == size) return FPageImage;
+    const TPageMetrics& metrics = FRecorder.PageMetrics();
+    // Pages are black on white; grey levels keep a 600 dpi sheet small.
+    QImage image(metrics.PageWidth, metrics.PageHeight, QImage::Format_Grayscale8);
+    image.fill(Qt::white);
+    {
+        QPainter painter(&image);
+        ReplayPage(FRecorder.Page(FCurrentPage - 1), painter);
+    }
+    while (image.width() >= 2 * size.width() && image.height() >= 2 * size.height())
+        image = image.scaled(image.size() / 2, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    FPageImage = image.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    FImagePage = FCurrentPage;
+    return FPageImage;
 }

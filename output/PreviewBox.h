@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QImage>
 #include <QPrinter>
 #include <QWidget>
 
@@ -33,8 +34,14 @@ protected:
 
 private:
     void RecordingChanged();
+    // The page shown, drawn one dot per pixel and reduced to `size` by
+    // halving, so that one-dot lines stay visible as grey instead of
+    // dropping out.
+    const QImage& PageImage(const QSize& size);
 
     PageRecorder FRecorder;
     QPrinter FPrinter{QPrinter::HighResolution};
     int FCurrentPage = 1;
+    QImage FPageImage;
+    int FImagePage = 0;
 };
