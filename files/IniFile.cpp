@@ -89,7 +89,6 @@ void IniFile::Load() {
         byteOrderMark_ = kByteOrderMark;
         rest.remove_prefix(kByteOrderMark.size());
     }
-    bool firstBreak = true;
     std::size_t lineStart = 0;
     for (std::size_t at = 0; at < rest.size();) {
         const std::size_t breakLength = LineBreakLength(rest, at);
@@ -99,7 +98,7 @@ void IniFile::Load() {
         }
         Line line{std::string(rest.substr(lineStart, at - lineStart)),
                   std::string(rest.substr(at, breakLength))};
-        if (firstBreak) newLine_ = line.lineBreak, firstBreak = false;
+        if (lines_.empty()) newLine_ = line.lineBreak;  // new lines follow the file's habit
         lines_.push_back(std::move(line));
         at += breakLength;
         lineStart = at;

@@ -19,18 +19,23 @@ bool IsContinuation(unsigned char byte) {
 std::size_t SequenceLength(std::string_view bytes, std::size_t at) {
     const auto lead = static_cast<unsigned char>(bytes[at]);
     if (lead < 0x80) return 1;
-    std::size_t length = 0;
-    std::uint32_t codePoint = 0;
-    std::uint32_t smallest = 0;
+    struct LeadForm {
+        std::size_t length;
+        std::uint32_t payloadMask;
+        std::uint32_t smallest;  // anything below is an overlong form
+    };
+    LeadForm form{};
     if (lead >= 0xC2 && lead <= 0xDF) {
-        length = 2, codePoint = lead & 0x1F, smallest = 0x80;
+        form = {2, 0x1F, 0x80};
     } else if (lead >= 0xE0 && lead <= 0xEF) {
-        length = 3, codePoint = lead & 0x0F, smallest = 0x800;
+        form = {3, 0x0F, 0x800};
     } else if (lead >= 0xF0 && lead <= 0xF4) {
-        length = 4, codePoint = lead & 0x07, smallest = 0x10000;
+        form = {4, 0x07, 0x10000};
     } else {
         return 0;
     }
+    const std::size_t length = form.length;
+    std::uint32_t codePoint = lead & form.payloadMask;
     if (bytes.size() - at < length) return 0;
     for (std::size_t i = 1; i < length; ++i) {
         const auto byte = static_cast<unsigned char>(bytes[at + i]);
@@ -38,7 +43,7 @@ std::size_t SequenceLength(std::string_view bytes, std::size_t at) {
         codePoint = (codePoint << 6) | (byte & 0x3F);
     }
     const bool surrogate = codePoint >= 0xD800 && codePoint <= 0xDFFF;
-    if (codePoint < smallest || codePoint > 0x10FFFF || surrogate) return 0;
+    if (codePoint < form.smallest || codePoint > 0x10FFFF || surrogate) return 0;
     return length;
 }
 
