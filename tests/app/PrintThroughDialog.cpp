@@ -1,0 +1,57 @@
+// Prints through the main window's print command with the print dialog
+// answered "pages 2 to 3", on whatever printer CUPS offers as the default.
+// Prints the codes those pages hold, one a line, for the caller to compare
+// with what the spooler received.
+//   print_through_dialog APPLICATION_FOLDER
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <iostream>
+
+#include "ScriptedDialogs.h"
+#include "app/LayoutPanel.h"
+#include "app/W_Kelvane.h"
+#include "output/PreviewBox.h"
+
+int main(int argc, char* argv[]) {
+    QApplication application(argc, argv);
+    if (argc != 2) {
+        std::cerr << "usage: print_through_dialog APPLICATION_FOLDER\n";
+        return 2;
+    }
+    TScriptedDialogs dialogs;
+    dialogs.PrintFrom = 2;
+    dialogs.PrintTo = 3;
+    TWin_Kelvane window(dialogs);
+    if (!window.FormCreate({}, QString::fromLocal8Bit(argv[1])) ||
+        !window.Action_Print->isEnabled()) {
+        std::cerr << "no window or no printer\n";
+        return 1;
+    }
+
+    // One column of two blocks a page, symbols a quarter millimetre a module.
+    const TPageMetrics& page = window.PageMetrics();
+    const int margin = page.ResolutionX / 4;
+    TLayoutPanel& layout = *window.Panel_Tool;
+    layout.Edit_TxmW->setText(QString::number(page.PageWidth - 2 * margin));
+    layout.Edit_TxmW1->setText(QString::number(margin));
+    layout.Edit_TxmH->setText(QString::number(page.PageHeight / 3));
+    layout.Edit_TxmH1->setText(QString::number(margin));
+    layout.Edit_Rows->setText(QStringLiteral("2"));
+    layout.Edit_Cols->setText(QStringLiteral("1"));
+    layout.Edit_TxmModul->setText(QString::number(std::max(1, page.ResolutionX / 100)));
+    layout.Edit_TxmHeight->setText(QString::number(page.ResolutionY / 2));
+    layout.ComboBox_TxmType->setCurrentText(QStringLiteral("Code128B"));
+    window.ListBox_Txm->setPlainText(
+        QStringLiteral("Page1-a\nPage1-b\nPage2-a\nPage2-b\nPage3-a\nPage3-b\nPage4-a"));
+
+    window.Action_Print->trigger();
+    if (!dialogs.Errors.isEmpty() || dialogs.PrintDialogPageCounts != QList<int>{4}) {
+        std::cerr << "print failed: " << dialogs.Errors.join(u'\n').toStdString() << '\n';
+        return 1;
+    }
+    std::cout << "Page2-a\nPage2-b\nPage3-a\nPage3-b\n";
+    return 0;
+}
