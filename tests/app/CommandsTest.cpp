@@ -37,6 +37,7 @@ private slots:
     void UnusableLayoutIsReportedAndKeepsThePages();
     void EnterConvertsUnitsOnlyInTintedFields();
     void HelpAndAboutGoThroughTheDesktop();
+    void PrintThenShowAsksThePrintDialogFirst();
 };
 
 void CommandsTest::StatusTextsFollowTheRefresh() {
@@ -59,6 +60,14 @@ void CommandsTest::StatusTextsFollowTheRefresh() {
     QCOMPARE(window.StatusPanel[1]->text(), QStringLiteral("共 2 页"));
     QCOMPARE(window.StatusPanel[2]->text(), QStringLiteral("当前第 1 页"));
     QVERIFY(fixture.Dialogs.Errors.isEmpty());
+
+    // Shortcuts reach the commands, but without a printer Ctrl+P does nothing.
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    QTest::keyClick(&window, Qt::Key_D, Qt::ControlModifier);
+    QCOMPARE(window.StatusPanel[2]->text(), QStringLiteral("当前第 2 页"));
+    QTest::keyClick(&window, Qt::Key_P, Qt::ControlModifier);
+    QVERIFY(fixture.Dialogs.PrintDialogPageCounts.isEmpty());
 }
 
 void CommandsTest::PageCommandsFollowThePageShown_data() {
@@ -196,6 +205,19 @@ void CommandsTest::HelpAndAboutGoThroughTheDesktop() {
     QCOMPARE(fixture.Dialogs.OpenedDocuments,
              QList<QUrl>{QUrl::fromLocalFile(fixture.Folder.path() + "/如何使用.htm")});
     QCOMPARE(fixture.Dialogs.AboutShown, 1);
+}
+
+void CommandsTest::PrintThenShowAsksThePrintDialogFirst() {
+    TWindowFixture fixture;
+    fixture.WriteFile("list.txt", NumberedList(80).toUtf8());
+    fixture.Dialogs.PrintConfirmed = false;
+    TCommandLine commandLine;
+    commandLine.ListArgument = fixture.Path("list.txt");
+    commandLine.Mode = RunMode::PrintThenShow;
+    QVERIFY(fixture.Start(commandLine));
+    QCOMPARE(fixture.Dialogs.PrintDialogPageCounts, QList<int>{2});
+    QVERIFY(fixture.Window->isVisible());
+    QCOMPARE(fixture.Window->StatusPanel[1]->text(), QStringLiteral("共 2 页"));
 }
 
 QTEST_MAIN(CommandsTest)

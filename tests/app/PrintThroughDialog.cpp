@@ -6,6 +6,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <iostream>
@@ -28,6 +29,26 @@ int main(int argc, char* argv[]) {
     if (!window.FormCreate({}, QString::fromLocal8Bit(argv[1])) ||
         !window.Action_Print->isEnabled()) {
         std::cerr << "no window or no printer\n";
+        return 1;
+    }
+
+    // The printer setup turns the page: the metrics, the printer text and the
+    // pages follow.
+    const TPageMetrics portrait = window.PageMetrics();
+    dialogs.PrinterSetupAnswer = [](QPrinter& printer) {
+        printer.setPageOrientation(QPageLayout::Landscape);
+        return true;
+    };
+    window.Action_PrintSetup->trigger();
+    const TPageMetrics& turned = window.PageMetrics();
+    const QString expectedText = QStringLiteral("打印机:[%1] 分辨率:[%2*%3]")
+                                     .arg(qEnvironmentVariable("PRINTER"))
+                                     .arg(turned.ResolutionX)
+                                     .arg(turned.ResolutionY);
+    if (dialogs.PrinterSetups != 1 || turned.PageWidth != portrait.PageHeight ||
+        turned.PageHeight != portrait.PageWidth || window.StatusPanel[3]->text() != expectedText) {
+        std::cerr << "printer setup not applied: " << window.StatusPanel[3]->text().toStdString()
+                  << '\n';
         return 1;
     }
 
