@@ -1,9 +1,10 @@
+#include <malloc.h>
+
 #include <QApplication>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
 #include <iostream>
-#include <malloc.h>
 
 #include "app/ApplicationTitle.h"
 #include "app/CommandLine.h"

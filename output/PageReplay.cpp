@@ -40,6 +40,37 @@ QRectF CoveredDots(const std::array<TPoint, 4>& c) {
     return DotRect(minX, minY, maxX, maxY);
 }
 
+QRectF BoundingBox(const std::vector<QRectF>& rects) {
+    QRectF box = rects.front();
+    for (const QRectF& rect : rects) box |= rect;
+    return box;
+}
+
+// Whether the rectangles, in order, follow each other without gap or overlap
+// along one direction and all span the same dots across it: then together
+// they cover exactly their bounding box, and painting the box in the space
+// colour before the bars leaves the same dots as painting every element.
+bool TileOneStrip(const std::vector<QRectF>& rects) {
+    if (rects.empty()) return false;
+    const auto follows = [&](auto along, auto across) {
+        bool forward = true;
+        bool backward = true;
+        for (std::size_t i = 1; i < rects.size(); ++i) {
+            const QRectF& before = rects[i - 1];
+            const QRectF& next = rects[i];
+            if (across(before) != across(next)) return false;
+            forward = forward && along(next).first == along(before).second;
+            backward = backward && along(next).second == along(before).first;
+        }
+        return forward || backward;
+    };
+    const auto horizontal = [](const QRectF& r) {
+        return std::pair(r.left(), r.left() + r.width());
+    };
+    const auto vertical = [](const QRectF& r) { return std::pair(r.top(), r.top() + r.height()); };
+    return follows(horizontal, vertical) || follows(vertical, horizontal);
+}
+
 void FillDots(QPainter& painter, const std::vector<QRectF>& rects, TColor colour) {
     if (rects.empty()) return;
     painter.setPen(Qt::NoPen);
@@ -135,15 +166,29 @@ public:
     // Upright symbols become one batch of rectangles per colour; turned ones
     // keep one polygon per element, in pattern order.
     void operator()(const SymbolMark& mark) {
-        FSpaces.clear();
-        FBars.clear();
+        FElements.clear();
+        FElementColours.clear();
+        bool upright = true;
         ForEachElementPolygon(mark.Run, [&](const std::array<TPoint, 4>& corners, TColor colour) {
             if (!IsUprightRectangle(corners)) {
+                upright = false;
                 (*this)(PolygonMark{corners, TPen{1, colour, psSolid}, colour});
                 return;
             }
-            (colour == mark.Run.ColorBar ? FBars : FSpaces).push_back(CoveredDots(corners));
+            FElements.push_back(CoveredDots(corners));
+            FElementColours.push_back(colour);
         });
+        if (!upright) return;
+        FSpaces.clear();
+        FBars.clear();
+        const bool tiled = TileOneStrip(FElements);
+        if (tiled) FSpaces.push_back(BoundingBox(FElements));
+        for (std::size_t i = 0; i < FElements.size(); ++i) {
+            if (FElementColours[i] == mark.Run.ColorBar)
+                FBars.push_back(FElements[i]);
+            else if (!tiled)
+                FSpaces.push_back(FElements[i]);
+        }
         FillDots(FPainter, FSpaces, mark.Run.Color);
         FillDots(FPainter, FBars, mark.Run.ColorBar);
     }
@@ -155,6 +200,8 @@ private:
     }
 
     QPainter& FPainter;
+    std::vector<QRectF> FElements;
+    std::vector<TColor> FElementColours;
     std::vector<QRectF> FSpaces;
     std::vector<QRectF> FBars;
 };

@@ -39,13 +39,22 @@ void RecordingCanvas::Rectangle(int left, int top, int right, int bottom) {
 void RecordingCanvas::TextOut(int x, int y, const std::string& text) {
     const QString qtext = QString::fromStdString(text);
     const QFontMetrics& metrics = PageFontMetrics();
-    FPage->Marks.emplace_back(TextMark{x, y, metrics.horizontalAdvance(qtext), metrics.height(),
+    FPage->Marks.emplace_back(TextMark{x, y, MeasuredWidth(qtext), metrics.height(),
                                        metrics.ascent(), qtext, PageFont(), Font.Color,
                                        Brush.Color});
 }
 
 int RecordingCanvas::TextWidth(const std::string& text) {
-    return PageFontMetrics().horizontalAdvance(QString::fromStdString(text));
+    return MeasuredWidth(QString::fromStdString(text));
+}
+
+int RecordingCanvas::MeasuredWidth(const QString& text) {
+    const QFontMetrics& metrics = PageFontMetrics();
+    if (text != FLastMeasured || FLastMeasured.isNull()) {
+        FLastWidth = metrics.horizontalAdvance(text);
+        FLastMeasured = text;
+    }
+    return FLastWidth;
 }
 
 int RecordingCanvas::TextHeight(const std::string&) {
@@ -69,6 +78,7 @@ const QFont& RecordingCanvas::PageFont() {
     FFont.setHintingPreference(QFont::PreferNoHinting);
     FFontMadeFrom = Font;
     FMetrics.reset();
+    FLastMeasured = QString();
     return FFont;
 }
 

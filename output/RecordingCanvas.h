@@ -31,12 +31,17 @@ private:
     // The Qt font of the current Font, rebuilt only when Font changes.
     const QFont& PageFont();
     const QFontMetrics& PageFontMetrics();
+    // Composition measures a text just before writing it; the width of the
+    // last text measured is kept so that it is shaped only once.
+    int MeasuredWidth(const QString& text);
 
     int FResolution;
     RecordedPage* FPage = nullptr;
     std::optional<TFont> FFontMadeFrom;
     QFont FFont;
     std::optional<QFontMetrics> FMetrics;
+    QString FLastMeasured;
+    int FLastWidth = 0;
 };
 
 // The size in dots of a font of `points` at `resolution` dots per inch,

@@ -1,0 +1,79 @@
+#include <gtest/gtest.h>
+
+#include <QSignalSpy>
+#include <limits>
+
+#include "output/PageRecorder.h"
+#include "output/RecordingCanvas.h"
+
+namespace {
+
+TEST(PageRecorder, KeepsOnePageBetweenBeginAndEveryNewPage) {
+    PageRecorder recorder;
+    QSignalSpy changed(&recorder, &PageRecorder::Changed);
+    recorder.BeginDoc();
+    EXPECT_EQ(recorder.PageCount(), 1);
+    recorder.canvas().Rectangle(0, 0, 5, 5);
+    recorder.NewPage();
+    recorder.NewPage();
+    recorder.EndDoc();
+    EXPECT_EQ(recorder.PageCount(), 3);
+    EXPECT_EQ(changed.count(), 4);
+    EXPECT_EQ(recorder.Page(0).Marks.size(), 1u);
+    EXPECT_TRUE(recorder.Page(2).Marks.empty());
+    EXPECT_THROW(recorder.canvas(), std::logic_error);
+
+    recorder.BeginDoc();
+    recorder.EndDoc();
+    EXPECT_EQ(recorder.PageCount(), 1);
+    EXPECT_TRUE(recorder.Page(0).Marks.empty());
+}
+
+TEST(PageRecorder, EveryPageStartsWithDefaultDrawingSettings) {
+    PageRecorder recorder;
+    recorder.BeginDoc();
+    recorder.canvas().Pen.Style = psDot;
+    recorder.canvas().Font.Size = 30;
+    recorder.NewPage();
+    EXPECT_EQ(recorder.canvas().Pen, TPen{});
+    EXPECT_EQ(recorder.canvas().Font, TFont{});
+    recorder.EndDoc();
+}
+
+struct FontSizeCase {
+    int Points;
+    int Resolution;
+    int Dots;
+};
+
+TEST(PageRecorder, FontSizesBecomeDotsAtThePageResolution) {
+    const FontSizeCase cases[] = {
+        {8, 254, 28}, {8, 600, 67}, {10, 300, 42},
+        {0, 254, 1},  {-4, 600, 1}, {std::numeric_limits<int>::max(), 1200, 32767},
+    };
+    for (const FontSizeCase& c : cases)
+        EXPECT_EQ(FontPixelSize(c.Points, c.Resolution), c.Dots)
+            << c.Points << " pt at " << c.Resolution << " dpi";
+}
+
+TEST(PageRecorder, TextIsMeasuredWithTheSmallerResolution) {
+    PageRecorder recorder;
+    recorder.setPageMetrics(TPageMetrics{4960, 3508, 600, 254});
+    recorder.BeginDoc();
+    Canvas& canvas = recorder.canvas();
+    canvas.Font = TFont{"DejaVu Sans", 8, false, clBlack};
+    const int height = canvas.TextHeight("8");
+    const int width = canvas.TextWidth("12345");
+    canvas.TextOut(10, 20, "12345");
+    recorder.EndDoc();
+
+    const auto& text = std::get<TextMark>(recorder.Page(0).Marks.at(0));
+    EXPECT_EQ(text.Font.pixelSize(), 28);
+    EXPECT_EQ(text.Width, width);
+    EXPECT_EQ(text.Height, height);
+    // A line of an 8-point face at 254 dpi: about 28 dots of em, not 67.
+    EXPECT_GE(height, 28);
+    EXPECT_LE(height, 40);
+}
+
+}  // namespace
