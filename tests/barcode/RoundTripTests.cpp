@@ -99,8 +99,11 @@ TEST_P(RoundTrip, ReaderReturnsTheText) {
 std::vector<RoundTripCase> Cases() {
     DecodeOptions code39{"Code39", false};
     DecodeOptions code39Full{"Code39", true};
+    DecodeOptions code39Checked{"Code39", false, true};
     return {
         {"Code39", bcCode39, false, code39,
+         [](std::mt19937& r) { return RandomText(r, Code39Data, 1, 20); }, Same},
+        {"Code39Checked", bcCode39, true, code39Checked,
          [](std::mt19937& r) { return RandomText(r, Code39Data, 1, 20); }, Same},
         {"Code39Extended", bcCode39Extended, false, code39Full,
          [](std::mt19937& r) { return RandomText(r, AsciiRange(32, 126), 1, 12); }, Same},
@@ -108,13 +111,13 @@ std::vector<RoundTripCase> Cases() {
          bcCode93,
          false,
          {"Code93"},
-         [](std::mt19937& r) { return RandomText(r, Code93Data, 1, 20); },
+         [](std::mt19937& r) { return RandomText(r, Code93Data, 1, 40); },
          Same},
         {"Code93Extended",
          bcCode93Extended,
          false,
          {"Code93"},
-         [](std::mt19937& r) { return RandomText(r, AsciiRange(1, 127), 1, 12); },
+         [](std::mt19937& r) { return RandomText(r, AsciiRange(1, 127), 1, 20); },
          Same},
         {"Code128A",
          bcCode128A,

@@ -19,6 +19,7 @@ ZXing::DecodeHints HintsFor(const DecodeOptions& options) {
     hints.setTryHarder(true);
     hints.setTryRotate(true);
     hints.setTryCode39ExtendedMode(options.Code39Extended);
+    hints.setValidateCode39CheckSum(options.Code39CheckCharacter);
     if (!options.Formats.empty())
         hints.setFormats(ZXing::BarcodeFormatsFromString(options.Formats));
     return hints;

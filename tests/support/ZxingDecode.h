@@ -23,6 +23,8 @@ struct DecodeOptions {
     std::string Formats;
     // Read Code 39 full-ASCII shift pairs as the characters they stand for.
     bool Code39Extended = false;
+    // Require the Code 39 check character and strip it from the text.
+    bool Code39CheckCharacter = false;
 };
 
 // Decodes the one symbol of a picture (a single symbol with a quiet zone).
