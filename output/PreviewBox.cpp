@@ -1,6 +1,8 @@
 #include "output/PreviewBox.h"
 
+#include <QMouseEvent>
 #include <QPainter>
+#include <QWheelEvent>
 #include <algorithm>
 
 #include "output/PageReplay.h"
@@ -9,6 +11,8 @@ namespace {
 
 constexpr int PageMargin = 12;
 constexpr int ShadowOffset = 3;
+constexpr double ZoomFactor = 3;
+constexpr int DragDistance = 4;
 
 }  // namespace
 
@@ -37,20 +41,72 @@ void TPreviewBox::RecordingChanged() {
     emit PrinterPreviewChanged();
 }
 
-void TPreviewBox::paintEvent(QPaintEvent*) {
+double TPreviewBox::ScaleFor(bool zoomed) const {
     const TPageMetrics& metrics = FRecorder.PageMetrics();
-    if (FCurrentPage < 1 || FCurrentPage > PageCount() || metrics.PageWidth <= 0 ||
-        metrics.PageHeight <= 0)
-        return;
-    const double scale = std::min(double(width() - 2 * PageMargin) / metrics.PageWidth,
-                                  double(height() - 2 * PageMargin) / metrics.PageHeight);
-    const QSizeF page(metrics.PageWidth * scale, metrics.PageHeight * scale);
-    if (page.toSize().isEmpty()) return;
-    const QPointF origin((width() - page.width()) / 2, (height() - page.height()) / 2);
+    if (metrics.PageWidth <= 0 || metrics.PageHeight <= 0) return 0;
+    const double fit = std::min(double(width() - 2 * PageMargin) / metrics.PageWidth,
+                                double(height() - 2 * PageMargin) / metrics.PageHeight);
+    // Zoomed, a page shows three times larger, but never beyond one pixel a dot.
+    return zoomed ? std::max(fit, std::min(1.0, ZoomFactor * fit)) : fit;
+}
 
+TPreviewBox::TPageView TPreviewBox::PageView() const {
+    const TPageMetrics& metrics = FRecorder.PageMetrics();
+    TPageView view;
+    view.Scale = ScaleFor(FZoomed);
+    view.Size = QSizeF(metrics.PageWidth * view.Scale, metrics.PageHeight * view.Scale);
+    const auto place = [](double room, double extent, double scrolled) {
+        if (extent + 2 * PageMargin <= room) return (room - extent) / 2;
+        return PageMargin - std::clamp(scrolled, 0.0, extent + 2 * PageMargin - room);
+    };
+    view.Origin = QPointF(place(width(), view.Size.width(), FScroll.x()),
+                          place(height(), view.Size.height(), FScroll.y()));
+    return view;
+}
+
+void TPreviewBox::paintEvent(QPaintEvent*) {
+    if (FCurrentPage < 1 || FCurrentPage > PageCount()) return;
+    const TPageView view = PageView();
+    if (view.Scale <= 0 || view.Size.toSize().isEmpty()) return;
     QPainter painter(this);
-    painter.fillRect(QRectF(origin + QPointF(ShadowOffset, ShadowOffset), page), Qt::darkGray);
-    painter.drawImage(origin, PageImage(page.toSize()));
+    painter.fillRect(QRectF(view.Origin + QPointF(ShadowOffset, ShadowOffset), view.Size),
+                     Qt::darkGray);
+    painter.drawImage(view.Origin, PageImage(view.Size.toSize()));
+}
+
+void TPreviewBox::mousePressEvent(QMouseEvent* event) {
+    FPressPosition = event->position().toPoint();
+    FDragged = false;
+}
+
+void TPreviewBox::mouseMoveEvent(QMouseEvent* event) {
+    if (!(event->buttons() & Qt::LeftButton)) return;
+    const QPoint position = event->position().toPoint();
+    FDragged = FDragged || (position - FPressPosition).manhattanLength() > DragDistance;
+    if (!FDragged) return;
+    ScrollBy(FPressPosition - position);
+    FPressPosition = position;
+}
+
+void TPreviewBox::mouseReleaseEvent(QMouseEvent* event) {
+    if (FDragged || event->button() != Qt::LeftButton || PageCount() < 1) return;
+    // Keep the point clicked under the mouse.
+    const QPointF clicked = event->position();
+    const TPageView before = PageView();
+    const QPointF onPage = (clicked - before.Origin) / before.Scale;
+    FZoomed = !FZoomed;
+    FScroll = onPage * ScaleFor(FZoomed) - clicked + QPointF(PageMargin, PageMargin);
+    update();
+    emit PrinterPreviewChanged();
+}
+
+void TPreviewBox::wheelEvent(QWheelEvent* event) {
+    ScrollBy(-event->angleDelta() / 2);
+}
+
+void TPreviewBox::ScrollBy(const QPointF& delta) {
+    FScroll = -PageView().Origin + QPointF(PageMargin, PageMargin) + delta;
+    update();
 }
 
 const QImage& TPreviewBox::PageImage(const QSize& size) {

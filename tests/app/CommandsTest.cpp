@@ -38,6 +38,7 @@ private slots:
     void EnterConvertsUnitsOnlyInTintedFields();
     void HelpAndAboutGoThroughTheDesktop();
     void PrintThenShowAsksThePrintDialogFirst();
+    void ClickZoomsAndDragScrollsThePreview();
 };
 
 void CommandsTest::StatusTextsFollowTheRefresh() {
@@ -218,6 +219,35 @@ void CommandsTest::PrintThenShowAsksThePrintDialogFirst() {
     QCOMPARE(fixture.Dialogs.PrintDialogPageCounts, QList<int>{2});
     QVERIFY(fixture.Window->isVisible());
     QCOMPARE(fixture.Window->StatusPanel[1]->text(), QStringLiteral("共 2 页"));
+}
+
+void CommandsTest::ClickZoomsAndDragScrollsThePreview() {
+    TWindowFixture fixture;
+    QVERIFY(fixture.Start());
+    TWin_Kelvane& window = *fixture.Window;
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    window.ListBox_Txm->setPlainText(NumberedList(3));
+    window.Action_Refresh->trigger();
+    TPreviewBox& preview = *window.PreviewBox_Txm;
+    const QImage fitted = preview.grab().toImage();
+
+    QSignalSpy notices(&preview, &TPreviewBox::PrinterPreviewChanged);
+    QTest::mouseClick(&preview, Qt::LeftButton, {}, QPoint(preview.width() / 2, 40));
+    QVERIFY(preview.Zoomed());
+    QCOMPARE(notices.count(), 1);
+    const QImage zoomed = preview.grab().toImage();
+    QVERIFY(zoomed != fitted);
+
+    QTest::mousePress(&preview, Qt::LeftButton, {}, QPoint(100, 300));
+    QTest::mouseMove(&preview, QPoint(100, 200));
+    QTest::mouseRelease(&preview, Qt::LeftButton, {}, QPoint(100, 200));
+    QVERIFY(preview.Zoomed());
+    QVERIFY(preview.grab().toImage() != zoomed);
+
+    QTest::mouseClick(&preview, Qt::LeftButton, {}, QPoint(100, 100));
+    QVERIFY(!preview.Zoomed());
+    QCOMPARE(preview.grab().toImage(), fitted);
+    QCOMPARE(window.StatusPanel[2]->text(), QStringLiteral("当前第 1 页"));
 }
 
 QTEST_MAIN(CommandsTest)
