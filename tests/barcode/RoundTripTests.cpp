@@ -94,6 +94,26 @@ TEST_P(RoundTrip, ReaderReturnsTheText) {
     }
 }
 
+// Turned symbols read the same: the rotation keeps every element's width.
+TEST(RoundTripTurned, QuarterTurnsReadAsTheText) {
+    for (double angle : {90.0, 180.0, 270.0, -90.0}) {
+        TBarcode barcode;
+        barcode.setTyp(bcCode128B);
+        barcode.setText("Tarrowby-42");
+        barcode.setModul(Modul);
+        barcode.setHeight(BarHeight);
+        barcode.setAngle(angle);
+        const int side = 2 * (barcode.Width() + BarHeight + QuietZone);
+        barcode.setLeft(side / 2);
+        barcode.setTop(side / 2);
+        RasterCanvas canvas(side, side);
+        barcode.PaintBarcode(canvas);
+        const std::optional<DecodedSymbol> decoded = DecodeSymbol(canvas.Image(), {"Code128"});
+        ASSERT_TRUE(decoded) << angle;
+        EXPECT_EQ(decoded->Text, "Tarrowby-42") << angle;
+    }
+}
+
 // The reader appends nothing and drops the Code 39 check character only
 // when told to validate it.
 std::vector<RoundTripCase> Cases() {
