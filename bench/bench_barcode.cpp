@@ -6,6 +6,7 @@
 #include <string>
 
 #include "barcode/Barcode.h"
+#include "barcode/SymbolRun.h"
 
 namespace {
 
@@ -47,5 +48,28 @@ void WidthAndPattern(benchmark::State& state) {
     state.SetLabel(barcode.TypeName());
 }
 BENCHMARK(WidthAndPattern)->DenseRange(0, bcCodeEAN13);
+
+// Expanding one recorded Code 128 symbol into its element polygons, as a
+// page replay does for every symbol; the argument is the angle.
+void ExpandPolygons(benchmark::State& state) {
+    TSymbolRun run;
+    TBarcode barcode;
+    barcode.setTyp(bcCode128A);
+    barcode.setModul(2);
+    barcode.setText("ABC0099X-123");
+    run.Pattern = barcode.BuildPattern();
+    run.Widths = {2, 4, 6, 8};
+    run.Height = 60;
+    run.Angle = static_cast<double>(state.range(0));
+    long long sink = 0;
+    for (auto _ : state) {
+        ForEachElementPolygon(run, [&](const std::array<TPoint, 4>& corners, TColor colour) {
+            sink += corners[2].x + colour;
+        });
+        benchmark::DoNotOptimize(sink);
+    }
+    state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(run.Pattern.size()));
+}
+BENCHMARK(ExpandPolygons)->Arg(0)->Arg(90);
 
 }  // namespace
