@@ -15,6 +15,7 @@
 #include <QVBoxLayout>
 #include <cmath>
 #include <exception>
+#include <stdexcept>
 
 #include "app/ErrorBox.h"
 #include "layout/IntegerText.h"
@@ -69,7 +70,7 @@ QFrame* Separator(QWidget* parent) {
 TForm_UnitConvert::TForm_UnitConvert(double dots, int dpi, QWidget* parent)
     : QDialog(parent), dpi_(dpi) {
     if (dpi == 0) {
-        throw EConvertError("Floating point division by zero");
+        throw std::domain_error("Floating point division by zero");
     }
     BuildControls();
     const long double millimetres = dots / static_cast<long double>(dpi) * MillimetresPerInch;
