@@ -1,0 +1,37 @@
+# Sourced by the end-to-end tests.
+set -euo pipefail
+
+# fail MESSAGE: ends the test.
+fail() {
+  echo "FAIL: $*" >&2
+  exit 1
+}
+
+# make_codes COUNT PREFIX FILE: a list file of COUNT codes, CR LF line ends.
+make_codes() {
+  local count=$1 prefix=$2 file=$3 i
+  for ((i = 1; i <= count; i++)); do printf '%s%05d\r\n' "$prefix" "$i"; done >"$file"
+}
+
+# pdf_pages PDF: the page count poppler reads.
+pdf_pages() {
+  pdfinfo "$1" | awk '/^Pages:/ { print $2 }'
+}
+
+# decode_pdf ZXDECODE PDF: every symbol of every page, in page and reading
+# order, one text per line, read by ZXing from a 300 dpi rendering.
+decode_pdf() {
+  local zxdecode=$1 pdf=$2 dir
+  dir=$(mktemp -d)
+  pdftoppm -r 300 -gray "$pdf" "$dir/page"
+  local page
+  for page in $(ls "$dir"/page-*.pgm | sort -V); do "$zxdecode" "$page"; done
+  rm -rf "$dir"
+}
+
+# install_program TARROWBY DIR: the program in a folder of its own, so that
+# the APP.INI beside it is the test's.
+install_program() {
+  mkdir -p "$2"
+  cp "$1" "$2/tarrowby"
+}

@@ -1,0 +1,49 @@
+#!/usr/bin/env bash
+# tarrowby LIST /pc prints on the default printer of a private CUPS
+# scheduler, without a display; the job's document, kept in the spool
+# folder, is read back with poppler and ZXing.
+source "$(dirname "$0")/common.sh"
+source "$(dirname "$0")/private_cups.sh"
+tarrowby=$1
+zxdecode=$2
+
+work=$(mktemp -d)
+chmod 0755 "$work"  # the scheduler's filters run as lp and read the spool inside
+trap 'stop_private_cups; rm -rf "$work"' EXIT
+install_program "$tarrowby" "$work/bin"
+cd "$work"
+unset DISPLAY WAYLAND_DISPLAY QT_QPA_PLATFORM
+
+start_private_cups "$work/cups" tarrowby-test \
+  -P /usr/share/ppd/cupsfilters/Generic-PDF_Printer-PDF.ppd
+
+# Blocks that the queue's 600 or 1200 dots per inch leave readable at 300.
+cat >bin/APP.INI <<'INI'
+[Txm]
+Type=5
+W=2000
+H=600
+W1=100
+H1=100
+Height=300
+Module=8
+FontSize=10
+[Setup]
+ShowGrid=0
+INI
+cp bin/APP.INI app-ini.before
+make_codes 120 CUPS list.txt
+
+bin/tarrowby list.txt /pc 2>stderr.txt || fail "exit status $? ($(cat stderr.txt))"
+wait_for_jobs 60
+completed=$(lpstat -W completed -o tarrowby-test | wc -l)
+[ "$completed" = 1 ] || fail "expected one completed job, found $completed"
+
+document=$(ls cups/spool/d*-001)
+[ "$(pdf_pages "$document")" -ge 2 ] || fail "the job holds $(pdf_pages "$document") pages"
+pdfinfo "$document" | grep -q '打印条形码' || fail "job title: $(pdfinfo "$document" | grep Title)"
+decode_pdf "$zxdecode" "$document" >decoded.txt
+tr -d '\r' <list.txt >expected.txt
+diff expected.txt decoded.txt >/dev/null || fail "decoded codes differ: $(diff expected.txt decoded.txt | head -5)"
+cmp -s bin/APP.INI app-ini.before || fail "APP.INI was changed"
+echo "PASS"
