@@ -3,7 +3,10 @@
 #include <QPainterPath>
 #include <QPolygon>
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
+#include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "barcode/SymbolRun.h"
@@ -122,9 +125,61 @@ std::vector<QRectF> OutlineDots(const QRectF& box, int width, bool dotted) {
     return dots;
 }
 
+// Paints the marks of one page in order. The page starts as blank white
+// paper, so a white fill on dots that no earlier mark has touched changes
+// nothing and is left out; fills of one colour that follow each other go out
+// in one call.
+// Where a page has been marked so far, as boxes filed under the bands of
+// rows they reach, so that a question looks at its own rows only.
+class InkMap {
+public:
+    void Add(const QRectF& box) {
+        const auto [first, last] = Bands(box);
+        if (last - first >= MaxBandsPerBox) {
+            FTall.push_back(box);
+            return;
+        }
+        for (long long band = first; band <= last; ++band) FBands[band].push_back(box);
+    }
+
+    bool Touches(const QRectF& rect) const {
+        const auto hits = [&](const std::vector<QRectF>& boxes) {
+            return std::any_of(boxes.begin(), boxes.end(),
+                               [&](const QRectF& box) { return box.intersects(rect); });
+        };
+        if (hits(FTall)) return true;
+        const auto [first, last] = Bands(rect);
+        if (last - first >= MaxBandsPerBox) {
+            for (const auto& [band, boxes] : FBands)
+                if (hits(boxes)) return true;
+            return false;
+        }
+        for (long long band = first; band <= last; ++band) {
+            const auto found = FBands.find(band);
+            if (found != FBands.end() && hits(found->second)) return true;
+        }
+        return false;
+    }
+
+private:
+    static constexpr qreal BandHeight = 64;
+    static constexpr long long MaxBandsPerBox = 64;
+
+    static std::pair<long long, long long> Bands(const QRectF& box) {
+        return {static_cast<long long>(std::floor(box.top() / BandHeight)),
+                static_cast<long long>(std::floor(box.bottom() / BandHeight))};
+    }
+
+    std::unordered_map<long long, std::vector<QRectF>> FBands;
+    std::vector<QRectF> FTall;
+};
+
 class MarkPainter {
 public:
     explicit MarkPainter(QPainter& painter) : FPainter(painter) {}
+    ~MarkPainter() { Flush(); }
+    MarkPainter(const MarkPainter&) = delete;
+    MarkPainter& operator=(const MarkPainter&) = delete;
 
     void operator()(const PolygonMark& mark) {
         if (IsUprightRectangle(mark.Corners)) {
@@ -133,9 +188,11 @@ public:
         }
         QPolygon polygon;
         for (const TPoint& corner : mark.Corners) polygon << QPoint(corner.x, corner.y);
+        Flush();
         FPainter.setPen(QPen(ToQColor(mark.Pen.Color), std::max(1, mark.Pen.Width)));
         FPainter.setBrush(ToQColor(mark.Brush));
         FPainter.drawPolygon(polygon);
+        Inked(QRectF(polygon.boundingRect()).adjusted(-1, -1, 1, 1));
     }
 
     void operator()(const RectangleMark& mark) {
@@ -145,26 +202,34 @@ public:
     void operator()(const LineMark& mark) {
         if (mark.From == mark.To) return;
         const bool dotted = mark.Pen.Style == psDot;
+        const int width = std::max(1, mark.Pen.Width);
         if (mark.From.x == mark.To.x || mark.From.y == mark.To.y) {
-            FillDots(FPainter, SegmentDots(mark.From, mark.To, std::max(1, mark.Pen.Width), dotted),
-                     mark.Pen.Color);
+            Fill(SegmentDots(mark.From, mark.To, width, dotted), mark.Pen.Color);
             return;
         }
-        QPen pen(ToQColor(mark.Pen.Color), std::max(1, mark.Pen.Width));
+        QPen pen(ToQColor(mark.Pen.Color), width);
         if (dotted) pen.setDashPattern({DotLength, DotLength});
+        Flush();
         FPainter.setPen(pen);
         FPainter.drawLine(QPoint(mark.From.x, mark.From.y), QPoint(mark.To.x, mark.To.y));
+        Inked(QRectF(QPointF(mark.From.x, mark.From.y), QPointF(mark.To.x, mark.To.y))
+                  .normalized()
+                  .adjusted(-width, -width, width, width));
     }
 
     void operator()(const TextMark& mark) {
-        FillDots(FPainter, {QRectF(mark.X, mark.Y, mark.Width, mark.Height)}, mark.Background);
+        const QRectF box(mark.X, mark.Y, mark.Width, mark.Height);
+        Fill({box}, mark.Background);
+        Flush();
         FPainter.setFont(mark.Font);
         FPainter.setPen(ToQColor(mark.Colour));
         FPainter.drawText(QPointF(mark.X, static_cast<qreal>(mark.Y) + mark.Ascent), mark.Text);
+        // Glyphs may reach a little beyond their advance box.
+        Inked(box.adjusted(-mark.Height, -mark.Height, mark.Height, mark.Height));
     }
 
-    // Upright symbols become one batch of rectangles per colour; turned ones
-    // keep one polygon per element, in pattern order.
+    // Upright symbols become one fill per colour; turned ones keep one
+    // polygon per element, in pattern order.
     void operator()(const SymbolMark& mark) {
         FElements.clear();
         FElementColours.clear();
@@ -179,31 +244,51 @@ public:
             FElementColours.push_back(colour);
         });
         if (!upright) return;
-        FSpaces.clear();
-        FBars.clear();
+        std::vector<QRectF> spaces;
+        std::vector<QRectF> bars;
         const bool tiled = TileOneStrip(FElements);
-        if (tiled) FSpaces.push_back(BoundingBox(FElements));
+        if (tiled) spaces.push_back(BoundingBox(FElements));
         for (std::size_t i = 0; i < FElements.size(); ++i) {
             if (FElementColours[i] == mark.Run.ColorBar)
-                FBars.push_back(FElements[i]);
+                bars.push_back(FElements[i]);
             else if (!tiled)
-                FSpaces.push_back(FElements[i]);
+                spaces.push_back(FElements[i]);
         }
-        FillDots(FPainter, FSpaces, mark.Run.Color);
-        FillDots(FPainter, FBars, mark.Run.ColorBar);
+        Fill(std::move(spaces), mark.Run.Color);
+        Fill(std::move(bars), mark.Run.ColorBar);
     }
 
 private:
     void FilledOutline(const QRectF& box, const TPen& pen, TColor brush) {
-        FillDots(FPainter, {box}, brush);
-        FillDots(FPainter, OutlineDots(box, std::max(1, pen.Width), pen.Style == psDot), pen.Color);
+        Fill({box}, brush);
+        Fill(OutlineDots(box, std::max(1, pen.Width), pen.Style == psDot), pen.Color);
     }
 
+    void Fill(std::vector<QRectF> rects, TColor colour) {
+        if (colour == clWhite)
+            std::erase_if(rects, [&](const QRectF& rect) { return !TouchesInk(rect); });
+        if (rects.empty()) return;
+        if (!FPending.empty() && colour != FPendingColour) Flush();
+        FPendingColour = colour;
+        for (const QRectF& rect : rects) Inked(rect);
+        FPending.insert(FPending.end(), rects.begin(), rects.end());
+    }
+
+    void Flush() {
+        FillDots(FPainter, FPending, FPendingColour);
+        FPending.clear();
+    }
+
+    void Inked(const QRectF& box) { FInk.Add(box); }
+
+    bool TouchesInk(const QRectF& rect) const { return FInk.Touches(rect); }
+
     QPainter& FPainter;
+    InkMap FInk;
+    std::vector<QRectF> FPending;
+    TColor FPendingColour = clBlack;
     std::vector<QRectF> FElements;
     std::vector<TColor> FElementColours;
-    std::vector<QRectF> FSpaces;
-    std::vector<QRectF> FBars;
 };
 
 }  // namespace
@@ -212,7 +297,9 @@ void ReplayPage(const RecordedPage& page, QPainter& painter) {
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing, false);
     painter.setRenderHint(QPainter::TextAntialiasing, true);
-    MarkPainter markPainter(painter);
-    for (const PageMark& mark : page.Marks) std::visit(markPainter, mark);
+    {
+        MarkPainter markPainter(painter);
+        for (const PageMark& mark : page.Marks) std::visit(markPainter, mark);
+    }
     painter.restore();
 }

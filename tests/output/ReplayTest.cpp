@@ -96,6 +96,9 @@ TEST(Replay, RectanglesAndLinesLandOnTheirDots) {
     PageRecorder recorder;
     recorder.BeginDoc();
     Canvas& canvas = recorder.canvas();
+    canvas.Brush.Color = clBlack;
+    canvas.Rectangle(12, 11, 18, 14);
+    canvas.Brush.Color = clWhite;
     canvas.Rectangle(10, 10, 20, 15);
     canvas.MoveTo(10, 30);
     canvas.LineTo(30, 30);
@@ -105,14 +108,15 @@ TEST(Replay, RectanglesAndLinesLandOnTheirDots) {
     canvas.MoveTo(40, 10);
     canvas.LineTo(40, 3);
     recorder.EndDoc();
-    const QImage image = Replayed(recorder, 60, 60, 128);
+    const QImage image = Replayed(recorder, 60, 60);
 
-    // The frame: outline on both corners, white inside, nothing beyond.
+    // The frame: outline on both corners, its white brush over the black
+    // square drawn before it, nothing beyond.
     EXPECT_EQ(Gray(image, 10, 10), 0);
     EXPECT_EQ(Gray(image, 20, 15), 0);
     EXPECT_EQ(Gray(image, 15, 12), 255);
-    EXPECT_EQ(Gray(image, 21, 12), 128);
-    EXPECT_EQ(Gray(image, 15, 16), 128);
+    EXPECT_EQ(Gray(image, 21, 12), 255);
+    EXPECT_EQ(Gray(image, 15, 16), 255);
 
     std::string solid;
     std::string dotted;
@@ -126,6 +130,18 @@ TEST(Replay, RectanglesAndLinesLandOnTheirDots) {
     std::string upwards;
     for (int y = 2; y <= 11; ++y) upwards += Gray(image, 40, y) == 0 ? '#' : '.';
     EXPECT_EQ(upwards, "..#...###.");
+}
+
+TEST(Replay, WhiteOnDotsNothingHasMarkedIsLeftOut) {
+    // The page is blank paper: a white fill there would change nothing, so
+    // a page that is not blank shows that none was made.
+    PageRecorder recorder;
+    recorder.BeginDoc();
+    recorder.canvas().Rectangle(10, 10, 20, 15);
+    recorder.EndDoc();
+    const QImage image = Replayed(recorder, 30, 30, 128);
+    EXPECT_EQ(Gray(image, 10, 10), 0);
+    EXPECT_EQ(Gray(image, 15, 12), 128);
 }
 
 TEST(Replay, TextStandsOnABoxOfTheBrushColour) {

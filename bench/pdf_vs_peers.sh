@@ -1,0 +1,63 @@
+#!/usr/bin/env bash
+# Whole runs on a label sheet of 3 columns x 8 rows: tarrowby LIST /pdf
+# against the chain a user would pick for the same sheet, GNU barcode
+# writing a 3 x 8 PostScript table and ps2pdf turning it into PDF. All on
+# the same Code 128 codes, in the same run. Wall time and peak memory come
+# from /usr/bin/time -v.
+#
+#   bench/pdf_vs_peers.sh [BUILD_DIR] [COUNTS...]   (default: build 1000 10000 100000)
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+build=${1:-build}
+shift || true
+counts=("$@")
+[ ${#counts[@]} -gt 0 ] || counts=(1000 10000 100000)
+tarrowby="$root/$build/app/tarrowby"
+[ -x "$tarrowby" ] || { echo "no $tarrowby; build it first" >&2; exit 1; }
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+mkdir "$work/bin"
+cp "$tarrowby" "$work/bin/"
+# The no-printer page (1000 x 1500 dots at 254 dpi), so that the figures do
+# not depend on the printers of the machine.
+export CUPS_SERVER="$work/no-printer.sock"
+unset DISPLAY WAYLAND_DISPLAY
+cat >"$work/bin/APP.INI" <<'INI'
+[Txm]
+Type=5
+Rows=8
+Cols=3
+W=280
+H=155
+W2=20
+H2=20
+Height=80
+Module=2
+INI
+
+# measure NAME COMMAND...: runs it once, prints "seconds megabytes".
+measure() {
+  local log="$work/$1.time"
+  shift
+  /usr/bin/time -v "$@" >/dev/null 2>"$log"
+  local wall rss
+  wall=$(awk -F': ' '/Elapsed \(wall clock\)/ { n = split($2, t, ":"); s = 0;
+    for (i = 1; i <= n; i++) s = s * 60 + t[i]; print s }' "$log")
+  rss=$(awk -F': ' '/Maximum resident set size/ { printf "%.1f", $2 / 1024 }' "$log")
+  echo "$wall $rss"
+}
+
+printf '%8s | %-16s | %-16s | %-16s | %8s | %s\n' codes "tarrowby s / MB" "barcode s / MB" \
+  "ps2pdf s / MB" "chain s" "tarrowby / chain"
+for count in "${counts[@]}"; do
+  awk -v n="$count" 'BEGIN { for (i = 1; i <= n; i++) printf "TB%06d\r\n", i }' >"$work/codes.txt"
+  tr -d '\r' <"$work/codes.txt" >"$work/codes.lf"
+  read -r our_s our_mb < <(measure tarrowby "$work/bin/tarrowby" "$work/codes.txt" /pdf "$work/ours.pdf")
+  read -r bc_s bc_mb < <(measure barcode barcode -e 128 -t 3x8 -p A4 -i "$work/codes.lf" -o "$work/peer.ps")
+  read -r ps_s ps_mb < <(measure ps2pdf ps2pdf "$work/peer.ps" "$work/peer.pdf")
+  awk -v n="$count" -v o="$our_s" -v om="$our_mb" -v b="$bc_s" -v bm="$bc_mb" -v p="$ps_s" \
+    -v pm="$ps_mb" 'BEGIN { printf "%8d | %6.2f s %6.1f MB | %6.2f s %6.1f MB | %6.2f s %6.1f MB | %6.2f s | %.3f\n",
+      n, o, om, b, bm, p, pm, b + p, o / (b + p) }'
+  rm -f "$work"/*.pdf "$work"/*.ps
+done
