@@ -1,0 +1,113 @@
+// Composes pages from any layout and list: every field of the layout record
+// and the page metrics come from the input, so that no value of theirs can
+// crash composition, overflow its arithmetic or make it run away.
+
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "layout/Compose.h"
+
+namespace {
+
+class InputReader {
+public:
+    InputReader(const std::uint8_t* data, std::size_t size) : FData(data), FSize(size) {}
+
+    std::int32_t Int() {
+        std::int32_t value = 0;
+        const std::size_t count = std::min(sizeof value, FSize - FPos);
+        std::memcpy(&value, FData + FPos, count);
+        FPos += count;
+        return value;
+    }
+    std::uint8_t Byte() { return FPos < FSize ? FData[FPos++] : 0; }
+    std::string Rest() {
+        std::string rest(reinterpret_cast<const char*>(FData + FPos), FSize - FPos);
+        FPos = FSize;
+        return rest;
+    }
+
+private:
+    const std::uint8_t* FData;
+    std::size_t FSize;
+    std::size_t FPos = 0;
+};
+
+class NullCanvas final : public Canvas {
+public:
+    void Polygon(const std::array<TPoint, 4>&) override {}
+    void Rectangle(int, int, int, int) override {}
+    void TextOut(int, int, const std::string&) override {}
+    int TextWidth(const std::string& text) override { return 7 * static_cast<int>(text.size()); }
+    int TextHeight(const std::string&) override { return 20; }
+    void PaintSymbol(const TSymbolRun&) override {}
+
+protected:
+    void Line(TPoint, TPoint) override {}
+};
+
+class NullPrinter final : public VirtualPrinter {
+public:
+    NullCanvas Surface;
+    int Pages = 0;
+
+    void BeginDoc() override { Pages = 1; }
+    void NewPage() override { ++Pages; }
+    void EndDoc() override {}
+    void setTitle(const std::string&) override {}
+    Canvas& canvas() override { return Surface; }
+    int PageCount() const override { return Pages; }
+};
+
+std::vector<std::string> Lines(const std::string& text) {
+    std::vector<std::string> lines;
+    std::size_t start = 0;
+    while (start <= text.size() && lines.size() < 64) {
+        const std::size_t end = text.find('\n', start);
+        if (end == std::string::npos) {
+            if (start < text.size()) lines.push_back(text.substr(start));
+            break;
+        }
+        lines.push_back(text.substr(start, end - start));
+        start = end + 1;
+    }
+    return lines;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    InputReader input(data, size);
+    TTxm txm;
+    txm.Height = input.Int();
+    txm.Module = input.Int();
+    txm.W = input.Int();
+    txm.W1 = input.Int();
+    txm.W2 = input.Int();
+    txm.H = input.Int();
+    txm.H1 = input.Int();
+    txm.H2 = input.Int();
+    txm.Type = static_cast<TBarcodeType>(input.Byte());
+    txm.TextJJ = input.Int();
+    txm.Rows = input.Int();
+    txm.Cols = input.Int();
+    txm.FontSize = input.Int();
+    txm.Bold = input.Byte();
+    txm.Num = input.Int() % 4096;  // copies are drawn one by one, as many as asked
+    TPageMetrics metrics;
+    metrics.PageWidth = input.Int();
+    metrics.PageHeight = input.Int();
+    const std::vector<std::string> list = Lines(input.Rest());
+
+    TBarcode barcode = NewPageBarcode();
+    NullPrinter printer;
+    SilentProgress progress;
+    try {
+        ComposePages(txm, metrics, list, barcode, true, printer, progress);
+    } catch (const ELayoutError&) {
+    }
+    return 0;
+}
