@@ -1,46 +1,29 @@
 #include "app/W_Kelvane.h"
 
 #include <QAction>
-#include <QCloseEvent>
 #include <QFileInfo>
-#include <QFontDatabase>
 #include <QHBoxLayout>
 #include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPlainTextEdit>
-#include <QPointer>
 #include <QPushButton>
 #include <QStatusBar>
 #include <QToolBar>
-#include <QUrl>
 #include <QVBoxLayout>
 
-#include "app/ApplicationTitle.h"
 #include "app/Dialogs.h"
 #include "app/GeneratorPanel.h"
 #include "app/LayoutPanel.h"
-#include "files/LayoutFile.h"
-#include "files/ListFile.h"
 #include "layout/Compose.h"
-#include "output/PageMetricsReader.h"
 #include "output/PreviewBox.h"
-#include "output/Printing.h"
-#include "output/W_ProgressBar.h"
 
 namespace {
 
-const QString ListFileFilter = QStringLiteral("文本文件(*.TXT);;所有文件(*.*)");
-const QString LayoutFileFilter = QStringLiteral("排版设置文件(*.TXM)");
 const QString DesignCaption = QStringLiteral("Tarrowby V1.0");
-const QString HelpDocument = QStringLiteral("如何使用.htm");
 constexpr int PanelTxmsWidth = 142;
 constexpr int StatusPanelWidths[5] = {120, 70, 100, 300, 100};
-
-std::string Std(const QString& text) {
-    return text.toStdString();
-}
 
 }  // namespace
 
@@ -224,231 +207,4 @@ void TWin_Kelvane::Guarded(const std::function<void()>& command) {
     } catch (const std::exception& error) {
         Dialogs.ShowError(this, QString::fromStdString(error.what()));
     }
-}
-
-QString TWin_Kelvane::AppIniPath() const {
-    return FApplicationDir + QStringLiteral("APP.INI");
-}
-
-bool TWin_Kelvane::FormCreate(const TCommandLine& commandLine, const QString& applicationDir) {
-    try {
-        PrepareMainWindow(commandLine, applicationDir);
-        ShowGeneratorInput();
-        if (commandLine.Mode == RunMode::PrintThenShow) PrintPages();
-    } catch (const std::exception& error) {
-        Dialogs.ShowError(this, QString::fromStdString(error.what()));
-        return false;
-    }
-    showMaximized();
-    return true;
-}
-
-void TWin_Kelvane::PrepareMainWindow(const TCommandLine& commandLine,
-                                     const QString& applicationDir) {
-    FApplicationDir = applicationDir.endsWith(u'/') ? applicationDir : applicationDir + u'/';
-    QStringList families = QFontDatabase::families();
-    families.sort();
-    Panel_Tool->SetFontNames(families);
-    const bool printerInstalled = PrinterInstalled();
-    Action_Print->setEnabled(printerInstalled);
-    Action_PrintSetup->setEnabled(printerInstalled);
-
-    ReadAppState(Std(AppIniPath()), FTxm, FState);
-    ApplySetupSwitches();
-    if (QFileInfo(commandLine.ListArgument).isFile()) FTxm.DataFile = Std(commandLine.ListArgument);
-    ReloadDataFile();
-
-    if (printerInstalled) SelectDefaultPrinter(PreviewBox_Txm->Printer());
-    Panel_Tool->SettingsToFields(FTxm);
-    ReadPageMetrics();
-    GoToPage(0);
-}
-
-void TWin_Kelvane::ApplySetupSwitches() {
-    Action_SetupBar->setChecked(FState.Setup.ShowToolBar);
-    Panel_Tool->setVisible(FState.Setup.ShowToolBar);
-    Action_Grid->setChecked(FState.Setup.ShowGrid);
-    Action_Txms->setChecked(FState.Setup.ShowTxm);
-    Panel_Txms->setVisible(FState.Setup.ShowTxm);
-}
-
-void TWin_Kelvane::ShowGeneratorInput() {
-    const TGeneratorInput& input = FState.GeneratorInput;
-    Generator->LabeledEdit_Txm->setText(QString::fromStdString(input.StartTxm));
-    ShowMaskedNumber(Generator->MaskEdit_Stop, input.StopPos, 99);
-    ShowMaskedNumber(Generator->MaskEdit_Start, input.StartPos, 99);
-    ShowMaskedNumber(Generator->MaskEdit_Sl, input.ChanShengSL, 9999);
-    Generator->SetRuleIndex(RuleIndexOfChangeType(input.ChangeType));
-}
-
-void TWin_Kelvane::closeEvent(QCloseEvent* event) {
-    try {
-        FState.GeneratorInput =
-            GeneratorInputFromFields(FState.GeneratorInput, Generator->FieldTexts());
-    } catch (const std::exception& error) {
-        // A field the user can correct: the window stays open for that.
-        Dialogs.ShowError(this, QString::fromStdString(error.what()));
-        event->ignore();
-        return;
-    }
-    FState.Setup = {Action_SetupBar->isChecked(), Action_Grid->isChecked(),
-                    Action_Txms->isChecked()};
-    // A state file that cannot be written is reported, but the window must
-    // stay closable: nothing the user can do inside it would mend the folder.
-    Guarded([this] { WriteAppState(Std(AppIniPath()), FTxm, FState); });
-    event->accept();
-}
-
-void TWin_Kelvane::ReadPageMetrics() {
-    const TPrinterReading reading = ::ReadPageMetrics(PreviewBox_Txm->Printer());
-    FPageMetrics = reading.Metrics;
-    StatusPanel[3]->setText(reading.StatusText);
-}
-
-void TWin_Kelvane::ReloadDataFile() {
-    const QString dataFile = QString::fromStdString(FTxm.DataFile);
-    if (!QFileInfo(dataFile).isFile()) return;
-    ListBox_Txm->clear();
-    ListBox_Txm->setPlainText(QString::fromStdString(ReadListText(FTxm.DataFile)));
-    setWindowTitle(ApplicationTitle + QStringLiteral(" - 条形码来自文件[") + dataFile + u']');
-}
-
-void TWin_Kelvane::RefreshPages() {
-    Panel_Tool->FieldsToSettings(FTxm);
-    ReloadDataFile();
-    ComposeFromList();
-}
-
-void TWin_Kelvane::ComposeFromList() {
-    const std::vector<std::string> lines = ListLines(Std(ListBox_Txm->toPlainText()));
-    if (lines.empty()) return;
-    PageRecorder& recorder = PreviewBox_Txm->Recorder();
-    recorder.setPageMetrics(FPageMetrics);
-    QPointer<TWin_ProgressBar> progress = new TWin_ProgressBar(this);
-    try {
-        ComposePages(FTxm, FPageMetrics, lines, Barcode1, Action_Grid->isChecked(), recorder,
-                     *progress);
-    } catch (...) {
-        // A layout refused before recording never started the progress window;
-        // one that failed later has closed it already.
-        if (progress) progress->deleteLater();
-        throw;
-    }
-    Action_PageUp->setEnabled(false);
-    Action_PageDown->setEnabled(PreviewBox_Txm->PageCount() > 1);
-}
-
-void TWin_Kelvane::GoToPage(int delta) {
-    PreviewBox_Txm->ShowPage(PreviewBox_Txm->CurrentPage() + delta);
-    Action_PageUp->setEnabled(PreviewBox_Txm->CurrentPage() > 1);
-    Action_PageDown->setEnabled(PreviewBox_Txm->CurrentPage() < PreviewBox_Txm->PageCount());
-}
-
-void TWin_Kelvane::PreviewBox_TxmPrinterPreviewChanged() {
-    StatusPanel[1]->setText(QStringLiteral("共 %1 页").arg(PreviewBox_Txm->PageCount()));
-    StatusPanel[2]->setText(QStringLiteral("当前第 %1 页").arg(PreviewBox_Txm->CurrentPage()));
-}
-
-void TWin_Kelvane::PrintPages() {
-    RefreshPages();
-    const int pageCount = PreviewBox_Txm->PageCount();
-    if (pageCount < 1) return;
-    QPrinter& printer = PreviewBox_Txm->Printer();
-    if (!Dialogs.ChoosePrintRange(this, printer, pageCount)) return;
-    const bool range = printer.printRange() == QPrinter::PageRange && printer.fromPage() > 0;
-    PrintPageRange(PreviewBox_Txm->Recorder(), printer, range ? printer.fromPage() : 1,
-                   range ? printer.toPage() : pageCount);
-}
-
-void TWin_Kelvane::UnitConversion(QLineEdit* field, Qt::Orientation direction) {
-    const int resolution =
-        direction == Qt::Horizontal ? FPageMetrics.ResolutionX : FPageMetrics.ResolutionY;
-    Guarded([&] { Dialogs.ConvertUnits(this, field, resolution); });
-}
-
-void TWin_Kelvane::Action_InExecute() {
-    const QString name =
-        Dialogs.OpenFileName(this, ListFileFilter, QString::fromStdString(FTxm.DataFile));
-    if (name.isEmpty()) return;
-    FTxm.DataFile = Std(name);
-    ReloadDataFile();
-}
-
-void TWin_Kelvane::Action_OutExecute() {
-    const QString name =
-        Dialogs.SaveFileName(this, ListFileFilter, QString::fromStdString(FTxm.DataFile));
-    if (name.isEmpty()) return;
-    WriteListText(WithTxtExtension(Std(name)), Std(ListBox_Txm->toPlainText()));
-}
-
-void TWin_Kelvane::Action_ClearExecute() {
-    FTxm.DataFile.clear();
-    setWindowTitle(ApplicationTitle);
-    ListBox_Txm->clear();
-    PageRecorder& recorder = PreviewBox_Txm->Recorder();
-    recorder.setPageMetrics(FPageMetrics);
-    recorder.BeginDoc();
-    recorder.EndDoc();
-    Action_PageUp->setEnabled(false);
-    Action_PageDown->setEnabled(false);
-}
-
-void TWin_Kelvane::Action_RefreshExecute() {
-    RefreshPages();
-}
-
-void TWin_Kelvane::Action_PrintExecute() {
-    PrintPages();
-}
-
-void TWin_Kelvane::Action_PrintSetupExecute() {
-    Dialogs.SetUpPrinter(this, PreviewBox_Txm->Printer());
-    ReadPageMetrics();
-    RefreshPages();
-}
-
-void TWin_Kelvane::Action_PageUpExecute() {
-    GoToPage(-1);
-}
-
-void TWin_Kelvane::Action_PageDownExecute() {
-    GoToPage(+1);
-}
-
-void TWin_Kelvane::Action_GridExecute() {
-    RefreshPages();
-}
-
-void TWin_Kelvane::Action_SetupBarExecute() {
-    Panel_Tool->setVisible(Action_SetupBar->isChecked());
-}
-
-void TWin_Kelvane::Action_SaveSetupExecute() {
-    const QString name = Dialogs.SaveFileName(this, LayoutFileFilter, QString());
-    if (name.isEmpty()) return;
-    WriteLayout(WithTxmExtension(Std(name)), FTxm);
-}
-
-void TWin_Kelvane::Action_LoadSetupExecute() {
-    const QString name = Dialogs.OpenFileName(this, LayoutFileFilter, QString());
-    if (name.isEmpty()) return;
-    ReadLayout(Std(name), FTxm);
-    Panel_Tool->SettingsToFields(FTxm);
-    StatusPanel[4]->setText(QStringLiteral("排版设置文件:") + QFileInfo(name).absoluteFilePath());
-}
-
-void TWin_Kelvane::Action_QuitExecute() {
-    close();
-}
-
-void TWin_Kelvane::Action_AboutExecute() {
-    Dialogs.ShowAbout(this);
-}
-
-void TWin_Kelvane::Action_TxmsExecute() {
-    Panel_Txms->setVisible(Action_Txms->isChecked());
-}
-
-void TWin_Kelvane::Action_HelpExecute() {
-    Dialogs.OpenDocument(QUrl::fromLocalFile(FApplicationDir + HelpDocument));
 }

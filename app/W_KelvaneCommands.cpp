@@ -1,0 +1,116 @@
+#include <QAction>
+#include <QFileInfo>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QUrl>
+
+#include "app/ApplicationTitle.h"
+#include "app/Dialogs.h"
+#include "app/LayoutPanel.h"
+#include "app/W_Kelvane.h"
+#include "files/LayoutFile.h"
+#include "files/ListFile.h"
+#include "output/PreviewBox.h"
+
+// The handlers of the commands whose work is the window's own.
+
+namespace {
+
+const QString ListFileFilter = QStringLiteral("文本文件(*.TXT);;所有文件(*.*)");
+const QString LayoutFileFilter = QStringLiteral("排版设置文件(*.TXM)");
+const QString HelpDocument = QStringLiteral("如何使用.htm");
+
+}  // namespace
+
+void TWin_Kelvane::UnitConversion(QLineEdit* field, Qt::Orientation direction) {
+    const int resolution =
+        direction == Qt::Horizontal ? FPageMetrics.ResolutionX : FPageMetrics.ResolutionY;
+    Guarded([&] { Dialogs.ConvertUnits(this, field, resolution); });
+}
+
+void TWin_Kelvane::Action_InExecute() {
+    const QString name =
+        Dialogs.OpenFileName(this, ListFileFilter, QString::fromStdString(FTxm.DataFile));
+    if (name.isEmpty()) return;
+    FTxm.DataFile = name.toStdString();
+    ReloadDataFile();
+}
+
+void TWin_Kelvane::Action_OutExecute() {
+    const QString name =
+        Dialogs.SaveFileName(this, ListFileFilter, QString::fromStdString(FTxm.DataFile));
+    if (name.isEmpty()) return;
+    WriteListText(WithTxtExtension(name.toStdString()), ListBox_Txm->toPlainText().toStdString());
+}
+
+void TWin_Kelvane::Action_ClearExecute() {
+    FTxm.DataFile.clear();
+    setWindowTitle(ApplicationTitle);
+    ListBox_Txm->clear();
+    PageRecorder& recorder = PreviewBox_Txm->Recorder();
+    recorder.setPageMetrics(FPageMetrics);
+    recorder.BeginDoc();
+    recorder.EndDoc();
+    Action_PageUp->setEnabled(false);
+    Action_PageDown->setEnabled(false);
+}
+
+void TWin_Kelvane::Action_RefreshExecute() {
+    RefreshPages();
+}
+
+void TWin_Kelvane::Action_PrintExecute() {
+    PrintPages();
+}
+
+void TWin_Kelvane::Action_PrintSetupExecute() {
+    Dialogs.SetUpPrinter(this, PreviewBox_Txm->Printer());
+    ReadPageMetrics();
+    RefreshPages();
+}
+
+void TWin_Kelvane::Action_PageUpExecute() {
+    GoToPage(-1);
+}
+
+void TWin_Kelvane::Action_PageDownExecute() {
+    GoToPage(+1);
+}
+
+void TWin_Kelvane::Action_GridExecute() {
+    RefreshPages();
+}
+
+void TWin_Kelvane::Action_SetupBarExecute() {
+    Panel_Tool->setVisible(Action_SetupBar->isChecked());
+}
+
+void TWin_Kelvane::Action_SaveSetupExecute() {
+    const QString name = Dialogs.SaveFileName(this, LayoutFileFilter, QString());
+    if (name.isEmpty()) return;
+    WriteLayout(WithTxmExtension(name.toStdString()), FTxm);
+}
+
+void TWin_Kelvane::Action_LoadSetupExecute() {
+    const QString name = Dialogs.OpenFileName(this, LayoutFileFilter, QString());
+    if (name.isEmpty()) return;
+    ReadLayout(name.toStdString(), FTxm);
+    Panel_Tool->SettingsToFields(FTxm);
+    StatusPanel[4]->setText(QStringLiteral("排版设置文件:") + QFileInfo(name).absoluteFilePath());
+}
+
+void TWin_Kelvane::Action_QuitExecute() {
+    close();
+}
+
+void TWin_Kelvane::Action_AboutExecute() {
+    Dialogs.ShowAbout(this);
+}
+
+void TWin_Kelvane::Action_TxmsExecute() {
+    Panel_Txms->setVisible(Action_Txms->isChecked());
+}
+
+void TWin_Kelvane::Action_HelpExecute() {
+    Dialogs.OpenDocument(QUrl::fromLocalFile(FApplicationDir + HelpDocument));
+}

@@ -1,0 +1,89 @@
+#include <QAction>
+#include <QCloseEvent>
+#include <QFileInfo>
+#include <QFontDatabase>
+#include <QLineEdit>
+
+#include "app/Dialogs.h"
+#include "app/GeneratorPanel.h"
+#include "app/LayoutPanel.h"
+#include "app/W_Kelvane.h"
+#include "output/PageMetricsReader.h"
+#include "output/PreviewBox.h"
+
+// Start-up from APP.INI and the command line, and the close that stores the
+// state again.
+
+QString TWin_Kelvane::AppIniPath() const {
+    return FApplicationDir + QStringLiteral("APP.INI");
+}
+
+bool TWin_Kelvane::FormCreate(const TCommandLine& commandLine, const QString& applicationDir) {
+    try {
+        PrepareMainWindow(commandLine, applicationDir);
+        ShowGeneratorInput();
+        if (commandLine.Mode == RunMode::PrintThenShow) PrintPages();
+    } catch (const std::exception& error) {
+        Dialogs.ShowError(this, QString::fromStdString(error.what()));
+        return false;
+    }
+    showMaximized();
+    return true;
+}
+
+void TWin_Kelvane::PrepareMainWindow(const TCommandLine& commandLine,
+                                     const QString& applicationDir) {
+    FApplicationDir = applicationDir.endsWith(u'/') ? applicationDir : applicationDir + u'/';
+    QStringList families = QFontDatabase::families();
+    families.sort();
+    Panel_Tool->SetFontNames(families);
+    const bool printerInstalled = PrinterInstalled();
+    Action_Print->setEnabled(printerInstalled);
+    Action_PrintSetup->setEnabled(printerInstalled);
+
+    ReadAppState(AppIniPath().toStdString(), FTxm, FState);
+    ApplySetupSwitches();
+    if (QFileInfo(commandLine.ListArgument).isFile())
+        FTxm.DataFile = commandLine.ListArgument.toStdString();
+    ReloadDataFile();
+
+    if (printerInstalled) SelectDefaultPrinter(PreviewBox_Txm->Printer());
+    Panel_Tool->SettingsToFields(FTxm);
+    ReadPageMetrics();
+    GoToPage(0);
+}
+
+void TWin_Kelvane::ApplySetupSwitches() {
+    Action_SetupBar->setChecked(FState.Setup.ShowToolBar);
+    Panel_Tool->setVisible(FState.Setup.ShowToolBar);
+    Action_Grid->setChecked(FState.Setup.ShowGrid);
+    Action_Txms->setChecked(FState.Setup.ShowTxm);
+    Panel_Txms->setVisible(FState.Setup.ShowTxm);
+}
+
+void TWin_Kelvane::ShowGeneratorInput() {
+    const TGeneratorInput& input = FState.GeneratorInput;
+    Generator->LabeledEdit_Txm->setText(QString::fromStdString(input.StartTxm));
+    ShowMaskedNumber(Generator->MaskEdit_Stop, input.StopPos, 99);
+    ShowMaskedNumber(Generator->MaskEdit_Start, input.StartPos, 99);
+    ShowMaskedNumber(Generator->MaskEdit_Sl, input.ChanShengSL, 9999);
+    Generator->SetRuleIndex(RuleIndexOfChangeType(input.ChangeType));
+}
+
+void TWin_Kelvane::closeEvent(QCloseEvent* event) {
+    try {
+        FState.GeneratorInput =
+            GeneratorInputFromFields(FState.GeneratorInput, Generator->FieldTexts());
+    } catch (const std::exception& error) {
+        // A field the user can correct: the window stays open for that.
+        Dialogs.ShowError(this, QString::fromStdString(error.what()));
+        event->ignore();
+        return;
+    }
+    FState.Setup = {Action_SetupBar->isChecked(), Action_Grid->isChecked(),
+                    Action_Txms->isChecked()};
+    // A state file that cannot be written is reported, but the window must
+    // stay closable: nothing the user can do inside it would mend the folder.
+    Guarded([this] { WriteAppState(AppIniPath().toStdString(), FTxm, FState); });
+    event->accept();
+}
