@@ -39,6 +39,7 @@ private slots:
     void HelpAndAboutGoThroughTheDesktop();
     void PrintThenShowAsksThePrintDialogFirst();
     void ClickZoomsAndDragScrollsThePreview();
+    void PrintOfAnEmptyListAsksNothing();
 };
 
 void CommandsTest::StatusTextsFollowTheRefresh() {
@@ -248,6 +249,16 @@ void CommandsTest::ClickZoomsAndDragScrollsThePreview() {
     QVERIFY(!preview.Zoomed());
     QCOMPARE(preview.grab().toImage(), fitted);
     QCOMPARE(window.StatusPanel[2]->text(), QStringLiteral("当前第 1 页"));
+}
+
+// Nothing is recorded, so there is no page range to offer and nothing to print.
+void CommandsTest::PrintOfAnEmptyListAsksNothing() {
+    TWindowFixture fixture;
+    QVERIFY(fixture.Start());
+    fixture.Window->PrintPages();
+    QVERIFY(fixture.Dialogs.PrintDialogPageCounts.isEmpty());
+    QVERIFY(fixture.Dialogs.Errors.isEmpty());
+    QCOMPARE(fixture.Window->PreviewBox_Txm->PageCount(), 0);
 }
 
 QTEST_MAIN(CommandsTest)
