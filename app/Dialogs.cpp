@@ -19,6 +19,10 @@ QString RunFileDialog(QWidget* parent, const QString& filter, const QString& pre
     dialog.setAcceptMode(mode);
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setOption(QFileDialog::DontConfirmOverwrite);
+    // Qt's own dialog matches "*.TXT" without regard to case, as list and
+    // layout files are named on the systems they come from; some desktops'
+    // dialogs would hide "list.txt".
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
     if (!preset.isEmpty()) dialog.selectFile(preset);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return QString();
     return dialog.selectedFiles().constFirst();
