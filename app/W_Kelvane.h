@@ -42,7 +42,6 @@ public:
 
     const TTxm& Txm() const { return FTxm; }
     const TPageMetrics& PageMetrics() const { return FPageMetrics; }
-    const QString& ApplicationDir() const { return FApplicationDir; }
 
     QAction* Action_In;
     QAction* Action_Out;
