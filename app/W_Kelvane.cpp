@@ -129,6 +129,8 @@ void TWin_Kelvane::createToolBar() {
     ToolBar1->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
     ToolBar1->setIconSize(QSize(16, 16));
     ToolBar1->setMinimumHeight(38);
+    ToolBar1->setStyleSheet(QStringLiteral(
+        "QToolBar { border-top: 1px solid palette(mid); border-bottom: 1px solid palette(mid); }"));
     ToolBar1->addActions({Action_In, Action_Out});
     ToolBar1->addSeparator();
     ToolBar1->addAction(Action_Clear);
