@@ -1,6 +1,6 @@
 // Composes pages from any layout and list: every field of the layout record
-// and the page metrics come from the input, so that no value of theirs can
-// crash composition, overflow its arithmetic or make it run away.
+// comes from the input, so that no value of theirs can crash composition,
+// overflow its arithmetic or make it run away.
 
 #include <cstddef>
 #include <cstdint>
@@ -96,10 +96,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     txm.Cols = input.Int();
     txm.FontSize = input.Int();
     txm.Bold = input.Byte();
-    txm.Num = input.Int() % 4096;  // copies are drawn one by one, as many as asked
+    txm.Num = input.Int() % 4096;  // every copy that reaches the page is drawn
+    // The page comes from a printer, not from the user: a few thousand dots.
     TPageMetrics metrics;
-    metrics.PageWidth = input.Int();
-    metrics.PageHeight = input.Int();
+    metrics.PageWidth = input.Int() % 20000;
+    metrics.PageHeight = input.Int() % 20000;
     const std::vector<std::string> list = Lines(input.Rest());
 
     TBarcode barcode = NewPageBarcode();

@@ -44,6 +44,38 @@ void PaintCopyBars(Canvas& canvas, const TRect& rect, std::int64_t barsTop, TBar
     }
 }
 
+std::int64_t FloorDiv(std::int64_t a, std::int64_t b) {
+    return a / b - ((a % b != 0) && ((a < 0) != (b < 0)));
+}
+
+std::int64_t CeilDiv(std::int64_t a, std::int64_t b) {
+    return -FloorDiv(-a, b);
+}
+
+struct CopyRange {
+    std::int64_t First;
+    std::int64_t Last;
+};
+
+// The copies k whose marks can reach the rows 0..pageHeight-1. Copy k's
+// marks lie between base + low and base + high, base being its slice top.
+CopyRange CopiesOnThePage(std::int64_t num, std::int64_t blockTop, std::int64_t slice,
+                          std::int64_t low, std::int64_t high, std::int64_t pageHeight) {
+    // Slices of no height put every copy on the same dots; after the second
+    // copy, further ones repeat the same marks in the same order.
+    if (slice == 0) return {1, std::min<std::int64_t>(num, 2)};
+    std::int64_t first = 0;
+    std::int64_t last = 0;
+    if (slice > 0) {
+        first = CeilDiv(-high - blockTop, slice);
+        last = FloorDiv(pageHeight - 1 - low - blockTop, slice);
+    } else {
+        first = CeilDiv(blockTop + low - pageHeight + 1, -slice);
+        last = FloorDiv(blockTop + high, -slice);
+    }
+    return {std::max<std::int64_t>(first + 1, 1), std::min(last + 1, num)};
+}
+
 }  // namespace
 
 TBarcode NewPageBarcode() {
@@ -62,7 +94,7 @@ void ApplyPageFont(Canvas& canvas, const TTxm& txm) {
 }
 
 void DrawBlock(Canvas& canvas, const TRect& rect, const std::string& text, const TTxm& txm,
-               TBarcode& barcode, bool showGrid) {
+               TBarcode& barcode, bool showGrid, std::int32_t pageHeight) {
     const std::int32_t sliceHeight = SliceHeight(rect, txm.Num);
     const int textHeight = canvas.TextHeight(text);
     const std::string decorated = txm.LeftChar + text + txm.RightChar;
@@ -74,17 +106,27 @@ void DrawBlock(Canvas& canvas, const TRect& rect, const std::string& text, const
     if (showGrid) canvas.Rectangle(rect.Left, rect.Top, rect.Right, rect.Bottom);
     barcode.setText(text);
 
-    // Slices of no height put every copy on the same dots; after the second
-    // copy, further ones repeat the same marks in the same order.
-    const std::int32_t copies = sliceHeight == 0 ? std::min(txm.Num, 2) : txm.Num;
+    // From a copy's slice top: its bars, its text (glyphs may reach a text
+    // height beyond their line) and the separator below it.
+    const std::int64_t textTop = offset + txm.Height + 2;
+    const std::int64_t low =
+        std::min({offset, offset + txm.Height, textTop - textHeight, std::int64_t{sliceHeight}});
+    const std::int64_t high = std::max({offset, offset + txm.Height, textTop + 2 * textHeight,
+                                        std::int64_t{sliceHeight}}) +
+                              1;
+    const CopyRange copies =
+        barcode.Angle() == 0.0
+            ? CopiesOnThePage(txm.Num, rect.Top, sliceHeight, low, high, pageHeight)
+            : CopyRange{1, sliceHeight == 0 ? std::min(txm.Num, 2) : txm.Num};
+    const std::int64_t lastDrawn = sliceHeight == 0 ? copies.Last : txm.Num;
     const auto textLeft = OnDotPlane(rect.Left + (std::int64_t{txm.W} - textWidth) / 2);
-    for (std::int32_t k = 1; k <= copies; ++k) {
-        const std::int64_t sliceTop = rect.Top + std::int64_t{k - 1} * sliceHeight;
+    for (std::int64_t k = copies.First; k <= copies.Last; ++k) {
+        const std::int64_t sliceTop = rect.Top + (k - 1) * sliceHeight;
         PaintCopyBars(canvas, rect, sliceTop + offset, barcode);
-        const auto textTop = OnDotPlane(sliceTop + offset + barcode.Height() + 2);
-        if (textLeft && textTop) canvas.TextOut(*textLeft, *textTop, decorated);
-        if (k < copies && showGrid) {
-            const int separator = rect.Top + k * sliceHeight;
+        const auto textY = OnDotPlane(sliceTop + textTop);
+        if (textLeft && textY) canvas.TextOut(*textLeft, *textY, decorated);
+        if (k < lastDrawn && showGrid) {
+            const auto separator = static_cast<int>(rect.Top + k * sliceHeight);
             canvas.Pen.Style = psDot;
             canvas.MoveTo(rect.Left, separator);
             canvas.LineTo(rect.Right, separator);
@@ -120,7 +162,8 @@ bool ComposePages(const TTxm& txm, const TPageMetrics& metrics,
         for (std::int64_t row = 1; row <= grid.Rows && next < entryCount; ++row) {
             for (std::int64_t col = 1; col <= grid.Cols && next < entryCount; ++col) {
                 DrawBlock(printer.canvas(), BlockRect(grid, row, col),
-                          barcodeList[static_cast<std::size_t>(next)], txm, barcode, showGrid);
+                          barcodeList[static_cast<std::size_t>(next)], txm, barcode, showGrid,
+                          metrics.PageHeight);
                 progress.ProgressStep();
                 ++next;
             }

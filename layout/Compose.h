@@ -33,9 +33,10 @@ bool ComposePages(const TTxm& txm, const TPageMetrics& metrics,
 
 // Draws one block: Num copies of the barcode with the decorated text under
 // each, the frame and the dotted slice separators when the grid is on. A
-// barcode that cannot be drawn costs only its bars.
+// barcode that cannot be drawn costs only its bars. Copies that lie wholly
+// above or below a page of pageHeight dots print nothing and are left out.
 void DrawBlock(Canvas& canvas, const TRect& rect, const std::string& text, const TTxm& txm,
-               TBarcode& barcode, bool showGrid);
+               TBarcode& barcode, bool showGrid, std::int32_t pageHeight);
 
 // The page font: size, typeface (an empty name keeps the canvas's own) and
 // bold.

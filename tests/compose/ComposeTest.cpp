@@ -184,6 +184,35 @@ TEST_F(Compose, SlicesOfNoHeightDrawWhatAnyNumberOfCopiesWould) {
     EXPECT_EQ(twoCopies.size(), 6u);  // frame, two copies of bars and text, one separator
 }
 
+TEST_F(Compose, CopiesOffThePageAreLeftOutHoweverManyAreAsked) {
+    // Slices of 100 dots running down from the block top at 50: copy k's
+    // text stands at 116 + 100 (k - 1), its bars from 64 + 100 (k - 1); the
+    // fifteenth copy's bars start at 1464, the sixteenth's below the page.
+    Txm.Rows = 1;
+    Txm.H = 1'000'000;
+    Txm.Num = 10'000;
+    Run({"A"}, false);
+    std::vector<std::string> expected;
+    for (int k = 1; k <= 15; ++k)
+        expected.push_back("text 97," + std::to_string(116 + 100 * (k - 1)) + " A");
+    EXPECT_EQ(MarksStartingWith(Printer.Pages[0], "text"), expected);
+
+    // Slices of one dot: copies reach the page while their bars, 35 dots
+    // above the slice top, start above the page bottom: k up to 1485.
+    Txm.H = std::numeric_limits<std::int32_t>::max() - 100;
+    Txm.Num = std::numeric_limits<std::int32_t>::max() / 2;
+    Run({"A"});
+    EXPECT_EQ(MarksStartingWith(Printer.Pages[0], "bars").size(), 1485u);
+    EXPECT_EQ(MarksStartingWith(Printer.Pages[0], "dotted").size(), 1485u);
+
+    // Slices of negative height climb from the block top: only the first
+    // copy reaches the page.
+    Txm.H = -1'000'000;
+    Txm.Num = 10'000;
+    Run({"A"});
+    EXPECT_THAT(MarksStartingWith(Printer.Pages[0], "text"), ElementsAre("text 97,16 A"));
+}
+
 TEST_F(Compose, MarksBeyondTheDotPlaneAreLeftOut) {
     Txm.Height = std::numeric_limits<std::int32_t>::max();
     Txm.TextJJ = std::numeric_limits<std::int32_t>::min();
