@@ -74,5 +74,7 @@ printf '[Txm]\nH=20\nH2=-20\n' >nopitch.TXM
 expect_error '高与高间距' list.txt /pdf bad.pdf nopitch.TXM
 expect_error 'Cannot create file' list.txt /pdf /nonexistent/bad.pdf
 [ ! -e bad.pdf ] || fail "a refused layout wrote a PDF"
+# Printing with no printer installed fails with the printer's error.
+expect_error 'Printer selected is not valid' list.txt /pc
 cmp -s bin/APP.INI app-ini.before || fail "APP.INI was changed"
 echo "PASS"
