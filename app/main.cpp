@@ -1,12 +1,12 @@
 #include <malloc.h>
 
 #include <QApplication>
+#include <QIcon>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
 #include <iostream>
 
-#include "app/ApplicationTitle.h"
 #include "app/CommandLine.h"
 #include "app/Dialogs.h"
 #include "app/HeadlessRun.h"
@@ -58,7 +58,11 @@ int main(int argc, char* argv[]) {
     KeepLargeBuffersInTheHeap();
     ChooseOffscreenWithoutDisplay();
     QApplication application(argc, argv);
-    QApplication::setApplicationDisplayName(ApplicationTitle);
+    // The title names the program in error boxes; it is not added to window
+    // captions, which show their own text.
+    QApplication::setApplicationName(QStringLiteral("Tarrowby"));
+    Q_INIT_RESOURCE(icons);
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/tarrowby.svg")));
     QTranslator qtTranslator;
     LoadQtTranslations(application, qtTranslator);
 
