@@ -1,6 +1,7 @@
 #include <array>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "barcode/Encoders.h"
 
@@ -50,43 +51,50 @@ struct CodeSet {
     ThrowBarcodeError(":Code128 bad Data <" + std::string(text) + ">");
 }
 
+// Start character, data values, check character and stop, in that order; the
+// check value weighs each data value by its position.
+class Code128Symbol {
+public:
+    Code128Symbol(int startValue, std::string_view start, std::size_t dataCount)
+        : FSum(startValue % CheckModulus) {
+        FPattern.reserve((dataCount + 2) * 6 + 7);
+        AppendModules(FPattern, start);
+    }
+
+    void Add(int value) {
+        AppendModules(FPattern, Code128Table[static_cast<std::size_t>(value)]);
+        FSum = (FSum + FPosition * value) % CheckModulus;
+        FPosition = FPosition % CheckModulus + 1;
+    }
+
+    std::string Finish() && {
+        AppendModules(FPattern, Code128Table[static_cast<std::size_t>(FSum)]);
+        AppendModules(FPattern, Stop);
+        return std::move(FPattern);
+    }
+
+private:
+    std::string FPattern;
+    int FSum;
+    int FPosition = 1;
+};
+
 std::string EncodeCharacters(std::string_view text, const CodeSet& set) {
     for (char character : text) {
         const int code = static_cast<unsigned char>(character);
         if (code < 32 || code > set.LastCharacter) ThrowBadData(text);
     }
-    std::string pattern;
-    pattern.reserve((text.size() + 2) * 6 + 7);
-    AppendModules(pattern, set.Start);
-    int sum = set.StartValue % CheckModulus;
-    int position = 1;
-    for (char character : text) {
-        const int value = static_cast<unsigned char>(character) - 32;
-        AppendModules(pattern, Code128Table[static_cast<std::size_t>(value)]);
-        sum = (sum + position * value) % CheckModulus;
-        position = position % CheckModulus + 1;
-    }
-    AppendModules(pattern, Code128Table[static_cast<std::size_t>(sum)]);
-    AppendModules(pattern, Stop);
-    return pattern;
+    Code128Symbol symbol(set.StartValue, set.Start, text.size());
+    for (char character : text) symbol.Add(static_cast<unsigned char>(character) - 32);
+    return std::move(symbol).Finish();
 }
 
 // digits holds an even number of decimal digits.
 std::string EncodeDigitPairs(std::string_view digits) {
-    std::string pattern;
-    pattern.reserve((digits.size() / 2 + 2) * 6 + 7);
-    AppendModules(pattern, StartC);
-    int sum = 105 % CheckModulus;
-    int position = 1;
-    for (std::size_t i = 0; i + 1 < digits.size(); i += 2) {
-        const int value = (digits[i] - '0') * 10 + (digits[i + 1] - '0');
-        AppendModules(pattern, Code128Table[static_cast<std::size_t>(value)]);
-        sum = (sum + position * value) % CheckModulus;
-        position = position % CheckModulus + 1;
-    }
-    AppendModules(pattern, Code128Table[static_cast<std::size_t>(sum)]);
-    AppendModules(pattern, Stop);
-    return pattern;
+    Code128Symbol symbol(105, StartC, digits.size() / 2);
+    for (std::size_t i = 0; i + 1 < digits.size(); i += 2)
+        symbol.Add((digits[i] - '0') * 10 + (digits[i + 1] - '0'));
+    return std::move(symbol).Finish();
 }
 
 }  // namespace

@@ -1,11 +1,8 @@
 // Reads arbitrary bytes as a settings file, writes one key, and reads the
 // file back: the key must hold the value and every other key must read as
 // before.
-#include <unistd.h>
-
 #include <cstdint>
 #include <cstdlib>
-#include <filesystem>
 #include <fstream>
 #include <set>
 #include <string>
@@ -16,27 +13,9 @@
 #include "files/FileError.h"
 #include "files/IniFile.h"
 #include "files/TextEncoding.h"
+#include "fuzz/ScratchFolder.h"
 
 namespace {
-
-// A folder of its own for the run, removed when the fuzzer ends.
-class ScratchFolder {
-public:
-    ScratchFolder() {
-        std::string pattern =
-            access("/dev/shm", W_OK) == 0 ? "/dev/shm/fuzz-ini-XXXXXX" : "/tmp/fuzz-ini-XXXXXX";
-        if (mkdtemp(pattern.data()) == nullptr) std::abort();
-        path_ = pattern;
-    }
-    ~ScratchFolder() {
-        std::error_code ignored;
-        std::filesystem::remove_all(path_, ignored);
-    }
-    std::string File(const std::string& name) const { return path_ + "/" + name; }
-
-private:
-    std::string path_;
-};
 
 constexpr const char* kAbsent =
     "\x01"
@@ -95,7 +74,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // The window hands over UTF-8 text only.
     if (!IsValidUtf8(value)) return 0;
 
-    static const ScratchFolder folder;
+    static const ScratchFolder folder("fuzz-ini");
     const std::string fileName = folder.File("test.ini");
     std::ofstream(fileName, std::ios::binary | std::ios::trunc) << fileBytes;
 

@@ -1,40 +1,15 @@
 // Reads arbitrary bytes as a list file: the list text holds no CR, writing it
 // and reading it again gives the same text, and its lines join back into it.
-#include <unistd.h>
-
 #include <cstdint>
 #include <cstdlib>
-#include <filesystem>
 #include <fstream>
 #include <string>
 
 #include "files/ListFile.h"
-
-namespace {
-
-// A folder of its own for the run, removed when the fuzzer ends.
-class ScratchFolder {
-public:
-    ScratchFolder() {
-        std::string pattern =
-            access("/dev/shm", W_OK) == 0 ? "/dev/shm/fuzz-list-XXXXXX" : "/tmp/fuzz-list-XXXXXX";
-        if (mkdtemp(pattern.data()) == nullptr) std::abort();
-        path_ = pattern;
-    }
-    ~ScratchFolder() {
-        std::error_code ignored;
-        std::filesystem::remove_all(path_, ignored);
-    }
-    std::string File(const std::string& name) const { return path_ + "/" + name; }
-
-private:
-    std::string path_;
-};
-
-}  // namespace
+#include "fuzz/ScratchFolder.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    static const ScratchFolder folder;
+    static const ScratchFolder folder("fuzz-list");
     const std::string source = folder.File("in.txt");
     const std::string target = folder.File("out.txt");
     std::ofstream(source, std::ios::binary | std::ios::trunc)
