@@ -5,11 +5,13 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <optional>
 #include <unordered_map>
 #include <utility>
 #include <vector>
 
 #include "barcode/SymbolRun.h"
+#include "output/TextInk.h"
 
 namespace {
 
@@ -41,12 +43,6 @@ QRectF CoveredDots(const std::array<TPoint, 4>& c) {
     const auto [minX, maxX] = std::minmax({c[0].x, c[1].x, c[2].x, c[3].x});
     const auto [minY, maxY] = std::minmax({c[0].y, c[1].y, c[2].y, c[3].y});
     return DotRect(minX, minY, maxX, maxY);
-}
-
-QRectF BoundingBox(const std::vector<QRectF>& rects) {
-    QRectF box = rects.front();
-    for (const QRectF& rect : rects) box |= rect;
-    return box;
 }
 
 // Whether the rectangles, in order, follow each other without gap or overlap
@@ -220,12 +216,19 @@ public:
     void operator()(const TextMark& mark) {
         const QRectF box(mark.X, mark.Y, mark.Width, mark.Height);
         Fill({box}, mark.Background);
-        Flush();
-        FPainter.setFont(mark.Font);
+        // Fills still waiting in the text's own colour may as well land
+        // after it: opaque marks of one colour cover the same dots in
+        // either order, and fewer separate fills are cheaper to write.
+        if (FPendingColour != mark.Colour) Flush();
+        // Setting a font resolves it against the device each time; a page
+        // mostly keeps one.
+        if (!FFont || !(*FFont == mark.Font)) {
+            FPainter.setFont(mark.Font);
+            FFont = mark.Font;
+        }
         FPainter.setPen(ToQColor(mark.Colour));
         FPainter.drawText(QPointF(mark.X, static_cast<qreal>(mark.Y) + mark.Ascent), mark.Text);
-        // Glyphs may reach a little beyond their advance box.
-        Inked(box.adjusted(-mark.Height, -mark.Height, mark.Height, mark.Height));
+        Inked(FTextInk.Box(mark));
     }
 
     // Upright symbols become one fill per colour; turned ones keep one
@@ -243,19 +246,23 @@ public:
             FElements.push_back(CoveredDots(corners));
             FElementColours.push_back(colour);
         });
-        if (!upright) return;
-        std::vector<QRectF> spaces;
-        std::vector<QRectF> bars;
-        const bool tiled = TileOneStrip(FElements);
-        if (tiled) spaces.push_back(BoundingBox(FElements));
-        for (std::size_t i = 0; i < FElements.size(); ++i) {
-            if (FElementColours[i] == mark.Run.ColorBar)
-                bars.push_back(FElements[i]);
-            else if (!tiled)
-                spaces.push_back(FElements[i]);
+        if (!upright || FElements.empty()) return;
+        FBars.clear();
+        for (std::size_t i = 0; i < FElements.size(); ++i)
+            if (FElementColours[i] == mark.Run.ColorBar) FBars.push_back(FElements[i]);
+        if (!TileOneStrip(FElements)) {
+            std::vector<QRectF> spaces;
+            for (std::size_t i = 0; i < FElements.size(); ++i)
+                if (FElementColours[i] != mark.Run.ColorBar) spaces.push_back(FElements[i]);
+            Fill(std::move(spaces), mark.Run.Color);
+            Fill(FBars, mark.Run.ColorBar);
+            return;
         }
-        Fill(std::move(spaces), mark.Run.Color);
-        Fill(std::move(bars), mark.Run.ColorBar);
+        // The strip covers its box, spaces included: the box stands for the
+        // ink of every bar, so the ink map grows by one box per symbol.
+        const QRectF box = FElements.front() | FElements.back();
+        Fill({box}, mark.Run.Color);
+        FillWithin(FBars, mark.Run.ColorBar, box);
     }
 
 private:
@@ -274,6 +281,21 @@ private:
         FPending.insert(FPending.end(), rects.begin(), rects.end());
     }
 
+    // Fills rectangles that all lie inside `box`, counting the whole box as
+    // marked: a later white fill that touches it but none of the rectangles
+    // only repaints paper white, which leaves the page as it was.
+    void FillWithin(const std::vector<QRectF>& rects, TColor colour, const QRectF& box) {
+        if (colour == clWhite) {
+            Fill(rects, colour);
+            return;
+        }
+        if (rects.empty()) return;
+        if (!FPending.empty() && colour != FPendingColour) Flush();
+        FPendingColour = colour;
+        Inked(box);
+        FPending.insert(FPending.end(), rects.begin(), rects.end());
+    }
+
     void Flush() {
         FillDots(FPainter, FPending, FPendingColour);
         FPending.clear();
@@ -289,6 +311,9 @@ private:
     TColor FPendingColour = clBlack;
     std::vector<QRectF> FElements;
     std::vector<TColor> FElementColours;
+    std::vector<QRectF> FBars;
+    std::optional<QFont> FFont;
+    TextInk FTextInk;
 };
 
 }  // namespace

@@ -2,8 +2,10 @@
 
 #include <QImage>
 #include <QPainter>
+#include <variant>
 
 #include "barcode/Barcode.h"
+#include "barcode/SymbolRun.h"
 #include "output/PageRecorder.h"
 #include "output/PageReplay.h"
 #include "tests/support/RasterCanvas.h"
@@ -167,6 +169,84 @@ TEST(Replay, TextStandsOnABoxOfTheBrushColour) {
     for (int y = 30; y < 30 + height; ++y)
         for (int x = 20; x < 20 + width; ++x) ink += Gray(image, x, y) < 128;
     EXPECT_GT(ink, 20);
+}
+
+// Every mark of a page painted in full, white fills included, one upright
+// polygon per symbol element: what the page is meant to look like.
+QImage PaintedInFull(const RecordedPage& page, int width, int height) {
+    QImage image(width, height, QImage::Format_Grayscale8);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::TextAntialiasing, true);
+    const auto colour = [](TColor c) {
+        return c == clWhite ? QColor(Qt::white) : QColor(Qt::black);
+    };
+    const auto dots = [&](int left, int top, int right, int bottom, TColor c) {
+        painter.fillRect(QRect(QPoint(left, top), QPoint(right, bottom)), colour(c));
+    };
+    for (const PageMark& mark : page.Marks) {
+        if (const auto* box = std::get_if<RectangleMark>(&mark)) {
+            dots(box->Left, box->Top, box->Right, box->Bottom, box->Pen.Color);
+            dots(box->Left + 1, box->Top + 1, box->Right - 1, box->Bottom - 1, box->Brush);
+        } else if (const auto* symbol = std::get_if<SymbolMark>(&mark)) {
+            ForEachElementPolygon(symbol->Run, [&](const std::array<TPoint, 4>& c, TColor fill) {
+                dots(c[0].x, c[0].y, c[2].x, c[2].y, fill);
+            });
+        } else if (const auto* text = std::get_if<TextMark>(&mark)) {
+            painter.fillRect(QRect(text->X, text->Y, text->Width, text->Height),
+                             colour(text->Background));
+            painter.setFont(text->Font);
+            painter.setPen(colour(text->Colour));
+            painter.drawText(QPointF(text->X, static_cast<qreal>(text->Y) + text->Ascent),
+                             text->Text);
+        } else {
+            ADD_FAILURE() << "mark kind not painted here";
+        }
+    }
+    return image;
+}
+
+TEST(Replay, APageLooksAsIfEveryWhiteFillWerePainted) {
+    // Labels stacked so that each white frame covers the descenders of the
+    // text above it, with white boxes laid over bars, spaces and glyphs.
+    PageRecorder recorder;
+    recorder.BeginDoc();
+    Canvas& canvas = recorder.canvas();
+    canvas.Font = TFont{"DejaVu Sans", 10, false, clBlack};
+    const int textHeight = canvas.TextHeight("gjpq");
+    int top = 10;
+    for (const char* text : {"gjpq TB0042", "\xC3\x85jy TB0043", "Wg_ TB0044"}) {
+        canvas.Brush.Color = clWhite;
+        canvas.Rectangle(20, top, 380, top + 60 + textHeight);
+        TBarcode barcode;
+        barcode.setTyp(bcCode128A);
+        barcode.setModul(2);
+        barcode.setHeight(50);
+        barcode.setText("TB0042");
+        barcode.setLeft(40);
+        barcode.setTop(top + 5);
+        barcode.PaintBarcode(canvas);
+        canvas.TextOut(40, top + 58, text);
+        top += 58 + textHeight - 6;
+    }
+    canvas.Brush.Color = clWhite;
+    canvas.Pen.Color = clWhite;
+    canvas.Rectangle(60, 20, 70, 40);
+    canvas.Rectangle(45, top - 10, 60, top - 3);
+    recorder.EndDoc();
+
+    const QImage expected = PaintedInFull(recorder.Page(0), 400, top + 80);
+    const QImage replayed = Replayed(recorder, 400, top + 80);
+    int differing = 0;
+    int ink = 0;
+    for (int y = 0; y < expected.height(); ++y) {
+        for (int x = 0; x < expected.width(); ++x) {
+            differing += Gray(replayed, x, y) != Gray(expected, x, y);
+            ink += Gray(expected, x, y) == 0;
+        }
+    }
+    EXPECT_EQ(differing, 0);
+    EXPECT_GT(ink, 3000);
 }
 
 }  // namespace
