@@ -3,9 +3,11 @@
 # against the chain a user would pick for the same sheet, GNU barcode
 # writing a 3 x 8 PostScript table and ps2pdf turning it into PDF. All on
 # the same Code 128 codes, in the same run. Wall time and peak memory come
-# from /usr/bin/time -v.
+# from /usr/bin/time -v. With BASELINE set to another tarrowby binary, that
+# one runs too, on the same codes, so that a change is measured side by side.
 #
-#   bench/pdf_vs_peers.sh [BUILD_DIR] [COUNTS...]   (default: build 1000 10000 100000)
+#   [BASELINE=BINARY] bench/pdf_vs_peers.sh [BUILD_DIR] [COUNTS...]
+#   (default: build 1000 10000 100000)
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${1:-build}
@@ -17,8 +19,10 @@ tarrowby="$root/$build/app/tarrowby"
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-mkdir "$work/bin"
+mkdir "$work/bin" "$work/base"
 cp "$tarrowby" "$work/bin/"
+baseline=${BASELINE:-}
+[ -z "$baseline" ] || cp "$baseline" "$work/base/tarrowby"
 # The no-printer page (1000 x 1500 dots at 254 dpi), so that the figures do
 # not depend on the printers of the machine.
 export CUPS_SERVER="$work/no-printer.sock"
@@ -35,6 +39,7 @@ H2=20
 Height=80
 Module=2
 INI
+cp "$work/bin/APP.INI" "$work/base/"
 
 # measure NAME COMMAND...: runs it once, prints "seconds megabytes".
 measure() {
@@ -53,11 +58,19 @@ printf '%8s | %-16s | %-16s | %-16s | %8s | %s\n' codes "tarrowby s / MB" "barco
 for count in "${counts[@]}"; do
   awk -v n="$count" 'BEGIN { for (i = 1; i <= n; i++) printf "TB%06d\r\n", i }' >"$work/codes.txt"
   tr -d '\r' <"$work/codes.txt" >"$work/codes.lf"
+  if [ -n "$baseline" ]; then
+    read -r base_s base_mb < <(measure baseline "$work/base/tarrowby" "$work/codes.txt" /pdf "$work/base.pdf")
+  fi
   read -r our_s our_mb < <(measure tarrowby "$work/bin/tarrowby" "$work/codes.txt" /pdf "$work/ours.pdf")
   read -r bc_s bc_mb < <(measure barcode barcode -e 128 -t 3x8 -p A4 -i "$work/codes.lf" -o "$work/peer.ps")
   read -r ps_s ps_mb < <(measure ps2pdf ps2pdf "$work/peer.ps" "$work/peer.pdf")
   awk -v n="$count" -v o="$our_s" -v om="$our_mb" -v b="$bc_s" -v bm="$bc_mb" -v p="$ps_s" \
     -v pm="$ps_mb" 'BEGIN { printf "%8d | %6.2f s %6.1f MB | %6.2f s %6.1f MB | %6.2f s %6.1f MB | %6.2f s | %.3f\n",
       n, o, om, b, bm, p, pm, b + p, o / (b + p) }'
+  if [ -n "$baseline" ]; then
+    awk -v n="$count" -v o="$base_s" -v om="$base_mb" -v b="$bc_s" -v p="$ps_s" \
+      'BEGIN { printf "%8s | %6.2f s %6.1f MB   (baseline binary)                                  | %.3f\n",
+        "", o, om, o / (b + p) }'
+  fi
   rm -f "$work"/*.pdf "$work"/*.ps
 done
