@@ -11,12 +11,14 @@
 #include <QRadioButton>
 #include <QTextCursor>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <stdexcept>
 
 #include "generator/Generator.h"
 
 namespace {
 
+constexpr int DesignHeight = 205;
 constexpr QChar MaskBlank = u'_';
 
 QLineEdit* NewMaskEdit(const char* name, const char* mask, int width) {
@@ -103,7 +105,9 @@ TGeneratorPanel::TGeneratorPanel(QPlainTextEdit* list, QWidget* parent)
     column->addWidget(RadioGroup_Change);
     column->addLayout(buttons);
     column->addStretch();
-    setMinimumHeight(205);
+    // The designed 205 pixels, or what the fields need in the system's font,
+    // so that a short window shrinks the list below, never the rule buttons.
+    setMinimumHeight(std::max(DesignHeight, sizeHint().height()));
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
 }
 
