@@ -10,36 +10,9 @@
 #include <vector>
 
 #include "layout/Compose.h"
+#include "tests/support/CountingPrinter.h"
 
 namespace {
-
-class CountingCanvas final : public Canvas {
-public:
-    long long Marks = 0;
-
-    void Polygon(const std::array<TPoint, 4>&) override { ++Marks; }
-    void Rectangle(int, int, int, int) override { ++Marks; }
-    void TextOut(int, int, const std::string&) override { ++Marks; }
-    int TextWidth(const std::string& text) override { return 14 * static_cast<int>(text.size()); }
-    int TextHeight(const std::string&) override { return 28; }
-    void PaintSymbol(const TSymbolRun&) override { ++Marks; }
-
-protected:
-    void Line(TPoint, TPoint) override { ++Marks; }
-};
-
-class CountingPrinter final : public VirtualPrinter {
-public:
-    CountingCanvas Surface;
-    int Pages = 0;
-
-    void BeginDoc() override { Pages = 1; }
-    void NewPage() override { ++Pages; }
-    void EndDoc() override {}
-    void setTitle(const std::string&) override {}
-    Canvas& canvas() override { return Surface; }
-    int PageCount() const override { return Pages; }
-};
 
 std::vector<std::string> Codes(std::int64_t count) {
     std::vector<std::string> codes;
@@ -62,7 +35,7 @@ void BM_ComposeLabelSheet(benchmark::State& state) {
     const std::vector<std::string> codes = Codes(state.range(0));
     TBarcode barcode = NewPageBarcode();
     SilentProgress progress;
-    CountingPrinter printer;
+    CountingPrinter printer(14, 28);
     for (auto _ : state) {
         ComposePages(txm, TPageMetrics{}, codes, barcode, true, printer, progress);
         benchmark::DoNotOptimize(printer.Surface.Marks);

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "layout/Compose.h"
+#include "tests/support/CountingPrinter.h"
 
 namespace {
 
@@ -34,32 +35,6 @@ private:
     const std::uint8_t* FData;
     std::size_t FSize;
     std::size_t FPos = 0;
-};
-
-class NullCanvas final : public Canvas {
-public:
-    void Polygon(const std::array<TPoint, 4>&) override {}
-    void Rectangle(int, int, int, int) override {}
-    void TextOut(int, int, const std::string&) override {}
-    int TextWidth(const std::string& text) override { return 7 * static_cast<int>(text.size()); }
-    int TextHeight(const std::string&) override { return 20; }
-    void PaintSymbol(const TSymbolRun&) override {}
-
-protected:
-    void Line(TPoint, TPoint) override {}
-};
-
-class NullPrinter final : public VirtualPrinter {
-public:
-    NullCanvas Surface;
-    int Pages = 0;
-
-    void BeginDoc() override { Pages = 1; }
-    void NewPage() override { ++Pages; }
-    void EndDoc() override {}
-    void setTitle(const std::string&) override {}
-    Canvas& canvas() override { return Surface; }
-    int PageCount() const override { return Pages; }
 };
 
 std::vector<std::string> Lines(const std::string& text) {
@@ -104,7 +79,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::vector<std::string> list = Lines(input.Rest());
 
     TBarcode barcode = NewPageBarcode();
-    NullPrinter printer;
+    CountingPrinter printer(7, 20);
     SilentProgress progress;
     try {
         ComposePages(txm, metrics, list, barcode, true, printer, progress);
