@@ -9,6 +9,7 @@
 #include <climits>
 #include <cstdlib>
 #include <string>
+#include <tuple>
 
 namespace {
 
@@ -23,11 +24,6 @@ public:
     FileDescriptor& operator=(const FileDescriptor&) = delete;
 
     int Get() const { return fd_; }
-    bool Close() {
-        const int fd = fd_;
-        fd_ = -1;
-        return ::close(fd) == 0;
-    }
 
 private:
     int fd_;
@@ -118,34 +114,50 @@ std::optional<std::string> ReadWholeFile(const std::string& fileName) {
     return bytes;
 }
 
-WriteOutcome WriteWholeFile(const std::string& fileName, std::string_view bytes) {
-    const std::string path = ReplacedPath(fileName);
+FileReplacement::FileReplacement(const std::string& fileName) : FPath(ReplacedPath(fileName)) {
     struct stat old {};
-    const bool replacing = ::stat(path.c_str(), &old) == 0;
-    if (replacing && (S_ISDIR(old.st_mode) || ::access(path.c_str(), W_OK) != 0)) {
-        return WriteOutcome::CannotCreate;
-    }
+    FReplacing = ::stat(FPath.c_str(), &old) == 0;
+    if (FReplacing && (S_ISDIR(old.st_mode) || ::access(FPath.c_str(), W_OK) != 0)) return;
+    FMode = old.st_mode & 07777;
+    FOwner = old.st_uid;
+    FGroup = old.st_gid;
+    std::tie(FTemporaryName, FDescriptor) = CreateTemporaryBeside(FPath);
+}
 
-    auto [temporaryName, fd] = CreateTemporaryBeside(path);
-    if (fd < 0) return WriteOutcome::CannotCreate;
-    FileDescriptor temporary(fd);
+FileReplacement::~FileReplacement() {
+    if (FDescriptor < 0) return;
+    ::close(FDescriptor);
+    ::unlink(FTemporaryName.c_str());
+}
 
-    bool written = WriteAll(temporary.Get(), bytes);
-    if (written && replacing) {
-        written = ::fchmod(temporary.Get(), old.st_mode & 07777) == 0;
+void FileReplacement::Write(std::string_view bytes) {
+    if (FDescriptor >= 0 && !FFailed) FFailed = !WriteAll(FDescriptor, bytes);
+}
+
+WriteOutcome FileReplacement::Commit() {
+    if (FDescriptor < 0) return WriteOutcome::CannotCreate;
+    bool written = !FFailed;
+    if (written && FReplacing) {
+        written = ::fchmod(FDescriptor, FMode) == 0;
         // Only a privileged writer can hand the file back to its owner; anyone
         // else keeps the new file as their own, as an editor would.
-        if (::geteuid() == 0) {
-            written = written && ::fchown(temporary.Get(), old.st_uid, old.st_gid) == 0;
-        }
+        if (::geteuid() == 0) written = written && ::fchown(FDescriptor, FOwner, FGroup) == 0;
     }
-    written = written && ::fsync(temporary.Get()) == 0;
-    written = temporary.Close() && written;
-    written = written && ::rename(temporaryName.c_str(), path.c_str()) == 0;
+    written = written && ::fsync(FDescriptor) == 0;
+    const int descriptor = FDescriptor;
+    FDescriptor = -1;
+    written = ::close(descriptor) == 0 && written;
+    written = written && ::rename(FTemporaryName.c_str(), FPath.c_str()) == 0;
     if (!written) {
-        ::unlink(temporaryName.c_str());
+        ::unlink(FTemporaryName.c_str());
         return WriteOutcome::CannotWrite;
     }
-    SyncFolder(path);
+    SyncFolder(FPath);
     return WriteOutcome::Written;
+}
+
+WriteOutcome WriteWholeFile(const std::string& fileName, std::string_view bytes) {
+    FileReplacement file(fileName);
+    file.Write(bytes);
+    return file.Commit();
 }

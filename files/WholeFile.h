@@ -12,6 +12,37 @@ std::optional<std::string> ReadWholeFile(const std::string& fileName);
 
 enum class WriteOutcome { Written, CannotCreate, CannotWrite };
 
+// Writes a file piece by piece into a new file in the same folder and
+// renames it over the old one only when every piece is written and synced,
+// so a failure at any point leaves the old file as it was. A file that is
+// write-protected is not replaced. Keeps the old file's permissions and
+// writes through a symbolic link to its target. Without Commit the new file
+// is removed again.
+class FileReplacement {
+public:
+    explicit FileReplacement(const std::string& fileName);
+    ~FileReplacement();
+    FileReplacement(const FileReplacement&) = delete;
+    FileReplacement& operator=(const FileReplacement&) = delete;
+
+    // False when the new file could not be created; writing then does
+    // nothing and Commit reports CannotCreate.
+    bool IsOpen() const { return FDescriptor >= 0; }
+    // A failed write is remembered and reported by Commit.
+    void Write(std::string_view bytes);
+    WriteOutcome Commit();
+
+private:
+    std::string FPath;
+    std::string FTemporaryName;
+    int FDescriptor = -1;
+    bool FFailed = false;
+    bool FReplacing = false;
+    unsigned FMode = 0;
+    unsigned FOwner = 0;
+    unsigned FGroup = 0;
+};
+
 // Writes the bytes to a new file in the same folder and renames it over the
 // old one, so a failure at any point leaves the old file as it was. A file
 // that is write-protected is not replaced. Keeps the old file's permissions

@@ -11,17 +11,13 @@
 #include <vector>
 
 #include "barcode/SymbolRun.h"
+#include "output/MarkSurface.h"
 #include "output/TextInk.h"
 
 namespace {
 
 // A dotted pen marks three dots and skips three, as page printers draw it.
 constexpr int DotLength = 3;
-
-QColor ToQColor(TColor colour) {
-    return QColor(static_cast<int>(colour & 0xFF), static_cast<int>((colour >> 8) & 0xFF),
-                  static_cast<int>((colour >> 16) & 0xFF));
-}
 
 // The dots from (left, top) to (right, bottom), both inclusive.
 QRectF DotRect(long long left, long long top, long long right, long long bottom) {
@@ -70,13 +66,6 @@ bool TileOneStrip(const std::vector<QRectF>& rects) {
     return follows(horizontal, vertical) || follows(vertical, horizontal);
 }
 
-void FillDots(QPainter& painter, const std::vector<QRectF>& rects, TColor colour) {
-    if (rects.empty()) return;
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(ToQColor(colour));
-    painter.drawRects(rects.data(), static_cast<int>(rects.size()));
-}
-
 // The dots of an upright segment from `from` towards `to`, the end dot
 // excluded, `width` dots thick; every other run of DotLength dots when
 // dotted.
@@ -121,10 +110,6 @@ std::vector<QRectF> OutlineDots(const QRectF& box, int width, bool dotted) {
     return dots;
 }
 
-// Paints the marks of one page in order. The page starts as blank white
-// paper, so a white fill on dots that no earlier mark has touched changes
-// nothing and is left out; fills of one colour that follow each other go out
-// in one call.
 // Where a page has been marked so far, as boxes filed under the bands of
 // rows they reach, so that a question looks at its own rows only.
 class InkMap {
@@ -170,9 +155,13 @@ private:
     std::vector<QRectF> FTall;
 };
 
+// Paints the marks of one page in order. The page starts as blank white
+// paper, so a white fill on dots that no earlier mark has touched changes
+// nothing and is left out; fills of one colour that follow each other go out
+// in one call.
 class MarkPainter {
 public:
-    explicit MarkPainter(QPainter& painter) : FPainter(painter) {}
+    explicit MarkPainter(MarkSurface& surface) : FSurface(surface) {}
     ~MarkPainter() { Flush(); }
     MarkPainter(const MarkPainter&) = delete;
     MarkPainter& operator=(const MarkPainter&) = delete;
@@ -185,9 +174,7 @@ public:
         QPolygon polygon;
         for (const TPoint& corner : mark.Corners) polygon << QPoint(corner.x, corner.y);
         Flush();
-        FPainter.setPen(QPen(ToQColor(mark.Pen.Color), std::max(1, mark.Pen.Width)));
-        FPainter.setBrush(ToQColor(mark.Brush));
-        FPainter.drawPolygon(polygon);
+        FSurface.OutlinedPolygon(polygon, mark.Pen.Color, std::max(1, mark.Pen.Width), mark.Brush);
         Inked(QRectF(polygon.boundingRect()).adjusted(-1, -1, 1, 1));
     }
 
@@ -203,11 +190,8 @@ public:
             Fill(SegmentDots(mark.From, mark.To, width, dotted), mark.Pen.Color);
             return;
         }
-        QPen pen(ToQColor(mark.Pen.Color), width);
-        if (dotted) pen.setDashPattern({DotLength, DotLength});
         Flush();
-        FPainter.setPen(pen);
-        FPainter.drawLine(QPoint(mark.From.x, mark.From.y), QPoint(mark.To.x, mark.To.y));
+        FSurface.SlantedLine(mark.From, mark.To, mark.Pen.Color, width, dotted, DotLength);
         Inked(QRectF(QPointF(mark.From.x, mark.From.y), QPointF(mark.To.x, mark.To.y))
                   .normalized()
                   .adjusted(-width, -width, width, width));
@@ -220,14 +204,7 @@ public:
         // after it: opaque marks of one colour cover the same dots in
         // either order, and fewer separate fills are cheaper to write.
         if (FPendingColour != mark.Colour) Flush();
-        // Setting a font resolves it against the device each time; a page
-        // mostly keeps one.
-        if (!FFont || !(*FFont == mark.Font)) {
-            FPainter.setFont(mark.Font);
-            FFont = mark.Font;
-        }
-        FPainter.setPen(ToQColor(mark.Colour));
-        FPainter.drawText(QPointF(mark.X, static_cast<qreal>(mark.Y) + mark.Ascent), mark.Text);
+        FSurface.Text(mark);
         Inked(FTextInk.Box(mark));
     }
 
@@ -297,7 +274,7 @@ private:
     }
 
     void Flush() {
-        FillDots(FPainter, FPending, FPendingColour);
+        if (!FPending.empty()) FSurface.FillRects(FPending, FPendingColour);
         FPending.clear();
     }
 
@@ -305,26 +282,75 @@ private:
 
     bool TouchesInk(const QRectF& rect) const { return FInk.Touches(rect); }
 
-    QPainter& FPainter;
+    MarkSurface& FSurface;
     InkMap FInk;
     std::vector<QRectF> FPending;
     TColor FPendingColour = clBlack;
     std::vector<QRectF> FElements;
     std::vector<TColor> FElementColours;
     std::vector<QRectF> FBars;
-    std::optional<QFont> FFont;
     TextInk FTextInk;
 };
 
+// Paints on a QPainter. Setting a font resolves it against the device
+// each time; a page mostly keeps one, so it is set only when it changes.
+class PainterSurface final : public MarkSurface {
+public:
+    explicit PainterSurface(QPainter& painter) : FPainter(painter) {}
+
+    void FillRects(const std::vector<QRectF>& rects, TColor colour) override {
+        FPainter.setPen(Qt::NoPen);
+        FPainter.setBrush(ToQColor(colour));
+        FPainter.drawRects(rects.data(), static_cast<int>(rects.size()));
+    }
+
+    void OutlinedPolygon(const QPolygon& polygon, TColor pen, int penWidth, TColor brush) override {
+        FPainter.setPen(QPen(ToQColor(pen), penWidth));
+        FPainter.setBrush(ToQColor(brush));
+        FPainter.drawPolygon(polygon);
+    }
+
+    void SlantedLine(TPoint from, TPoint to, TColor colour, int width, bool dotted,
+                     int dotLength) override {
+        QPen pen(ToQColor(colour), width);
+        if (dotted) pen.setDashPattern({qreal(dotLength), qreal(dotLength)});
+        FPainter.setPen(pen);
+        FPainter.drawLine(QPoint(from.x, from.y), QPoint(to.x, to.y));
+    }
+
+    void Text(const TextMark& mark) override {
+        if (!FFont || !(*FFont == mark.Font)) {
+            FPainter.setFont(mark.Font);
+            FFont = mark.Font;
+        }
+        FPainter.setPen(ToQColor(mark.Colour));
+        FPainter.drawText(QPointF(mark.X, static_cast<qreal>(mark.Y) + mark.Ascent), mark.Text);
+    }
+
+private:
+    static QColor ToQColor(TColor colour) {
+        return QColor(static_cast<int>(colour & 0xFF), static_cast<int>((colour >> 8) & 0xFF),
+                      static_cast<int>((colour >> 16) & 0xFF));
+    }
+
+    QPainter& FPainter;
+    std::optional<QFont> FFont;
+};
+
 }  // namespace
+
+void ReplayPage(const RecordedPage& page, MarkSurface& surface) {
+    MarkPainter markPainter(surface);
+    for (const PageMark& mark : page.Marks) std::visit(markPainter, mark);
+}
 
 void ReplayPage(const RecordedPage& page, QPainter& painter) {
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing, false);
     painter.setRenderHint(QPainter::TextAntialiasing, true);
     {
-        MarkPainter markPainter(painter);
-        for (const PageMark& mark : page.Marks) std::visit(markPainter, mark);
+        PainterSurface surface(painter);
+        ReplayPage(page, surface);
     }
     painter.restore();
 }

@@ -30,7 +30,7 @@ make_codes 300 PDF list.txt
 
 bin/tarrowby list.txt /pdf out.pdf 2>stderr.txt || fail "exit status $? ($(cat stderr.txt))"
 [ "$(pdf_pages out.pdf)" = 19 ] || fail "expected 19 pages, got $(pdf_pages out.pdf)"
-pdfinfo out.pdf | grep -q 'Page size: *283 x 425 pts' || fail "page size: $(pdfinfo out.pdf | grep 'Page size')"
+pdfinfo out.pdf | grep -q 'Page size: *283.465 x 425.197 pts' || fail "page size: $(pdfinfo out.pdf | grep 'Page size')"
 
 decode_pdf "$zxdecode" out.pdf >decoded.txt
 tr -d '\r' <list.txt >expected.txt

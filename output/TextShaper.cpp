@@ -1,0 +1,133 @@
+#include "output/TextShaper.h"
+
+#include <QGlyphRun>
+#include <QTextLayout>
+#include <algorithm>
+#include <utility>
+
+namespace {
+
+// Characters that stand on their own: printable Latin-1, no controls and no
+// combining marks.
+bool IsPlainLatin1(char16_t code) {
+    return (code >= 0x20 && code < 0x7F) || (code >= 0xA0 && code <= 0xFF);
+}
+
+}  // namespace
+
+TextShaper::TextShaper() = default;
+TextShaper::~TextShaper() = default;
+
+void TextShaper::Shape(const QFont& font, const QString& text, std::vector<ShapedGlyph>& glyphs) {
+    glyphs.clear();
+    if (text.isEmpty()) return;
+    const bool plain =
+        std::all_of(text.begin(), text.end(), [](QChar c) { return IsPlainLatin1(c.unicode()); });
+    if (plain) {
+        FontCache& cache = CacheFor(font);
+        bool simple = true;
+        for (qsizetype i = 0; simple && i < text.size(); ++i) {
+            const auto code = static_cast<unsigned char>(text[i].unicode());
+            simple = Char(cache, code).Simple &&
+                     (i == 0 ||
+                      PlainPair(cache, static_cast<unsigned char>(text[i - 1].unicode()), code));
+        }
+        if (simple) {
+            qreal x = 0;
+            for (QChar c : text) {
+                const CharShape& shape = Char(cache, static_cast<unsigned char>(c.unicode()));
+                glyphs.push_back({shape.Font, shape.Glyph, x, 0, c.unicode()});
+                x += shape.Advance;
+            }
+            return;
+        }
+    }
+    ShapeWhole(font, text, glyphs);
+}
+
+TextShaper::FontCache& TextShaper::CacheFor(const QFont& font) {
+    if (FLastCache && FLastCache->Font == font) return *FLastCache;
+    const auto found = std::find_if(FCaches.begin(), FCaches.end(),
+                                    [&](const auto& cache) { return cache->Font == font; });
+    if (found != FCaches.end()) {
+        FLastCache = found->get();
+    } else {
+        FCaches.push_back(std::make_unique<FontCache>());
+        FLastCache = FCaches.back().get();
+        FLastCache->Font = font;
+    }
+    return *FLastCache;
+}
+
+const TextShaper::CharShape& TextShaper::Char(FontCache& cache, unsigned char code) {
+    std::unique_ptr<CharShape>& shape = cache.Chars[code];
+    if (shape) return *shape;
+    shape = std::make_unique<CharShape>();
+    const QString alone(QChar(static_cast<char16_t>(code)));
+    std::vector<ShapedGlyph> glyphs;
+    const qreal advance = ShapeWhole(cache.Font, alone, glyphs);
+    if (glyphs.size() == 1 && glyphs[0].X == 0 && glyphs[0].Y == 0) {
+        shape->Simple = true;
+        shape->Font = glyphs[0].Font;
+        shape->Glyph = glyphs[0].Glyph;
+        shape->Advance = advance;
+    }
+    return *shape;
+}
+
+bool TextShaper::PlainPair(FontCache& cache, unsigned char first, unsigned char second) {
+    PairState& state = cache.Pairs[first * 256 + second];
+    if (state == PairState::Unknown) {
+        std::vector<ShapedGlyph> together;
+        const char16_t pair[] = {first, second};
+        ShapeWhole(cache.Font, QString(reinterpret_cast<const QChar*>(pair), 2), together);
+        const CharShape& a = Char(cache, first);
+        const CharShape& b = Char(cache, second);
+        const bool plain =
+            together.size() == 2 && together[0].Font == a.Font && together[0].Glyph == a.Glyph &&
+            together[0].X == 0 && together[0].Y == 0 && together[1].Font == b.Font &&
+            together[1].Glyph == b.Glyph && together[1].X == a.Advance && together[1].Y == 0;
+        state = plain ? PairState::Plain : PairState::Joined;
+    }
+    return state == PairState::Plain;
+}
+
+qreal TextShaper::ShapeWhole(const QFont& font, const QString& text,
+                             std::vector<ShapedGlyph>& glyphs) {
+    glyphs.clear();
+    QTextLayout layout(text, font);
+    layout.beginLayout();
+    QTextLine line = layout.createLine();
+    layout.endLayout();
+    const QList<uint> codePoints = text.toUcs4();
+    for (const QGlyphRun& run : line.glyphRuns()) {
+        const QRawFont raw = run.rawFont();
+        const int fontIndex = FontIndex(raw);
+        // A glyph stands for the character that maps to it on its own.
+        std::vector<std::pair<quint32, char32_t>> direct;
+        for (const uint codePoint : codePoints) {
+            const auto c = static_cast<char32_t>(codePoint);
+            const QList<quint32> own = raw.glyphIndexesForString(QString::fromUcs4(&c, 1));
+            if (own.size() == 1 && own[0] != 0) direct.emplace_back(own[0], c);
+        }
+        const QList<quint32> indexes = run.glyphIndexes();
+        const QList<QPointF> positions = run.positions();
+        for (qsizetype i = 0; i < indexes.size(); ++i) {
+            const auto same = std::find_if(direct.begin(), direct.end(),
+                                           [&](const auto& d) { return d.first == indexes[i]; });
+            const char32_t unicode = same != direct.end() ? same->second : 0;
+            // Positions count from the line's top left; the baseline lies
+            // an ascent below it.
+            glyphs.push_back({fontIndex, indexes[i], positions[i].x() - line.x(),
+                              positions[i].y() - line.ascent(), unicode});
+        }
+    }
+    return line.naturalTextWidth();
+}
+
+int TextShaper::FontIndex(const QRawFont& font) {
+    const auto found = std::find(FFonts.begin(), FFonts.end(), font);
+    if (found != FFonts.end()) return static_cast<int>(found - FFonts.begin());
+    FFonts.push_back(font);
+    return static_cast<int>(FFonts.size()) - 1;
+}
