@@ -71,7 +71,7 @@ void AppendUtf16Hex(std::string& out, char32_t c) {
     }
 }
 
-std::string CharacterMap(const std::vector<std::pair<unsigned char, char32_t>>& entries) {
+std::string CharacterMap(const std::vector<std::pair<unsigned char, std::u32string>>& entries) {
     std::string out =
         "/CIDInit /ProcSet findresource begin\n12 dict begin\nbegincmap\n"
         "/CIDSystemInfo << /Registry (Adobe) /Ordering (UCS) /Supplement 0 >> def\n"
@@ -85,7 +85,7 @@ std::string CharacterMap(const std::vector<std::pair<unsigned char, char32_t>>& 
             out.push_back('<');
             AppendHexByte(out, entries[i].first);
             out += "> <";
-            AppendUtf16Hex(out, entries[i].second);
+            for (const char32_t c : entries[i].second) AppendUtf16Hex(out, c);
             out += ">\n";
         }
         out += "endbfchar\n";
@@ -122,7 +122,7 @@ PdfGlyphFonts::Code PdfGlyphFonts::CodeFor(const ShapedGlyph& glyph) {
     // Rounded as the widths are written, so that placing the next glyph
     // counts from where a reader puts it.
     const double advance = advances.isEmpty() ? 0 : std::round(advances[0].x() * 100) / 100;
-    font.Glyphs.push_back({glyph.Glyph, glyph.Unicode, advance});
+    font.Glyphs.push_back({glyph.Glyph, glyph.Characters, advance});
     const Code code{open->second, static_cast<unsigned char>(font.Glyphs.size() - 1)};
     FCodes.emplace(key, code);
     return code;
@@ -164,7 +164,7 @@ void PdfGlyphFonts::WriteFont(const Font& font) {
     std::string procedures;
     std::string names;
     std::string widths;
-    std::vector<std::pair<unsigned char, char32_t>> characters;
+    std::vector<std::pair<unsigned char, std::u32string>> characters;
     for (std::size_t code = 0; code < font.Glyphs.size(); ++code) {
         const Glyph& glyph = font.Glyphs[code];
         const int procedure = FFile.Reserve();
@@ -177,8 +177,8 @@ void PdfGlyphFonts::WriteFont(const Font& font) {
         names += name;
         AppendNumber(widths, glyph.Advance, OutlineDecimals);
         widths.push_back(' ');
-        if (glyph.Unicode != 0)
-            characters.emplace_back(static_cast<unsigned char>(code), glyph.Unicode);
+        if (!glyph.Characters.empty())
+            characters.emplace_back(static_cast<unsigned char>(code), glyph.Characters);
     }
     const int characterMap = FFile.Reserve();
     FFile.WriteStream(characterMap, "", CharacterMap(characters));

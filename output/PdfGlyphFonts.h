@@ -39,7 +39,7 @@ public:
 private:
     struct Glyph {
         std::uint32_t Index = 0;
-        char32_t Unicode = 0;
+        std::u32string Characters;
         double Advance = 0;  // in design units
     };
     struct Font {

@@ -36,7 +36,7 @@ void TextShaper::Shape(const QFont& font, const QString& text, std::vector<Shape
             qreal x = 0;
             for (QChar c : text) {
                 const CharShape& shape = Char(cache, static_cast<unsigned char>(c.unicode()));
-                glyphs.push_back({shape.Font, shape.Glyph, x, 0, c.unicode()});
+                glyphs.push_back({shape.Font, shape.Glyph, x, 0, {c.unicode()}});
                 x += shape.Advance;
             }
             return;
@@ -100,28 +100,58 @@ qreal TextShaper::ShapeWhole(const QFont& font, const QString& text,
     QTextLine line = layout.createLine();
     layout.endLayout();
     const QList<uint> codePoints = text.toUcs4();
+    // Which characters each glyph stands for: a glyph that a character maps
+    // to on its own stands for that character, found from where the last
+    // one was; a glyph that no character maps to, a ligature, stands for the
+    // characters between its neighbours.
+    qsizetype next = 0;
+    constexpr std::size_t None = static_cast<std::size_t>(-1);
+    std::size_t joined = None;
+    const auto standsFor = [&](std::size_t glyph, qsizetype from, qsizetype to) {
+        for (qsizetype k = from; k < to; ++k)
+            glyphs[glyph].Characters.push_back(static_cast<char32_t>(codePoints[k]));
+    };
     for (const QGlyphRun& run : line.glyphRuns()) {
         const QRawFont raw = run.rawFont();
         const int fontIndex = FontIndex(raw);
-        // A glyph stands for the character that maps to it on its own.
-        std::vector<std::pair<quint32, char32_t>> direct;
-        for (const uint codePoint : codePoints) {
-            const auto c = static_cast<char32_t>(codePoint);
-            const QList<quint32> own = raw.glyphIndexesForString(QString::fromUcs4(&c, 1));
-            if (own.size() == 1 && own[0] != 0) direct.emplace_back(own[0], c);
+        std::vector<quint32> own(static_cast<std::size_t>(codePoints.size()));
+        for (qsizetype k = 0; k < codePoints.size(); ++k) {
+            const auto c = static_cast<char32_t>(codePoints[k]);
+            const QList<quint32> mapped = raw.glyphIndexesForString(QString::fromUcs4(&c, 1));
+            own[static_cast<std::size_t>(k)] = mapped.size() == 1 ? mapped[0] : 0;
         }
         const QList<quint32> indexes = run.glyphIndexes();
         const QList<QPointF> positions = run.positions();
         for (qsizetype i = 0; i < indexes.size(); ++i) {
-            const auto same = std::find_if(direct.begin(), direct.end(),
-                                           [&](const auto& d) { return d.first == indexes[i]; });
-            const char32_t unicode = same != direct.end() ? same->second : 0;
             // Positions count from the line's top left; the baseline lies
             // an ascent below it.
-            glyphs.push_back({fontIndex, indexes[i], positions[i].x() - line.x(),
-                              positions[i].y() - line.ascent(), unicode});
+            glyphs.push_back({fontIndex,
+                              indexes[i],
+                              positions[i].x() - line.x(),
+                              positions[i].y() - line.ascent(),
+                              {}});
+            const auto mapsHere = [&](qsizetype k) {
+                return indexes[i] != 0 && own[static_cast<std::size_t>(k)] == indexes[i];
+            };
+            qsizetype found = next;
+            while (found < codePoints.size() && !mapsHere(found)) ++found;
+            if (found < codePoints.size()) {
+                if (joined != None) standsFor(joined, next, found);
+                joined = None;
+                standsFor(glyphs.size() - 1, found, found + 1);
+                next = found + 1;
+                continue;
+            }
+            // Out of order, as in right-to-left text: any character will do.
+            for (qsizetype k = 0; k < codePoints.size(); ++k)
+                if (mapsHere(k)) {
+                    standsFor(glyphs.size() - 1, k, k + 1);
+                    break;
+                }
+            if (glyphs.back().Characters.empty() && joined == None) joined = glyphs.size() - 1;
         }
     }
+    if (joined != None) standsFor(joined, next, codePoints.size());
     return line.naturalTextWidth();
 }
 

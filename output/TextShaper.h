@@ -6,18 +6,19 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 // One glyph of a shaped text: which font of the shaper it comes from, its
 // index in that font, where its origin lies relative to the start of the
-// text's baseline, and the character it stands for (0 when it stands for no
-// single character, as a ligature does).
+// text's baseline, and the characters it stands for (several for a
+// ligature, none for a glyph that stands for nothing on its own).
 struct ShapedGlyph {
     int Font = 0;
     std::uint32_t Glyph = 0;
     qreal X = 0;
     qreal Y = 0;
-    char32_t Unicode = 0;
+    std::u32string Characters;
 };
 
 // Lays texts out on one line the way QPainter::drawText does, and gives the

@@ -1,0 +1,314 @@
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/resource.h>
+
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QPainter>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <cmath>
+#include <fstream>
+#include <variant>
+
+#include "barcode/Barcode.h"
+#include "output/PageRecorder.h"
+#include "output/PageReplay.h"
+#include "output/Printing.h"
+#include "tests/support/GrayImage.h"
+#include "tests/support/ZxingDecode.h"
+
+namespace {
+
+const TPageMetrics Page{1000, 1500, 254, 254};
+
+QString Output(const QString& program, const QStringList& arguments) {
+    QProcess process;
+    process.start(program, arguments);
+    process.waitForFinished(60000);
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+// Page `page` of the file as poppler draws it at the page resolution.
+GrayImage Rendered(const QString& pdf, int page) {
+    const QTemporaryDir dir;
+    QStringList arguments{
+        "-r", "254", "-gray", "-f", QString::number(page), "-l", QString::number(page)};
+    Output(QStringLiteral("pdftoppm"), arguments << pdf << dir.filePath(QStringLiteral("p")));
+    const QStringList files = QDir(dir.path()).entryList({QStringLiteral("p-*.pgm")});
+    if (files.size() != 1) return {};
+    std::ifstream in(dir.filePath(files[0]).toStdString(), std::ios::binary);
+    return ReadPgm(in);
+}
+
+GrayImage Replayed(const PageRecorder& recorder, int page) {
+    QImage image(Page.PageWidth, Page.PageHeight, QImage::Format_Grayscale8);
+    image.fill(Qt::white);
+    {
+        QPainter painter(&image);
+        ReplayPage(recorder.Page(page), painter);
+    }
+    GrayImage gray(image.width(), image.height());
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) gray.At(x, y) = image.constScanLine(y)[x];
+    return gray;
+}
+
+QString Written(const PageRecorder& recorder, const QTemporaryDir& dir,
+                const QString& name = QStringLiteral("pages.pdf")) {
+    const QString fileName = dir.filePath(name);
+    WritePdf(recorder, fileName);
+    return fileName;
+}
+
+void PaintSymbol(Canvas& canvas, TBarcodeType type, const char* text, double angle, int left,
+                 int top) {
+    TBarcode barcode;
+    barcode.setTyp(type);
+    barcode.setModul(2);
+    barcode.setHeight(70);
+    barcode.setText(text);
+    barcode.setAngle(angle);
+    barcode.setLeft(left);
+    barcode.setTop(top);
+    barcode.setShowText(true);
+    barcode.PaintBarcode(canvas);
+}
+
+std::vector<TextMark> Texts(const PageRecorder& recorder, int page) {
+    std::vector<TextMark> texts;
+    for (const PageMark& mark : recorder.Page(page).Marks)
+        if (const auto* text = std::get_if<TextMark>(&mark)) texts.push_back(*text);
+    return texts;
+}
+
+// Where the texts can put ink, with room for smoothing on either side.
+bool InText(const std::vector<TextMark>& texts, int x, int y) {
+    for (const TextMark& text : texts) {
+        const int slack = text.Height / 2;
+        if (x >= text.X - slack && x < text.X + text.Width + slack && y >= text.Y - slack &&
+            y < text.Y + text.Height + slack)
+            return true;
+    }
+    return false;
+}
+
+TEST(PdfOutput, EveryDotOfBarsFramesAndFillsIsWhereTheReplayPutsIt) {
+    PageRecorder recorder;
+    recorder.setPageMetrics(Page);
+    recorder.BeginDoc();
+    Canvas& canvas = recorder.canvas();
+    PaintSymbol(canvas, bcCode128B, "Tarrowby-1", 0, 40, 40);
+    PaintSymbol(canvas, bcCode39, "CODE39", 90, 700, 40);
+    PaintSymbol(canvas, bcCodeEAN13, "4006381333931", 180, 500, 400);
+    PaintSymbol(canvas, bcCode_2_5_interleaved, "12345678", 270, 100, 700);
+    PaintSymbol(canvas, bcCodePostNet, "12345", 0, 400, 600);
+    canvas.Brush.Color = clWhite;
+    canvas.Rectangle(30, 30, 360, 160);  // a white frame over the first symbol
+    canvas.Pen.Style = psDot;
+    canvas.MoveTo(0, 900);
+    canvas.LineTo(999, 900);
+    canvas.MoveTo(500, 900);
+    canvas.LineTo(500, 1499);
+    canvas.Pen = TPen{3, clBlack, psSolid};
+    canvas.Brush.Color = clBlack;
+    canvas.Rectangle(600, 1000, 800, 1200);
+    canvas.Brush.Color = clWhite;
+    canvas.Rectangle(650, 1050, 700, 1100);
+    recorder.NewPage();
+    PaintSymbol(canvas, bcCode93, "PAGE 2", 0, 100, 100);
+    recorder.EndDoc();
+
+    const QTemporaryDir dir;
+    const QString pdf = Written(recorder, dir);
+    for (int page = 0; page < 2; ++page) {
+        const GrayImage expected = Replayed(recorder, page);
+        const GrayImage actual = Rendered(pdf, page + 1);
+        ASSERT_EQ(actual.Width, expected.Width);
+        ASSERT_EQ(actual.Height, expected.Height);
+        const std::vector<TextMark> texts = Texts(recorder, page);
+        int differing = 0;
+        int ink = 0;
+        for (int y = 0; y < expected.Height; ++y) {
+            for (int x = 0; x < expected.Width; ++x) {
+                if (InText(texts, x, y)) continue;
+                // Smoothing lets a dot edge tint its neighbour a little;
+                // a dot is marked when it is more than half covered.
+                const bool marked = actual.At(x, y) < 128;
+                differing += marked != (expected.At(x, y) == 0);
+                ink += expected.At(x, y) == 0;
+            }
+        }
+        EXPECT_EQ(differing, 0) << "page " << page + 1;
+        EXPECT_GT(ink, 5000) << "page " << page + 1;
+    }
+}
+
+TEST(PdfOutput, ATurnedSymbolReads) {
+    PageRecorder recorder;
+    recorder.setPageMetrics(Page);
+    recorder.BeginDoc();
+    PaintSymbol(recorder.canvas(), bcCode128A, "TURN8", 8, 200, 400);
+    recorder.EndDoc();
+    const QTemporaryDir dir;
+    const auto symbol = DecodeSymbol(Rendered(Written(recorder, dir), 1));
+    ASSERT_TRUE(symbol.has_value());
+    EXPECT_EQ(symbol->Text, "TURN8");
+}
+
+struct TextCase {
+    TFont Font;
+    const char* Text;
+};
+
+// Centre of the ink and the amount of it inside a box.
+struct Ink {
+    double Amount = 0;
+    double X = 0;
+    double Y = 0;
+};
+
+Ink InkIn(const GrayImage& image, const TextMark& text) {
+    Ink ink;
+    const int slack = text.Height / 2;
+    for (int y = std::max(0, text.Y - slack);
+         y < std::min(image.Height, text.Y + text.Height + slack); ++y) {
+        for (int x = std::max(0, text.X - slack);
+             x < std::min(image.Width, text.X + text.Width + slack); ++x) {
+            const double amount = 255 - image.At(x, y);
+            ink.Amount += amount;
+            ink.X += amount * x;
+            ink.Y += amount * y;
+        }
+    }
+    if (ink.Amount > 0) {
+        ink.X /= ink.Amount;
+        ink.Y /= ink.Amount;
+    }
+    return ink;
+}
+
+struct Word {
+    QString Text;
+    double Left = 0;
+    double Right = 0;
+};
+
+// The words poppler finds, with their left and right ends in points.
+std::vector<Word> Words(const QString& pdf) {
+    const QString html = Output(QStringLiteral("pdftotext"), {"-bbox", pdf, "-"});
+    std::vector<Word> words;
+    const QRegularExpression word(
+        QStringLiteral("<word xMin=\"([0-9.]+)\" yMin=\"[0-9.]+\" xMax=\"([0-9.]+)\" "
+                       "yMax=\"[0-9.]+\">([^<]*)</word>"));
+    for (auto match = word.globalMatch(html); match.hasNext();) {
+        const auto m = match.next();
+        words.push_back({m.captured(3), m.captured(1).toDouble(), m.captured(2).toDouble()});
+    }
+    return words;
+}
+
+TEST(PdfOutput, TextsKeepTheirCharactersPlacesAndShapes) {
+    const TextCase cases[] = {
+        {{"Arial", 8, false, clBlack}, "TB000042"},
+        {{"DejaVu Sans", 10, false, clBlack}, "AVATAR"},
+        {{"DejaVu Serif", 12, true, clBlack}, "office"},
+        {{"WenQuanYi Micro Hei", 10, false, clBlack}, "条形码ABC"},
+        {{"WenQuanYi Micro Hei", 10, true, clBlack}, "加粗"},
+        {{"DejaVu Sans", 9, false, clBlack}, "\xC3\x85ngstr\xC3\xB6m"},
+    };
+    PageRecorder recorder;
+    recorder.setPageMetrics(Page);
+    recorder.BeginDoc();
+    int y = 60;
+    for (const TextCase& c : cases) {
+        recorder.canvas().Font = c.Font;
+        recorder.canvas().TextOut(80, y, c.Text);
+        y += 150;
+    }
+    recorder.EndDoc();
+    const QTemporaryDir dir;
+    const QString pdf = Written(recorder, dir);
+
+    const std::vector<TextMark> texts = Texts(recorder, 0);
+    const std::vector<Word> words = Words(pdf);
+    ASSERT_EQ(words.size(), std::size(cases));
+    const GrayImage expected = Replayed(recorder, 0);
+    const GrayImage actual = Rendered(pdf, 1);
+    const double pointsPerDot = 72.0 / 254;
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        const TextMark& text = texts[i];
+        EXPECT_EQ(words[i].Text, QString::fromUtf8(cases[i].Text));
+        // Poppler measures from the first glyph's origin to the last one's
+        // advance: the place and the width the page was composed with.
+        EXPECT_NEAR(words[i].Left / pointsPerDot, text.X, 0.05) << cases[i].Text;
+        EXPECT_NEAR(words[i].Right / pointsPerDot, text.X + text.Width, 0.6) << cases[i].Text;
+        // The same glyph shapes as the preview draws: as much ink, centred
+        // on the same spot.
+        const Ink want = InkIn(expected, text);
+        const Ink got = InkIn(actual, text);
+        EXPECT_NEAR(got.Amount / want.Amount, 1.0, 0.08) << cases[i].Text;
+        EXPECT_NEAR(got.X, want.X, 0.35) << cases[i].Text;
+        EXPECT_NEAR(got.Y, want.Y, 0.35) << cases[i].Text;
+    }
+}
+
+TEST(PdfOutput, ManyDifferentCharactersAllComeBack) {
+    QString text;
+    for (char16_t c = 0x4E00; c < 0x4E00 + 600; ++c) text += QChar(c);
+    PageRecorder recorder;
+    recorder.setPageMetrics(TPageMetrics{20000, 1500, 254, 254});
+    recorder.BeginDoc();
+    recorder.canvas().Font = TFont{"WenQuanYi Micro Hei", 8, false, clBlack};
+    recorder.canvas().TextOut(10, 100, text.toStdString());
+    recorder.EndDoc();
+    const QTemporaryDir dir;
+    const QString pdf = Written(recorder, dir);
+    EXPECT_EQ(Output(QStringLiteral("pdftotext"), {pdf, "-"}).trimmed(), text);
+    // 256 glyphs make one font.
+    const QString fonts = Output(QStringLiteral("pdffonts"), {pdf});
+    EXPECT_EQ(fonts.count(QStringLiteral("Type 3")), 3) << fonts.toStdString();
+}
+
+TEST(PdfOutput, AFailedWriteLeavesTheOldFileAsItWas) {
+    PageRecorder recorder;
+    recorder.setPageMetrics(Page);
+    recorder.BeginDoc();
+    for (int i = 0; i < 40; ++i) {
+        if (i > 0) recorder.NewPage();
+        PaintSymbol(recorder.canvas(), bcCode128B, "FULL-DISK", 0, 100, 100);
+    }
+    recorder.EndDoc();
+    const QTemporaryDir dir;
+    const QString fileName = dir.filePath(QStringLiteral("old.pdf"));
+    {
+        QFile old(fileName);
+        ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+        old.write("the old file");
+    }
+    // A file size limit stands for a full disk.
+    rlimit saved{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
+    const auto savedSignal = signal(SIGXFSZ, SIG_IGN);
+    rlimit limited = saved;
+    limited.rlim_cur = 4096;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limited), 0);
+    std::string message;
+    try {
+        WritePdf(recorder, fileName);
+    } catch (const EPrintError& error) {
+        message = error.what();
+    }
+    setrlimit(RLIMIT_FSIZE, &saved);
+    signal(SIGXFSZ, savedSignal);
+
+    EXPECT_EQ(message, "Unable to write to " + fileName.toStdString());
+    QFile old(fileName);
+    ASSERT_TRUE(old.open(QIODevice::ReadOnly));
+    EXPECT_EQ(old.readAll(), QByteArray("the old file"));
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 1);
+}
+
+}  // namespace
