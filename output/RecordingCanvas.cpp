@@ -51,7 +51,9 @@ int RecordingCanvas::TextWidth(const std::string& text) {
 int RecordingCanvas::MeasuredWidth(const QString& text) {
     const QFontMetrics& metrics = PageFontMetrics();
     if (text != FLastMeasured || FLastMeasured.isNull()) {
-        FLastWidth = metrics.horizontalAdvance(text);
+        // Rounded as QFontMetrics rounds the advance it shapes.
+        const std::optional<qreal> plain = FShaper.PlainAdvance(PageFont(), text);
+        FLastWidth = plain ? qRound(*plain) : metrics.horizontalAdvance(text);
         FLastMeasured = text;
     }
     return FLastWidth;

@@ -6,6 +6,7 @@
 
 #include "barcode/Canvas.h"
 #include "output/RecordedPage.h"
+#include "output/TextShaper.h"
 
 // The canvas of the page being recorded: every mark goes into the page's
 // display list with the pen, brush and font it was made with. Font sizes in
@@ -40,6 +41,7 @@ private:
     std::optional<TFont> FFontMadeFrom;
     QFont FFont;
     std::optional<QFontMetrics> FMetrics;
+    TextShaper FShaper;
     QString FLastMeasured;
     int FLastWidth = 0;
 };

@@ -21,28 +21,39 @@ TextShaper::~TextShaper() = default;
 void TextShaper::Shape(const QFont& font, const QString& text, std::vector<ShapedGlyph>& glyphs) {
     glyphs.clear();
     if (text.isEmpty()) return;
-    const bool plain =
-        std::all_of(text.begin(), text.end(), [](QChar c) { return IsPlainLatin1(c.unicode()); });
-    if (plain) {
-        FontCache& cache = CacheFor(font);
-        bool simple = true;
-        for (qsizetype i = 0; simple && i < text.size(); ++i) {
-            const auto code = static_cast<unsigned char>(text[i].unicode());
-            simple = Char(cache, code).Simple &&
-                     (i == 0 ||
-                      PlainPair(cache, static_cast<unsigned char>(text[i - 1].unicode()), code));
-        }
-        if (simple) {
-            qreal x = 0;
-            for (QChar c : text) {
-                const CharShape& shape = Char(cache, static_cast<unsigned char>(c.unicode()));
-                glyphs.push_back({shape.Font, shape.Glyph, x, 0, {c.unicode()}});
-                x += shape.Advance;
-            }
-            return;
-        }
+    FontCache* cache = PlainCache(font, text);
+    if (!cache) {
+        ShapeWhole(font, text, glyphs);
+        return;
     }
-    ShapeWhole(font, text, glyphs);
+    qreal x = 0;
+    for (QChar c : text) {
+        const CharShape& shape = Char(*cache, static_cast<unsigned char>(c.unicode()));
+        glyphs.push_back({shape.Font, shape.Glyph, x, 0, {c.unicode()}});
+        x += shape.Advance;
+    }
+}
+
+std::optional<qreal> TextShaper::PlainAdvance(const QFont& font, const QString& text) {
+    FontCache* cache = PlainCache(font, text);
+    if (!cache) return std::nullopt;
+    qreal advance = 0;
+    for (QChar c : text) advance += Char(*cache, static_cast<unsigned char>(c.unicode())).Advance;
+    return advance;
+}
+
+TextShaper::FontCache* TextShaper::PlainCache(const QFont& font, const QString& text) {
+    const bool latin1 =
+        std::all_of(text.begin(), text.end(), [](QChar c) { return IsPlainLatin1(c.unicode()); });
+    if (!latin1) return nullptr;
+    FontCache& cache = CacheFor(font);
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const auto code = static_cast<unsigned char>(text[i].unicode());
+        if (!Char(cache, code).Simple) return nullptr;
+        if (i > 0 && !PlainPair(cache, static_cast<unsigned char>(text[i - 1].unicode()), code))
+            return nullptr;
+    }
+    return &cache;
 }
 
 TextShaper::FontCache& TextShaper::CacheFor(const QFont& font) {

@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -42,6 +43,10 @@ public:
     // Replaces `glyphs` with the glyphs of the text, in visual order.
     void Shape(const QFont& font, const QString& text, std::vector<ShapedGlyph>& glyphs);
 
+    // The advance of the whole text when it is laid out from the shapes of
+    // its characters, as Shape does; nullopt when it has to be shaped whole.
+    std::optional<qreal> PlainAdvance(const QFont& font, const QString& text);
+
     const QRawFont& Font(int index) const { return FFonts[index]; }
     int FontCount() const { return static_cast<int>(FFonts.size()); }
 
@@ -60,6 +65,8 @@ private:
     };
 
     FontCache& CacheFor(const QFont& font);
+    // The font's cache when the text can be laid out from it, else null.
+    FontCache* PlainCache(const QFont& font, const QString& text);
     const CharShape& Char(FontCache& cache, unsigned char code);
     bool PlainPair(FontCache& cache, unsigned char first, unsigned char second);
     // Shapes the text as one piece; returns its advance.

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QFontMetrics>
 #include <QGlyphRun>
 #include <QTextLayout>
 
@@ -72,6 +73,30 @@ TEST(TextShaper, GivesTheGlyphsAndPlacesOfAWholeLayout) {
             }
         }
     }
+}
+
+TEST(TextShaper, APlainAdvanceIsTheWidthQtMeasures) {
+    const char* texts[] = {"TB000042", "<0123456789>",           "AVATAR To. Wy",
+                           "office",   "\xC3\x85ngstr\xC3\xB6m", "条形码",
+                           "x"};
+    const QFont fonts[] = {PageFont("Arial", 28, false), PageFont("DejaVu Sans", 35, true),
+                           PageFont("DejaVu Serif", 17, false)};
+    TextShaper shaper;
+    int plain = 0;
+    for (const QFont& font : fonts) {
+        const QFontMetrics metrics(font);
+        for (const char* text : texts) {
+            const QString qtext = QString::fromUtf8(text);
+            const std::optional<qreal> advance = shaper.PlainAdvance(font, qtext);
+            if (!advance) continue;
+            ++plain;
+            EXPECT_EQ(qRound(*advance), metrics.horizontalAdvance(qtext)) << text;
+        }
+    }
+    // Digits, capitals and accented letters of these fonts neither kern nor
+    // join; CJK text is always shaped whole.
+    EXPECT_GE(plain, 9);
+    EXPECT_FALSE(shaper.PlainAdvance(fonts[0], QString::fromUtf8("条形码")).has_value());
 }
 
 TEST(TextShaper, EachGlyphKnowsItsCharacter) {
