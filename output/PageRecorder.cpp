@@ -48,5 +48,9 @@ const RecordedPage& PageRecorder::Page(int index) const {
 
 void PageRecorder::StartPage() {
     FPages.emplace_back();
+    // Pages of a document are much alike. Growing a page's marks copies
+    // them (a font cannot be moved without the chance of an exception), so
+    // room for as many as the page before held is made at once.
+    if (FPages.size() > 1) FPages.back().Marks.reserve(FPages[FPages.size() - 2].Marks.size());
     FCanvas->StartPage(FPages.back());
 }
