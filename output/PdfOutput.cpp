@@ -28,6 +28,53 @@ std::string ReferenceList(const std::vector<int>& objects) {
     return out;
 }
 
+// The content stream's first lines: from points, y growing upwards from the
+// bottom left, to printer dots, y growing downwards from the top left.
+std::string DotsToPoints(const TPageMetrics& metrics) {
+    const double dotWidth = PointsPerInch / metrics.ResolutionX;
+    const double dotHeight = PointsPerInch / metrics.ResolutionY;
+    std::string out = "q\n";
+    AppendNumber(out, dotWidth, ScaleDecimals);
+    out += " 0 0 ";
+    AppendNumber(out, -dotHeight, ScaleDecimals);
+    out += " 0 ";
+    AppendNumber(out, metrics.PageHeight * dotHeight, ScaleDecimals);
+    out += " cm\n";
+    return out;
+}
+
+// What every page object says but its contents: a page of PageWidth x
+// PageHeight dots.
+std::string PageEntries(const TPageMetrics& metrics, int pageTree, int resources) {
+    std::string out = "/Type /Page /Parent ";
+    AppendInteger(out, pageTree);
+    out += " 0 R /MediaBox [0 0 ";
+    AppendNumber(out, metrics.PageWidth * PointsPerInch / metrics.ResolutionX, ScaleDecimals);
+    out.push_back(' ');
+    AppendNumber(out, metrics.PageHeight * PointsPerInch / metrics.ResolutionY, ScaleDecimals);
+    out += "] /Resources ";
+    AppendInteger(out, resources);
+    out += " 0 R /Contents ";
+    return out;
+}
+
+void WriteDocumentObjects(PdfFileBuilder& file, const std::vector<int>& pageObjects, int catalog,
+                          int pageTree, int info, const QString& title) {
+    std::string tree = "<< /Type /Pages /Kids [" + ReferenceList(pageObjects) + "] /Count ";
+    AppendInteger(tree, static_cast<long long>(pageObjects.size()));
+    file.WriteObject(pageTree, tree + " >>");
+    std::string root = "<< /Type /Catalog /Pages ";
+    AppendInteger(root, pageTree);
+    file.WriteObject(catalog, root + " 0 R >>");
+    std::string about = "<< /Title ";
+    AppendTextString(about, title.toStdU16String());
+    about += " /Creator ";
+    AppendTextString(about, u"Tarrowby");
+    about += " /Producer ";
+    AppendTextString(about, u"Tarrowby");
+    file.WriteObject(info, about + " >>");
+}
+
 }  // namespace
 
 void WritePdf(const PageRecorder& pages, const QString& fileName) {
@@ -46,28 +93,8 @@ void WritePdf(const PageRecorder& pages, const QString& fileName) {
     const int resources = file.Reserve();
     const int info = file.Reserve();
 
-    // A dot is 1/ResolutionX inch across and 1/ResolutionY inch down; the
-    // page's top left corner is the first dot.
-    const double dotWidth = PointsPerInch / metrics.ResolutionX;
-    const double dotHeight = PointsPerInch / metrics.ResolutionY;
-    const double pageWidth = metrics.PageWidth * dotWidth;
-    const double pageHeight = metrics.PageHeight * dotHeight;
-    std::string toDots = "q\n";
-    AppendNumber(toDots, dotWidth, ScaleDecimals);
-    toDots += " 0 0 ";
-    AppendNumber(toDots, -dotHeight, ScaleDecimals);
-    toDots += " 0 ";
-    AppendNumber(toDots, pageHeight, ScaleDecimals);
-    toDots += " cm\n";
-    std::string pageEntries = "/Type /Page /Parent ";
-    AppendInteger(pageEntries, pageTree);
-    pageEntries += " 0 R /MediaBox [0 0 ";
-    AppendNumber(pageEntries, pageWidth, ScaleDecimals);
-    pageEntries.push_back(' ');
-    AppendNumber(pageEntries, pageHeight, ScaleDecimals);
-    pageEntries += "] /Resources ";
-    AppendInteger(pageEntries, resources);
-    pageEntries += " 0 R /Contents ";
+    const std::string toDots = DotsToPoints(metrics);
+    const std::string pageEntries = PageEntries(metrics, pageTree, resources);
 
     TextShaper shaper;
     PdfGlyphFonts fonts(shaper, file);
@@ -91,20 +118,7 @@ void WritePdf(const PageRecorder& pages, const QString& fileName) {
     }
 
     file.WriteObject(resources, "<< /Font << " + fonts.WriteFonts() + ">> >>");
-    std::string tree = "<< /Type /Pages /Kids [" + ReferenceList(pageObjects) + "] /Count ";
-    AppendInteger(tree, static_cast<long long>(pageObjects.size()));
-    file.WriteObject(pageTree, tree + " >>");
-    std::string root = "<< /Type /Catalog /Pages ";
-    AppendInteger(root, pageTree);
-    file.WriteObject(catalog, root + " 0 R >>");
-    std::string about = "<< /Title ";
-    AppendTextString(about, pages.Title().toStdU16String());
-    about += " /Creator ";
-    AppendTextString(about, u"Tarrowby");
-    about += " /Producer ";
-    AppendTextString(about, u"Tarrowby");
-    file.WriteObject(info, about + " >>");
-
+    WriteDocumentObjects(file, pageObjects, catalog, pageTree, info, pages.Title());
     file.Finish(catalog, info);
     switch (output.Commit()) {
         case WriteOutcome::Written:
