@@ -32,6 +32,13 @@ bin/tarrowby list.txt /pdf out.pdf 2>stderr.txt || fail "exit status $? ($(cat s
 [ "$(pdf_pages out.pdf)" = 19 ] || fail "expected 19 pages, got $(pdf_pages out.pdf)"
 pdfinfo out.pdf | grep -q 'Page size: *283.465 x 425.197 pts' || fail "page size: $(pdfinfo out.pdf | grep 'Page size')"
 
+# Poppler reads the file without complaint: objects where the cross-reference
+# table says, fonts embedded with their character maps.
+pdfinfo out.pdf >/dev/null 2>pdfinfo.err
+[ ! -s pdfinfo.err ] || fail "poppler complains: $(head -3 pdfinfo.err)"
+pdffonts out.pdf | awk 'NR > 2 && !($2 $3 == "Type3" && $5 == "yes" && $7 == "yes") { bad = 1 } END { exit bad }' ||
+  fail "fonts: $(pdffonts out.pdf)"
+
 decode_pdf "$zxdecode" out.pdf >decoded.txt
 tr -d '\r' <list.txt >expected.txt
 diff expected.txt decoded.txt >/dev/null || fail "decoded codes differ: $(diff expected.txt decoded.txt | head -5)"
