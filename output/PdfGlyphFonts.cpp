@@ -121,7 +121,8 @@ PdfGlyphFonts::Code PdfGlyphFonts::CodeFor(const ShapedGlyph& glyph) {
             .advancesForGlyphIndexes(QList<quint32>{glyph.Glyph}, QRawFont::UseDesignMetrics);
     // Rounded as the widths are written, so that placing the next glyph
     // counts from where a reader puts it.
-    const double advance = advances.isEmpty() ? 0 : std::round(advances[0].x() * 100) / 100;
+    const double scale = std::pow(10.0, OutlineDecimals);
+    const double advance = advances.isEmpty() ? 0 : std::round(advances[0].x() * scale) / scale;
     font.Glyphs.push_back({glyph.Glyph, glyph.Characters, advance});
     const Code code{open->second, static_cast<unsigned char>(font.Glyphs.size() - 1)};
     FCodes.emplace(key, code);
