@@ -118,6 +118,13 @@ FileReplacement::FileReplacement(const std::string& fileName) : FPath(ReplacedPa
     struct stat old {};
     FReplacing = ::stat(FPath.c_str(), &old) == 0;
     if (FReplacing && (S_ISDIR(old.st_mode) || ::access(FPath.c_str(), W_OK) != 0)) return;
+    if (FReplacing && !S_ISREG(old.st_mode)) {
+        // A device or a pipe holds no file to lose and must stay what it is:
+        // the bytes go straight into it.
+        FInPlace = true;
+        FDescriptor = ::open(FPath.c_str(), O_WRONLY | O_CLOEXEC);
+        return;
+    }
     FMode = old.st_mode & 07777;
     FOwner = old.st_uid;
     FGroup = old.st_gid;
@@ -127,7 +134,7 @@ FileReplacement::FileReplacement(const std::string& fileName) : FPath(ReplacedPa
 FileReplacement::~FileReplacement() {
     if (FDescriptor < 0) return;
     ::close(FDescriptor);
-    ::unlink(FTemporaryName.c_str());
+    if (!FInPlace) ::unlink(FTemporaryName.c_str());
 }
 
 void FileReplacement::Write(std::string_view bytes) {
@@ -137,6 +144,12 @@ void FileReplacement::Write(std::string_view bytes) {
 WriteOutcome FileReplacement::Commit() {
     if (FDescriptor < 0) return WriteOutcome::CannotCreate;
     bool written = !FFailed;
+    if (FInPlace) {
+        const int descriptor = FDescriptor;
+        FDescriptor = -1;
+        written = ::close(descriptor) == 0 && written;
+        return written ? WriteOutcome::Written : WriteOutcome::CannotWrite;
+    }
     if (written && FReplacing) {
         written = ::fchmod(FDescriptor, FMode) == 0;
         // Only a privileged writer can hand the file back to its owner; anyone

@@ -17,7 +17,8 @@ enum class WriteOutcome { Written, CannotCreate, CannotWrite };
 // so a failure at any point leaves the old file as it was. A file that is
 // write-protected is not replaced. Keeps the old file's permissions and
 // writes through a symbolic link to its target. Without Commit the new file
-// is removed again.
+// is removed again. A name that stands for a device or a pipe is written
+// straight into, and stays what it is.
 class FileReplacement {
 public:
     explicit FileReplacement(const std::string& fileName);
@@ -38,13 +39,11 @@ private:
     int FDescriptor = -1;
     bool FFailed = false;
     bool FReplacing = false;
+    bool FInPlace = false;
     unsigned FMode = 0;
     unsigned FOwner = 0;
     unsigned FGroup = 0;
 };
 
-// Writes the bytes to a new file in the same folder and renames it over the
-// old one, so a failure at any point leaves the old file as it was. A file
-// that is write-protected is not replaced. Keeps the old file's permissions
-// and writes through a symbolic link to its target.
+// Writes the bytes in one piece through a FileReplacement.
 WriteOutcome WriteWholeFile(const std::string& fileName, std::string_view bytes);

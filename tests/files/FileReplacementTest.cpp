@@ -1,4 +1,10 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <thread>
 
 #include "TempFolder.h"
 #include "files/WholeFile.h"
@@ -36,6 +42,25 @@ TEST(FileReplacement, AnAbandonedReplacementLeavesNoTrace) {
     FileReplacement inFolder(folder.Path());
     EXPECT_FALSE(inFolder.IsOpen());
     EXPECT_EQ(inFolder.Commit(), WriteOutcome::CannotCreate);
+}
+
+TEST(FileReplacement, APipeIsWrittenIntoAndStaysAPipe) {
+    TempFolder folder;
+    const std::string fifo = folder.File("to-printer");
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    std::string received;
+    std::thread reader([&] {
+        std::ifstream in(fifo, std::ios::binary);
+        received.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    });
+    const WriteOutcome outcome = WriteWholeFile(fifo, "%PDF-1.4 pages");
+    reader.join();
+    EXPECT_EQ(outcome, WriteOutcome::Written);
+    EXPECT_EQ(received, "%PDF-1.4 pages");
+    struct stat status {};
+    ASSERT_EQ(::stat(fifo.c_str(), &status), 0);
+    EXPECT_TRUE(S_ISFIFO(status.st_mode));
+    EXPECT_EQ(FolderListing(folder.Path()), "to-printer;");
 }
 
 }  // namespace
