@@ -48,6 +48,10 @@ sed 's/.*/<&>/' expected.txt | diff - texts.txt >/dev/null ||
   fail "texts differ: $(sed 's/.*/<&>/' expected.txt | diff - texts.txt | head -5)"
 cmp -s bin/APP.INI app-ini.before || fail "APP.INI was changed"
 
+# Standard output is a pipe, written into as it is.
+pages=$(bin/tarrowby list.txt /pdf /dev/stdout 2>stderr.txt | pdfinfo - | awk '/^Pages:/ { print $2 }')
+[ "$pages" = 19 ] || fail "through a pipe: '$pages' pages ($(cat stderr.txt))"
+
 # A layout file replaces the layout of APP.INI: 2 x 2 blocks, grid on.
 cat >sheet.TXM <<'INI'
 [Txm]
