@@ -3,19 +3,11 @@
 #include <QFontMetricsF>
 #include <algorithm>
 
-namespace {
-
-bool IsPrintableLatin1(QChar c) {
-    const char16_t code = c.unicode();
-    return (code >= 0x20 && code < 0x7F) || (code >= 0xA0 && code <= 0xFF);
-}
-
-}  // namespace
+#include "output/PlainLatin1.h"
 
 QRectF TextInk::Box(const TextMark& mark) {
     const QRectF box(mark.X, mark.Y, mark.Width, mark.Height);
-    const bool simple = std::all_of(mark.Text.begin(), mark.Text.end(), IsPrintableLatin1);
-    if (!simple || mark.Text.isEmpty())
+    if (!IsPlainLatin1(mark.Text) || mark.Text.isEmpty())
         return box.adjusted(-mark.Height, -mark.Height, mark.Height, mark.Height);
 
     qreal left = 0;

@@ -5,15 +5,7 @@
 #include <algorithm>
 #include <utility>
 
-namespace {
-
-// Characters that stand on their own: printable Latin-1, no controls and no
-// combining marks.
-bool IsPlainLatin1(char16_t code) {
-    return (code >= 0x20 && code < 0x7F) || (code >= 0xA0 && code <= 0xFF);
-}
-
-}  // namespace
+#include "output/PlainLatin1.h"
 
 TextShaper::TextShaper() = default;
 TextShaper::~TextShaper() = default;
@@ -43,9 +35,7 @@ std::optional<qreal> TextShaper::PlainAdvance(const QFont& font, const QString& 
 }
 
 TextShaper::FontCache* TextShaper::PlainCache(const QFont& font, const QString& text) {
-    const bool latin1 =
-        std::all_of(text.begin(), text.end(), [](QChar c) { return IsPlainLatin1(c.unicode()); });
-    if (!latin1) return nullptr;
+    if (!IsPlainLatin1(text)) return nullptr;
     FontCache& cache = CacheFor(font);
     for (qsizetype i = 0; i < text.size(); ++i) {
         const auto code = static_cast<unsigned char>(text[i].unicode());
