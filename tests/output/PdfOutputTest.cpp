@@ -5,7 +5,6 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
-#include <QPainter>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -15,8 +14,8 @@
 
 #include "barcode/Barcode.h"
 #include "output/PageRecorder.h"
-#include "output/PageReplay.h"
 #include "output/Printing.h"
+#include "tests/output/ReplayedImage.h"
 #include "tests/support/GrayImage.h"
 #include "tests/support/ZxingDecode.h"
 
@@ -43,17 +42,8 @@ GrayImage Rendered(const QString& pdf, int page) {
     return ReadPgm(in);
 }
 
-GrayImage Replayed(const PageRecorder& recorder, int page) {
-    QImage image(Page.PageWidth, Page.PageHeight, QImage::Format_Grayscale8);
-    image.fill(Qt::white);
-    {
-        QPainter painter(&image);
-        ReplayPage(recorder.Page(page), painter);
-    }
-    GrayImage gray(image.width(), image.height());
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x) gray.At(x, y) = image.constScanLine(y)[x];
-    return gray;
+GrayImage ReplayedPage(const PageRecorder& recorder, int page) {
+    return ToGray(Replayed(recorder, page, Page.PageWidth, Page.PageHeight));
 }
 
 QString Written(const PageRecorder& recorder, const QTemporaryDir& dir,
@@ -124,7 +114,7 @@ TEST(PdfOutput, EveryDotOfBarsFramesAndFillsIsWhereTheReplayPutsIt) {
     const QTemporaryDir dir;
     const QString pdf = Written(recorder, dir);
     for (int page = 0; page < 2; ++page) {
-        const GrayImage expected = Replayed(recorder, page);
+        const GrayImage expected = ReplayedPage(recorder, page);
         const GrayImage actual = Rendered(pdf, page + 1);
         ASSERT_EQ(actual.Width, expected.Width);
         ASSERT_EQ(actual.Height, expected.Height);
@@ -235,7 +225,7 @@ TEST(PdfOutput, TextsKeepTheirCharactersPlacesAndShapes) {
     const std::vector<TextMark> texts = Texts(recorder, 0);
     const std::vector<Word> words = Words(pdf);
     ASSERT_EQ(words.size(), std::size(cases));
-    const GrayImage expected = Replayed(recorder, 0);
+    const GrayImage expected = ReplayedPage(recorder, 0);
     const GrayImage actual = Rendered(pdf, 1);
     const double pointsPerDot = 72.0 / 254;
     for (std::size_t i = 0; i < std::size(cases); ++i) {

@@ -8,25 +8,11 @@
 #include "barcode/SymbolRun.h"
 #include "output/PageRecorder.h"
 #include "output/PageReplay.h"
+#include "tests/output/ReplayedImage.h"
 #include "tests/support/RasterCanvas.h"
 #include "tests/support/ZxingDecode.h"
 
 namespace {
-
-QImage Replayed(const PageRecorder& recorder, int width, int height, int background = 255) {
-    QImage image(width, height, QImage::Format_Grayscale8);
-    image.fill(QColor(background, background, background));
-    QPainter painter(&image);
-    ReplayPage(recorder.Page(0), painter);
-    return image;
-}
-
-GrayImage ToGray(const QImage& image) {
-    GrayImage gray(image.width(), image.height());
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x) gray.At(x, y) = image.constScanLine(y)[x];
-    return gray;
-}
 
 int Gray(const QImage& image, int x, int y) {
     return image.constScanLine(y)[x];
@@ -61,7 +47,7 @@ TEST(Replay, UprightSymbolsCoverTheSameDotsAsTheirPolygons) {
         recorder.BeginDoc();
         barcode.PaintBarcode(recorder.canvas());
         recorder.EndDoc();
-        const QImage replayed = Replayed(recorder, 600, 600);
+        const QImage replayed = Replayed(recorder, 0, 600, 600);
 
         int differing = 0;
         int ink = 0;
@@ -89,7 +75,7 @@ TEST(Replay, ATurnedSymbolStillReads) {
     recorder.BeginDoc();
     barcode.PaintBarcode(recorder.canvas());
     recorder.EndDoc();
-    const auto symbol = DecodeSymbol(ToGray(Replayed(recorder, 600, 600)));
+    const auto symbol = DecodeSymbol(ToGray(Replayed(recorder, 0, 600, 600)));
     ASSERT_TRUE(symbol.has_value());
     EXPECT_EQ(symbol->Text, "TURN8");
 }
@@ -110,7 +96,7 @@ TEST(Replay, RectanglesAndLinesLandOnTheirDots) {
     canvas.MoveTo(40, 10);
     canvas.LineTo(40, 3);
     recorder.EndDoc();
-    const QImage image = Replayed(recorder, 60, 60);
+    const QImage image = Replayed(recorder, 0, 60, 60);
 
     // The frame: outline on both corners, its white brush over the black
     // square drawn before it, nothing beyond.
@@ -141,7 +127,7 @@ TEST(Replay, WhiteOnDotsNothingHasMarkedIsLeftOut) {
     recorder.BeginDoc();
     recorder.canvas().Rectangle(10, 10, 20, 15);
     recorder.EndDoc();
-    const QImage image = Replayed(recorder, 30, 30, 128);
+    const QImage image = Replayed(recorder, 0, 30, 30, 128);
     EXPECT_EQ(Gray(image, 10, 10), 0);
     EXPECT_EQ(Gray(image, 15, 12), 128);
 }
@@ -158,7 +144,7 @@ TEST(Replay, TextStandsOnABoxOfTheBrushColour) {
     const int height = canvas.TextHeight("Ag");
     canvas.TextOut(20, 30, "Ag");
     recorder.EndDoc();
-    const QImage image = Replayed(recorder, 200, 100);
+    const QImage image = Replayed(recorder, 0, 200, 100);
 
     EXPECT_EQ(Gray(image, 20, 30), 255);
     EXPECT_EQ(Gray(image, 20 + width - 1, 30), 255);
@@ -236,7 +222,7 @@ TEST(Replay, APageLooksAsIfEveryWhiteFillWerePainted) {
     recorder.EndDoc();
 
     const QImage expected = PaintedInFull(recorder.Page(0), 400, top + 80);
-    const QImage replayed = Replayed(recorder, 400, top + 80);
+    const QImage replayed = Replayed(recorder, 0, 400, top + 80);
     int differing = 0;
     int ink = 0;
     for (int y = 0; y < expected.height(); ++y) {
