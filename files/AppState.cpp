@@ -8,6 +8,7 @@ namespace {
 
 constexpr const char* kInputSection = "Input";
 constexpr const char* kSetupSection = "Setup";
+constexpr const char* kPrinterResolutionSection = "PrinterResolution";
 
 std::int32_t FieldOrPrevious(const std::string& text, std::int32_t previous) {
     const std::string trimmed = TrimBlanks(text);
@@ -50,6 +51,15 @@ void WriteAppState(const std::string& fileName, const TTxm& txm, const TAppState
     ini.WriteInteger(kSetupSection, "ShowToolBar", state.Setup.ShowToolBar ? 1 : 0);
     ini.WriteInteger(kSetupSection, "ShowGrid", state.Setup.ShowGrid ? 1 : 0);
     ini.WriteInteger(kSetupSection, "ShowTxm", state.Setup.ShowTxm ? 1 : 0);
+}
+
+std::string ReadPrinterResolution(const std::string& fileName, const std::string& printer) {
+    return IniFile(fileName).ReadString(kPrinterResolutionSection, printer, "");
+}
+
+void WritePrinterResolution(const std::string& fileName, const std::string& printer,
+                            const std::string& resolution) {
+    IniFile(fileName).WriteString(kPrinterResolutionSection, printer, resolution);
 }
 
 int RuleIndexOfChangeType(std::int32_t changeType) {

@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <cstdlib>
 #include <iostream>
 
 #include "ScriptedDialogs.h"
@@ -32,11 +33,12 @@ int main(int argc, char* argv[]) {
         return 1;
     }
 
-    // The printer setup turns the page: the metrics, the printer text and the
-    // pages follow.
+    // The printer setup turns the page and halves the resolution: the
+    // metrics, the printer text and the pages follow.
     const TPageMetrics portrait = window.PageMetrics();
-    dialogs.PrinterSetupAnswer = [](QPrinter& printer) {
+    dialogs.PrinterSetupAnswer = [](QPrinter& printer, QString& resolution) {
         printer.setPageOrientation(QPageLayout::Landscape);
+        resolution = QStringLiteral("150x150dpi");
         return true;
     };
     window.Action_PrintSetup->trigger();
@@ -45,8 +47,10 @@ int main(int argc, char* argv[]) {
                                      .arg(qEnvironmentVariable("PRINTER"))
                                      .arg(turned.ResolutionX)
                                      .arg(turned.ResolutionY);
-    if (dialogs.PrinterSetups != 1 || turned.PageWidth != portrait.PageHeight ||
-        turned.PageHeight != portrait.PageWidth || window.StatusPanel[3]->text() != expectedText) {
+    if (dialogs.PrinterSetups != 1 || portrait.ResolutionX != 300 || turned.ResolutionX != 150 ||
+        turned.ResolutionY != 150 || std::abs(turned.PageWidth * 2 - portrait.PageHeight) > 1 ||
+        std::abs(turned.PageHeight * 2 - portrait.PageWidth) > 1 ||
+        window.StatusPanel[3]->text() != expectedText) {
         std::cerr << "printer setup not applied: " << window.StatusPanel[3]->text().toStdString()
                   << '\n';
         return 1;
