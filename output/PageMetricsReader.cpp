@@ -54,7 +54,15 @@ void UseQueuePaper(QPrinter& printer) {
 TPaperPlacement ReadPlacement(const QPrinter& printer, TPageMetrics& metrics) {
     const QPageLayout layout = printer.pageLayout();
     const QRectF sheet = layout.fullRect(QPageLayout::Point);
-    const QMarginsF margins = layout.margins(QPageLayout::Point);
+    QMarginsF margins = layout.margins(QPageLayout::Point);
+    if (layout.orientation() == QPageLayout::Landscape) {
+        // Qt keeps the sheet's upright margins when it turns the page, and
+        // the queue turns the page one way or the other: each side of the
+        // turned page keeps clear of both sheet edges it may fall on.
+        const double across = std::max(margins.top(), margins.bottom());
+        const double down = std::max(margins.left(), margins.right());
+        margins = QMarginsF(across, down, across, down);
+    }
     return PlaceOnDots(sheet.width(), sheet.height(), margins.left(), margins.top(),
                        sheet.width() - margins.right(), sheet.height() - margins.bottom(), metrics);
 }

@@ -34,7 +34,8 @@ int main(int argc, char* argv[]) {
     }
 
     // The printer setup turns the page and halves the resolution: the
-    // metrics, the printer text and the pages follow.
+    // metrics, the printer text and the pages follow. Half dots of the
+    // margins at 150 dpi cost a dot of the page.
     const TPageMetrics portrait = window.PageMetrics();
     dialogs.PrinterSetupAnswer = [](QPrinter& printer, QString& resolution) {
         printer.setPageOrientation(QPageLayout::Landscape);
@@ -48,10 +49,12 @@ int main(int argc, char* argv[]) {
                                      .arg(turned.ResolutionX)
                                      .arg(turned.ResolutionY);
     if (dialogs.PrinterSetups != 1 || portrait.ResolutionX != 300 || turned.ResolutionX != 150 ||
-        turned.ResolutionY != 150 || std::abs(turned.PageWidth * 2 - portrait.PageHeight) > 1 ||
-        std::abs(turned.PageHeight * 2 - portrait.PageWidth) > 1 ||
+        turned.ResolutionY != 150 || std::abs(turned.PageWidth - portrait.PageHeight / 2) > 1 ||
+        std::abs(turned.PageHeight - portrait.PageWidth / 2) > 1 ||
         window.StatusPanel[3]->text() != expectedText) {
         std::cerr << "printer setup not applied: " << window.StatusPanel[3]->text().toStdString()
+                  << " " << portrait.ResolutionX << " " << portrait.PageWidth << "x" << portrait.PageHeight
+                  << " " << turned.PageWidth << "x" << turned.PageHeight
                   << '\n';
         return 1;
     }

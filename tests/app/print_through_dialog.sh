@@ -30,8 +30,8 @@ pages=$(pdfinfo "${documents[0]}" | awk '/^Pages:/ {print $2}')
 [ "$pages" = 2 ] || { echo "the job holds $pages pages, not 2"; exit 1; }
 # The job asks for the resolution chosen in the printer setup, though the
 # print dialog set options of its own.
-grep -a -q 'Resolution.*150x150dpi' "$work"/cups/spool/c00001 ||
-  { echo "the job does not ask for 150x150dpi"; exit 1; }
+resolution=$(job_attribute 1 Resolution)
+[ "$resolution" = 150x150dpi ] || { echo "the job asks for Resolution '$resolution'"; exit 1; }
 
 : > "$work/decoded.txt"
 for page in 1 2; do

@@ -61,12 +61,11 @@ for dpi in 300 600; do
   matrix=$("$pdfstreams" "$document" | grep -a ' cm$' | sed -n 1p)
   echo "$matrix" | awk -v dpi=$dpi '{ d = 72 / dpi; exit !($1 - d < 1e-9 && d - $1 < 1e-9 && $2 == 0 && $3 == 0 && $4 + d < 1e-9 && -d - $4 < 1e-9) }' ||
     fail "$dpi dpi: content matrix $matrix"
-  media=$(ipptool -tv "ipp://$(printf %s "$CUPS_SERVER" | sed 's#/#%2F#g')/jobs/1" \
-    get-job-attributes.test 2>/dev/null | awk '/^ *media \(/ { print $NF }')
+  media=$(job_attribute 1 media)
   [ "$media" = "na_letter_8.5x11in" ] || [ "$media" = "Letter" ] || fail "$dpi dpi: job media '$media'"
 
   rm -f page-*.pgm
-  gs -q -dSAFER -dNOPAUSE -dBATCH -sDEVICE=pgmraw -r$dpi -o "page-%03d.pgm" "device$dpi.ps" ||
+  gs -q -dSAFER -dNOPAUSE -dBATCH -dFIXEDRESOLUTION -sDEVICE=pgmraw -r$dpi -o "page-%03d.pgm" "device$dpi.ps" ||
     fail "$dpi dpi: ghostscript cannot read what the device received"
   : >decoded.txt
   for page in $(ls page-*.pgm | sort -V); do
