@@ -9,7 +9,7 @@
 #include <QPrinterInfo>
 #include <QRadioButton>
 
-#include "output/CupsQueue.h"
+#include "output/print/CupsQueue.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include "files/AppState.h"
 #include "layout/PageMetrics.h"
 #include "layout/Txm.h"
-#include "output/PageMetricsReader.h"
+#include "output/print/PageMetricsReader.h"
 
 class QAction;
 class QLabel;

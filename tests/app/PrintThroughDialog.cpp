@@ -14,8 +14,8 @@
 
 #include "ScriptedDialogs.h"
 #include "app/LayoutPanel.h"
+#include "app/PreviewBox.h"
 #include "app/W_Kelvane.h"
-#include "output/PreviewBox.h"
 
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
@@ -53,8 +53,8 @@ int main(int argc, char* argv[]) {
         std::abs(turned.PageHeight - portrait.PageWidth / 2) > 1 ||
         window.StatusPanel[3]->text() != expectedText) {
         std::cerr << "printer setup not applied: " << window.StatusPanel[3]->text().toStdString()
-                  << " " << portrait.ResolutionX << " " << portrait.PageWidth << "x" << portrait.PageHeight
-                  << " " << turned.PageWidth << "x" << turned.PageHeight
+                  << " " << portrait.ResolutionX << " " << portrait.PageWidth << "x"
+                  << portrait.PageHeight << " " << turned.PageWidth << "x" << turned.PageHeight
                   << '\n';
         return 1;
     }

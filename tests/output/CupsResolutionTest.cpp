@@ -3,7 +3,7 @@
 
 #include <memory>
 
-#include "output/CupsResolution.h"
+#include "output/print/CupsResolution.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "output/PaperPlacement.h"
+#include "output/page/PaperPlacement.h"
 
 namespace {
 

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QString>
+
+#include "output/page/OutputError.h"
+#include "output/page/PageRecorder.h"
+#include "output/page/PaperPlacement.h"
+
+// Writes every recorded page to a PDF file whose pages are the sheet of
+// `paper`, each recorded page at the paper's offset in dots of the
+// recorder's resolutions; the file asks viewers to print it unscaled.
+// EPrintError when it cannot.
+void WritePdf(const PageRecorder& pages, const TPaperPlacement& paper, const QString& fileName);
+// The same on a sheet that is the recorded page itself.
+void WritePdf(const PageRecorder& pages, const QString& fileName);
