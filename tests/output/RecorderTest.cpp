@@ -5,8 +5,8 @@
 
 #include "ReplayedImage.h"
 #include "barcode/Barcode.h"
-#include "output/PageRecorder.h"
-#include "output/RecordingCanvas.h"
+#include "output/page/PageRecorder.h"
+#include "output/page/RecordingCanvas.h"
 
 namespace {
 
