@@ -81,11 +81,24 @@ void WriteDocumentObjects(PdfFileBuilder& file, const std::vector<int>& pageObje
 
 }  // namespace
 
+std::unique_ptr<FileReplacement> OpenPdfFile(const QString& fileName) {
+    const std::string name = fileName.toStdString();
+    auto output = std::make_unique<FileReplacement>(name);
+    if (!output->IsOpen()) throw EPrintError("Cannot create file " + name);
+    return output;
+}
+
 void WritePdf(const PageRecorder& pages, const QString& fileName) {
     WritePdf(pages, PageAsPaper(pages.PageMetrics()), fileName);
 }
 
 void WritePdf(const PageRecorder& pages, const TPaperPlacement& paper, const QString& fileName) {
+    if (pages.PageCount() == 0) return;
+    WritePdf(pages, paper, *OpenPdfFile(fileName), fileName);
+}
+
+void WritePdf(const PageRecorder& pages, const TPaperPlacement& paper, FileReplacement& output,
+              const QString& fileName) {
     if (pages.PageCount() == 0) return;
     const TPageMetrics& metrics = pages.PageMetrics();
     if (metrics.PageWidth < 1 || metrics.PageHeight < 1 || metrics.ResolutionX < 1 ||
@@ -93,9 +106,12 @@ void WritePdf(const PageRecorder& pages, const TPaperPlacement& paper, const QSt
         throw EPrintError("页面的尺寸或分辨率无效，无法写出 PDF 文件");
 
     const std::string name = fileName.toStdString();
-    FileReplacement output(name);
-    if (!output.IsOpen()) throw EPrintError("Cannot create file " + name);
-    PdfFileBuilder file([&](std::string_view bytes) { output.Write(bytes); });
+    // A full disk is told at once, not after every page has been written
+    // into nothing.
+    PdfFileBuilder file([&](std::string_view bytes) {
+        output.Write(bytes);
+        if (output.Failed()) throw EPrintError("Unable to write to " + name);
+    });
     const int catalog = file.Reserve();
     const int pageTree = file.Reserve();
     const int resources = file.Reserve();
@@ -111,7 +127,7 @@ void WritePdf(const PageRecorder& pages, const TPaperPlacement& paper, const QSt
     for (int index = 0; index < pages.PageCount(); ++index) {
         content = toDots;
         {
-            PdfPageSurface surface(content, shaper, fonts);
+            PdfPageSurface surface(content, shaper, fonts, metrics.PageWidth);
             ReplayPage(pages.Page(index), surface);
         }
         content += "Q\n";

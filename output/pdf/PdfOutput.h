@@ -1,7 +1,9 @@
 #pragma once
 
 #include <QString>
+#include <memory>
 
+#include "files/WholeFile.h"
 #include "output/page/OutputError.h"
 #include "output/page/PageRecorder.h"
 #include "output/page/PaperPlacement.h"
@@ -13,3 +15,13 @@
 void WritePdf(const PageRecorder& pages, const TPaperPlacement& paper, const QString& fileName);
 // The same on a sheet that is the recorded page itself.
 void WritePdf(const PageRecorder& pages, const QString& fileName);
+
+// The same into a file opened beforehand (OpenPdfFile), so that a file that
+// cannot be made is found before the pages are composed. Stops at the first
+// write that fails ("Unable to write to <file>").
+void WritePdf(const PageRecorder& pages, const TPaperPlacement& paper, FileReplacement& output,
+              const QString& fileName);
+
+// Opens the new PDF file; EPrintError "Cannot create file <file>" when it
+// cannot be made.
+std::unique_ptr<FileReplacement> OpenPdfFile(const QString& fileName);
