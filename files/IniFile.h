@@ -27,6 +27,8 @@ public:
     std::int32_t ReadInteger(std::string_view section, std::string_view key,
                              std::int32_t defaultValue) const;
 
+    bool HasKey(std::string_view section, std::string_view key) const;
+
     // Both throw EFileError "Unable to write to <file>" when the file cannot
     // be saved, or when the value holds a line break, which no line can hold.
     void WriteString(std::string_view section, std::string_view key, std::string_view value);

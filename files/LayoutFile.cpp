@@ -1,6 +1,10 @@
 #include "files/LayoutFile.h"
 
+#include <algorithm>
+#include <array>
+#include <cctype>
 #include <cstdint>
+#include <string_view>
 
 #include "files/IniFile.h"
 
@@ -14,6 +18,38 @@ constexpr const char* kFontSection = "TextFont";
 std::uint8_t BoldFlag(std::int32_t stored) {
     if (stored >= 0 && stored <= 255) return static_cast<std::uint8_t>(stored);
     return 1;
+}
+
+// QR Code's error correction level is stored as its letter, Data Matrix's
+// shape as a word; anything else reads as the default.
+constexpr std::array<const char*, 4> kQRLevelLetters = {"L", "M", "Q", "H"};
+constexpr const char* kRectangular = "Rectangular";
+constexpr const char* kSquare = "Square";
+
+bool SameLetters(std::string_view a, std::string_view b) {
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+               return std::tolower(static_cast<unsigned char>(x)) ==
+                      std::tolower(static_cast<unsigned char>(y));
+           });
+}
+
+TQRLevel QRLevelFromText(std::string_view text, TQRLevel defaultValue) {
+    for (std::size_t level = 0; level < kQRLevelLetters.size(); ++level)
+        if (SameLetters(text, kQRLevelLetters[level])) return static_cast<TQRLevel>(level);
+    return defaultValue;
+}
+
+const char* QRLevelLetter(TQRLevel level) {
+    return level < kQRLevelLetters.size() ? kQRLevelLetters[level] : kQRLevelLetters[qrLevelM];
+}
+
+// Keys that older files do not have are written only when they hold
+// something else than their default, or are in the file already: a file
+// saved unchanged stays as it was, byte for byte.
+void WriteUnlessDefault(IniFile& ini, const char* key, const std::string& value,
+                        const std::string& defaultValue) {
+    if (value != defaultValue || ini.HasKey(kLayoutSection, key))
+        ini.WriteString(kLayoutSection, key, value);
 }
 
 }  // namespace
@@ -47,6 +83,9 @@ void ReadLayout(const std::string& fileName, TTxm& txm) {
         if (txm.RightChar.empty()) txm.RightChar = showChar;
     }
 
+    txm.QRLevel = QRLevelFromText(ini.ReadString(kLayoutSection, "QRLevel", ""), defaults.QRLevel);
+    txm.DMRectangular = SameLetters(ini.ReadString(kLayoutSection, "DMShape", ""), kRectangular);
+
     txm.FontName = ini.ReadString(kFontSection, "Name", defaults.FontName);
     txm.FontSize = ini.ReadInteger(kFontSection, "Size", defaults.FontSize);
     txm.Bold = BoldFlag(ini.ReadInteger(kFontSection, "Bold", defaults.Bold));
@@ -70,6 +109,10 @@ void WriteLayout(const std::string& fileName, const TTxm& txm) {
     ini.WriteString(kLayoutSection, "RightChar", txm.RightChar);
     ini.WriteString(kLayoutSection, "ShowChar", "");
     ini.WriteInteger(kLayoutSection, "Num", txm.Num);
+    const TTxm defaults;
+    WriteUnlessDefault(ini, "QRLevel", QRLevelLetter(txm.QRLevel), QRLevelLetter(defaults.QRLevel));
+    WriteUnlessDefault(ini, "DMShape", txm.DMRectangular ? kRectangular : kSquare,
+                       defaults.DMRectangular ? kRectangular : kSquare);
     ini.WriteString(kFontSection, "Name", txm.FontName);
     ini.WriteInteger(kFontSection, "Size", txm.FontSize);
     ini.WriteInteger(kFontSection, "Bold", txm.Bold);
