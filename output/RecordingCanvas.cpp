@@ -67,6 +67,10 @@ void RecordingCanvas::PaintSymbol(const TSymbolRun& run) {
     FPage->Marks.emplace_back(SymbolMark{run});
 }
 
+void RecordingCanvas::PaintModules(const TModuleSymbol& symbol) {
+    FPage->Marks.emplace_back(ModulesMark{symbol});
+}
+
 void RecordingCanvas::Line(TPoint from, TPoint to) {
     FPage->Marks.emplace_back(LineMark{from, to, Pen});
 }
