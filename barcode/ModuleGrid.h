@@ -6,7 +6,7 @@
 
 // One rectangle of dark modules of a two-dimensional symbol, counted in
 // modules from the symbol's top-left corner: a run of dark modules along a
-// row, as tall as that row.
+// row, as tall as that row and the rows below that have the same run.
 struct TModuleRun {
     std::uint16_t X = 0;
     std::uint16_t Y = 0;

@@ -150,11 +150,17 @@ std::string LinearPattern(const zint_symbol& symbol) {
     return pattern;
 }
 
+// The dark runs of every row; a run with the same columns as one in the
+// row above grows that one instead, so that a symbol needs fewer fills.
 std::vector<TModuleRun> DarkRuns(const zint_symbol& symbol, int& totalRows) {
     std::vector<TModuleRun> runs;
+    std::vector<std::size_t> above;  // runs ending on the row above, by column
+    std::vector<std::size_t> here;
     int y = 0;
     for (int row = 0; row < symbol.rows; ++row) {
         const int height = RowModules(symbol, row);
+        here.clear();
+        std::size_t next = 0;
         int column = 0;
         while (column < symbol.width) {
             if (!IsDark(symbol, row, column)) {
@@ -163,11 +169,21 @@ std::vector<TModuleRun> DarkRuns(const zint_symbol& symbol, int& totalRows) {
             }
             int end = column + 1;
             while (end < symbol.width && IsDark(symbol, row, end)) ++end;
-            runs.push_back({static_cast<std::uint16_t>(column), static_cast<std::uint16_t>(y),
-                            static_cast<std::uint16_t>(end - column),
-                            static_cast<std::uint16_t>(height)});
+            while (next < above.size() && runs[above[next]].X < column) ++next;
+            if (next < above.size() && runs[above[next]].X == column &&
+                runs[above[next]].Width == end - column) {
+                runs[above[next]].Height =
+                    static_cast<std::uint16_t>(runs[above[next]].Height + height);
+                here.push_back(above[next]);
+            } else {
+                here.push_back(runs.size());
+                runs.push_back({static_cast<std::uint16_t>(column), static_cast<std::uint16_t>(y),
+                                static_cast<std::uint16_t>(end - column),
+                                static_cast<std::uint16_t>(height)});
+            }
             column = end;
         }
+        above.swap(here);
         y += height;
     }
     totalRows = y;
