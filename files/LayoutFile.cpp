@@ -1,12 +1,11 @@
 #include "files/LayoutFile.h"
 
-#include <algorithm>
 #include <array>
-#include <cctype>
 #include <cstdint>
 #include <string_view>
 
 #include "files/IniFile.h"
+#include "text/PlainText.h"
 
 namespace {
 
@@ -26,16 +25,9 @@ constexpr std::array<const char*, 4> kQRLevelLetters = {"L", "M", "Q", "H"};
 constexpr const char* kRectangular = "Rectangular";
 constexpr const char* kSquare = "Square";
 
-bool SameLetters(std::string_view a, std::string_view b) {
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-               return std::tolower(static_cast<unsigned char>(x)) ==
-                      std::tolower(static_cast<unsigned char>(y));
-           });
-}
-
 TQRLevel QRLevelFromText(std::string_view text, TQRLevel defaultValue) {
     for (std::size_t level = 0; level < kQRLevelLetters.size(); ++level)
-        if (SameLetters(text, kQRLevelLetters[level])) return static_cast<TQRLevel>(level);
+        if (SameTextIgnoringCase(text, kQRLevelLetters[level])) return static_cast<TQRLevel>(level);
     return defaultValue;
 }
 
@@ -84,7 +76,8 @@ void ReadLayout(const std::string& fileName, TTxm& txm) {
     }
 
     txm.QRLevel = QRLevelFromText(ini.ReadString(kLayoutSection, "QRLevel", ""), defaults.QRLevel);
-    txm.DMRectangular = SameLetters(ini.ReadString(kLayoutSection, "DMShape", ""), kRectangular);
+    txm.DMRectangular =
+        SameTextIgnoringCase(ini.ReadString(kLayoutSection, "DMShape", ""), kRectangular);
 
     txm.FontName = ini.ReadString(kFontSection, "Name", defaults.FontName);
     txm.FontSize = ini.ReadInteger(kFontSection, "Size", defaults.FontSize);

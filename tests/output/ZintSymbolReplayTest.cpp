@@ -13,7 +13,7 @@
 
 #include "barcode/Barcode.h"
 #include "layout/Compose.h"
-#include "output/PageRecorder.h"
+#include "output/page/PageRecorder.h"
 #include "tests/output/ReplayedImage.h"
 #include "tests/support/CountingPrinter.h"
 #include "tests/support/RasterCanvas.h"
