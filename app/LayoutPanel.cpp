@@ -68,6 +68,15 @@ TLayoutPanel::TLayoutPanel(QWidget* parent)
                              NumberWidth, Tint::Height);
     Edit_TxmSl = AddEdit(symbolRow, "Edit_TxmSl", "个数:", "同一区块内打印相同条码的个数",
                          CountWidth, Tint::None);
+    ComboBox_QRLevel =
+        AddCombo(symbolRow, "ComboBox_QRLevel", QT_TR_NOOP("纠错:"), QT_TR_NOOP("QR码的纠错等级"));
+    ComboBox_QRLevel->addItems({"L", "M", "Q", "H"});
+    ComboBox_DMShape = AddCombo(symbolRow, "ComboBox_DMShape", QT_TR_NOOP("形状:"),
+                                QT_TR_NOOP("Data Matrix 的形状"));
+    ComboBox_DMShape->addItems({tr("正方形"), tr("长方形")});
+    connect(ComboBox_TxmType, &QComboBox::currentIndexChanged, this,
+            &TLayoutPanel::EnableSymbolOptions);
+    EnableSymbolOptions();
     symbolRow->addStretch();
 
     ComboBox_FontName =
@@ -128,6 +137,12 @@ QComboBox* TLayoutPanel::AddCombo(QHBoxLayout* row, const char* name, const char
     return combo;
 }
 
+void TLayoutPanel::EnableSymbolOptions() {
+    const TBarcodeType type = IndexToSymbology(ComboBox_TxmType->currentIndex());
+    ComboBox_QRLevel->setEnabled(type == bcCodeQR);
+    ComboBox_DMShape->setEnabled(type == bcCodeDataMatrix || type == bcCodeGS1DataMatrix);
+}
+
 void TLayoutPanel::SetFontNames(const QStringList& families) {
     ComboBox_FontName->clear();
     ComboBox_FontName->addItems(families);
@@ -152,6 +167,8 @@ void TLayoutPanel::SettingsToFields(const TTxm& txm) {
     ComboBox_FontName->setCurrentIndex(
         ComboBox_FontName->findText(QString::fromStdString(txm.FontName), Qt::MatchFixedString));
     CheckBox_FontBold->setChecked(txm.Bold != 0);
+    ComboBox_QRLevel->setCurrentIndex(txm.QRLevel);
+    ComboBox_DMShape->setCurrentIndex(txm.DMRectangular ? 1 : 0);
 }
 
 void TLayoutPanel::FieldsToSettings(TTxm& txm) const {
@@ -174,4 +191,7 @@ void TLayoutPanel::FieldsToSettings(TTxm& txm) const {
     txm.Bold = CheckBox_FontBold->isChecked() ? 1 : 0;
     txm.Rows = FieldValue(Edit_Rows);
     txm.Cols = FieldValue(Edit_Cols);
+    const int level = ComboBox_QRLevel->currentIndex();
+    txm.QRLevel = level >= qrLevelL && level <= qrLevelH ? static_cast<TQRLevel>(level) : qrLevelM;
+    txm.DMRectangular = ComboBox_DMShape->currentIndex() == 1;
 }

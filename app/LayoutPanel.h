@@ -37,6 +37,9 @@ public:
     QLineEdit* Edit_TxmModul;
     QLineEdit* Edit_TxmHeight;
     QLineEdit* Edit_TxmSl;
+    // Options of QR Code and Data Matrix, open only while that type is chosen.
+    QComboBox* ComboBox_QRLevel;
+    QComboBox* ComboBox_DMShape;
     QComboBox* ComboBox_FontName;
     QLineEdit* Edit_FontSize;
     QCheckBox* CheckBox_FontBold;
@@ -49,6 +52,7 @@ signals:
     void UnitConversionRequested(QLineEdit* field, Qt::Orientation direction);
 
 private:
+    void EnableSymbolOptions();
     enum class Tint { None, Width, Height };
     QLineEdit* AddEdit(QHBoxLayout* row, const char* name, const char* label, const char* hint,
                        int width, Tint tint);

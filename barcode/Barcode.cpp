@@ -9,6 +9,7 @@
 #include "barcode/Elements.h"
 #include "barcode/Encoders.h"
 #include "barcode/Symbologies.h"
+#include "barcode/ZintEncoder.h"
 #include "text/PlainText.h"
 
 namespace {
@@ -80,8 +81,27 @@ void TBarcode::UpdateWidths() {
                static_cast<int>(2 * w1)};
 }
 
+bool TBarcode::TwoDimensional() const {
+    return IsTwoDimensional(FTyp);
+}
+
+const TModuleGrid& TBarcode::ZintGrid() {
+    if (!FZint || FZint->Typ != FTyp || FZint->Text != FText || FZint->QRLevel != FQRLevel ||
+        FZint->DMRectangular != FDMRectangular) {
+        FZint.reset();
+        TModuleGrid grid = EncodeWithZint(FTyp, FText, {FQRLevel, FDMRectangular});
+        FZint = ZintResult{FTyp, FText, FQRLevel, FDMRectangular, std::move(grid)};
+    }
+    return FZint->Grid;
+}
+
 std::string TBarcode::BuildPattern() {
     const TBCdata data = DataOf(FTyp);
+    if (IsZintSymbology(FTyp)) {
+        // Module widths of 1 to 4 modules, whatever Ratio is.
+        FWidths = {FModul, 2 * FModul, 3 * FModul, 4 * FModul};
+        return ZintGrid().Pattern;
+    }
     UpdateWidths();
     if (data.Numeric) {
         FText = TrimBlanks(FText);
@@ -116,6 +136,8 @@ std::string TBarcode::BuildPattern() {
             return EncodeEAN8(FText, FChecksum);
         case bcCodeEAN13:
             return EncodeEAN13(FText, FChecksum);
+        default:
+            break;
     }
     ThrowBarcodeError(": wrong BarcodeType");
 }
@@ -132,15 +154,51 @@ std::string TBarcode::TypeName() const {
 
 int TBarcode::Width() {
     const std::string pattern = BuildPattern();
+    if (TwoDimensional()) {
+        const std::int64_t width = std::int64_t{ZintGrid().Columns} * FModul;
+        if (!FitsInt(width)) ThrowBarcodeError(": Barcode out of range");
+        return static_cast<int>(width);
+    }
     std::int64_t width = 0;
     for (char code : pattern) width += ElementMetrics(code).Width;
     if (!FitsInt(width)) ThrowBarcodeError(": Barcode out of range");
     return static_cast<int>(width);
 }
 
+int TBarcode::SymbolHeight() {
+    if (!TwoDimensional()) return FHeight;
+    BuildPattern();
+    return ZintGrid().Rows * FModul;
+}
+
+void TBarcode::PaintModules(Canvas& canvas, const TModuleGrid& grid) {
+    // Modules are squares on the dot grid; turning them by an angle would
+    // break that, so two-dimensional symbols are drawn upright only.
+    if (FAngle != 0.0) ThrowBarcodeError(": Angle out of range");
+    const std::int64_t right = std::int64_t{FLeft} + std::int64_t{grid.Columns} * FModul;
+    const std::int64_t bottom = std::int64_t{FTop} + std::int64_t{grid.Rows} * FModul;
+    const std::int64_t captionBottom = std::int64_t{FTop} + CaptionLineOffset;
+    if (!FitsInt(right) || !FitsInt(bottom) || !FitsInt(captionBottom))
+        ThrowBarcodeError(": Barcode out of range");
+
+    TModuleSymbol symbol;
+    symbol.Runs = grid.Runs;
+    symbol.Left = FLeft;
+    symbol.Top = FTop;
+    symbol.Modul = FModul;
+    symbol.ColorBar = FColorBar;
+    const CanvasSettingsGuard guard(canvas);
+    canvas.PaintModules(symbol);
+    if (FShowText) PaintCaption(canvas);
+}
+
 void TBarcode::PaintBarcode(Canvas& canvas) {
     TSymbolRun run;
     run.Pattern = BuildPattern();
+    if (TwoDimensional()) {
+        PaintModules(canvas, ZintGrid());
+        return;
+    }
     if (!std::isfinite(FAngle)) ThrowBarcodeError(": Angle out of range");
 
     // Every corner, turned by any angle, lies within this distance of the

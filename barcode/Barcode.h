@@ -2,10 +2,12 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <stdexcept>
 #include <string>
 
 #include "Canvas.h"
+#include "ModuleGrid.h"
 
 enum TBarcodeType : std::uint8_t {
     bcCode_2_5_interleaved,
@@ -23,7 +25,21 @@ enum TBarcodeType : std::uint8_t {
     bcCodeCodabar,
     bcCodeEAN8,
     bcCodeEAN13,
+    // Encoded by libzint; the two-dimensional ones first.
+    bcCodeQR,
+    bcCodeDataMatrix,
+    bcCodeGS1DataMatrix,
+    bcCodePDF417,
+    bcCodeAztec,
+    bcCodeUPCA,
+    bcCodeUPCE,
+    bcCodeGS1_128,
+    bcCodeITF14,
+    bcCode128Auto,
 };
+
+// QR Code's error correction level.
+enum TQRLevel : std::uint8_t { qrLevelL, qrLevelM, qrLevelQ, qrLevelH };
 
 enum TElementKind : std::uint8_t { ekSpace, ekBar, ekShortBar };
 
@@ -64,9 +80,23 @@ public:
     void setColor(TColor value) { FColor = value; }
     TColor ColorBar() const { return FColorBar; }
     void setColorBar(TColor value) { FColorBar = value; }
+    TQRLevel QRLevel() const { return FQRLevel; }
+    void setQRLevel(TQRLevel value) { FQRLevel = value; }
+    // Data Matrix in a rectangle instead of a square.
+    bool DMRectangular() const { return FDMRectangular; }
+    void setDMRectangular(bool value) { FDMRectangular = value; }
+
+    // QR Code, Data Matrix, PDF417 and Aztec: Modul is the side of a square
+    // module, the height follows from the rows and Height is not used.
+    bool TwoDimensional() const;
 
     // Builds the pattern afresh and sums its element widths.
     int Width();
+    // How tall the drawn symbol is: Height, or for a two-dimensional symbol
+    // its rows of modules (which encodes it, with the errors of drawing).
+    int SymbolHeight();
+    // A two-dimensional symbol has no element pattern: for one this encodes
+    // the text, raising what drawing would raise, and returns "".
     std::string BuildPattern();
     void PaintBarcode(Canvas& canvas);
     std::string TypeName() const;
@@ -74,6 +104,10 @@ public:
 
 private:
     void UpdateWidths();
+    // The libzint symbol of the current settings; the last one is kept, as
+    // composition measures and draws every copy of the same text.
+    const TModuleGrid& ZintGrid();
+    void PaintModules(Canvas& canvas, const TModuleGrid& grid);
     void PaintCaption(Canvas& canvas);
 
     int FHeight = 0;
@@ -89,4 +123,15 @@ private:
     TColor FColor = clWhite;
     TColor FColorBar = clBlack;
     std::array<int, 4> FWidths{};
+    TQRLevel FQRLevel = qrLevelM;
+    bool FDMRectangular = false;
+
+    struct ZintResult {
+        TBarcodeType Typ;
+        std::string Text;
+        TQRLevel QRLevel;
+        bool DMRectangular;
+        TModuleGrid Grid;
+    };
+    std::optional<ZintResult> FZint;
 };

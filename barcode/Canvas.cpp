@@ -16,3 +16,16 @@ void Canvas::PaintSymbol(const TSymbolRun& run) {
         Polygon(corners);
     });
 }
+
+void Canvas::PaintModules(const TModuleSymbol& symbol) {
+    Pen.Width = 1;
+    Pen.Color = symbol.ColorBar;
+    Brush.Color = symbol.ColorBar;
+    for (const TModuleRun& run : symbol.Runs) {
+        const int left = symbol.Left + run.X * symbol.Modul;
+        const int top = symbol.Top + run.Y * symbol.Modul;
+        const int right = left + run.Width * symbol.Modul - 1;
+        const int bottom = top + run.Height * symbol.Modul - 1;
+        Polygon({{{left, top}, {left, bottom}, {right, bottom}, {right, top}}});
+    }
+}

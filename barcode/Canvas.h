@@ -3,6 +3,9 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <vector>
+
+#include "barcode/ModuleGrid.h"
 
 // The drawing surface of one page. Coordinates are printer dots with y
 // pointing down. Pen, brush and font are plain state that any caller may
@@ -57,6 +60,17 @@ struct TSymbolRun {
     TColor ColorBar = clBlack;
 };
 
+// A two-dimensional symbol: its dark modules as runs, each module Modul dots
+// square, the symbol's top-left corner at (Left, Top). Light modules are
+// paper and are not painted.
+struct TModuleSymbol {
+    std::vector<TModuleRun> Runs;
+    int Left = 0;
+    int Top = 0;
+    int Modul = 1;
+    TColor ColorBar = clBlack;
+};
+
 class Canvas {
 public:
     virtual ~Canvas() = default;
@@ -84,6 +98,10 @@ public:
     // leaving those settings changed as the polygons need them; a surface
     // that records symbols compactly overrides it.
     virtual void PaintSymbol(const TSymbolRun& run);
+    // Draws the dark modules of a two-dimensional symbol. The default draws
+    // one polygon per run covering exactly its dots, with pen width 1 and
+    // ColorBar as pen and brush; a recording surface overrides it.
+    virtual void PaintModules(const TModuleSymbol& symbol);
 
 protected:
     virtual void Line(TPoint from, TPoint to) = 0;

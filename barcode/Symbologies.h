@@ -14,5 +14,5 @@ struct TBCdata {
     TRatioClass RatioClass;
 };
 
-// The record of a stored type value; none above bcCodeEAN13.
+// The record of a stored type value; none above bcCode128Auto.
 std::optional<TBCdata> SymbologyData(TBarcodeType typ);

@@ -2,7 +2,8 @@
 # Whole runs on a label sheet of 3 columns x 8 rows: tarrowby LIST /pdf
 # against the chain a user would pick for the same sheet, GNU barcode
 # writing a 3 x 8 PostScript table and ps2pdf turning it into PDF. All on
-# the same Code 128 codes, in the same run. Wall time and peak memory come
+# the same Code 128 codes, in the same run; then tarrowby once more with the
+# same codes as QR Codes on the same sheet. Wall time and peak memory come
 # from /usr/bin/time -v. With BASELINE set to another tarrowby binary, that
 # one runs too, on the same codes, so that a change is measured side by side.
 #
@@ -19,8 +20,9 @@ tarrowby="$root/$build/app/tarrowby"
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-mkdir "$work/bin" "$work/base"
+mkdir "$work/bin" "$work/base" "$work/qr"
 cp "$tarrowby" "$work/bin/"
+cp "$tarrowby" "$work/qr/"
 baseline=${BASELINE:-}
 [ -z "$baseline" ] || cp "$baseline" "$work/base/tarrowby"
 # The no-printer page (1000 x 1500 dots at 254 dpi), so that the figures do
@@ -40,6 +42,8 @@ Height=80
 Module=2
 INI
 cp "$work/bin/APP.INI" "$work/base/"
+# QR Codes of 4-dot modules (0.4 mm at 254 dpi) in the same blocks.
+sed -e 's/^Type=5$/Type=15/' -e 's/^Module=2$/Module=4/' "$work/bin/APP.INI" >"$work/qr/APP.INI"
 
 # measure NAME COMMAND...: runs it once, prints "seconds megabytes".
 measure() {
@@ -53,8 +57,8 @@ measure() {
   echo "$wall $rss"
 }
 
-printf '%8s | %-16s | %-16s | %-16s | %8s | %s\n' codes "tarrowby s / MB" "barcode s / MB" \
-  "ps2pdf s / MB" "chain s" "tarrowby / chain"
+printf '%8s | %-16s | %-16s | %-16s | %8s | %-16s | %s\n' codes "tarrowby s / MB" "barcode s / MB" \
+  "ps2pdf s / MB" "chain s" "tarrowby / chain" "QR Code s / MB"
 for count in "${counts[@]}"; do
   awk -v n="$count" 'BEGIN { for (i = 1; i <= n; i++) printf "TB%06d\r\n", i }' >"$work/codes.txt"
   tr -d '\r' <"$work/codes.txt" >"$work/codes.lf"
@@ -64,9 +68,11 @@ for count in "${counts[@]}"; do
   read -r our_s our_mb < <(measure tarrowby "$work/bin/tarrowby" "$work/codes.txt" /pdf "$work/ours.pdf")
   read -r bc_s bc_mb < <(measure barcode barcode -e 128 -t 3x8 -p A4 -i "$work/codes.lf" -o "$work/peer.ps")
   read -r ps_s ps_mb < <(measure ps2pdf ps2pdf "$work/peer.ps" "$work/peer.pdf")
+  read -r qr_s qr_mb < <(measure qr "$work/qr/tarrowby" "$work/codes.txt" /pdf "$work/qr.pdf")
   awk -v n="$count" -v o="$our_s" -v om="$our_mb" -v b="$bc_s" -v bm="$bc_mb" -v p="$ps_s" \
-    -v pm="$ps_mb" 'BEGIN { printf "%8d | %6.2f s %6.1f MB | %6.2f s %6.1f MB | %6.2f s %6.1f MB | %6.2f s | %.3f\n",
-      n, o, om, b, bm, p, pm, b + p, o / (b + p) }'
+    -v pm="$ps_mb" -v q="$qr_s" -v qm="$qr_mb" \
+    'BEGIN { printf "%8d | %6.2f s %6.1f MB | %6.2f s %6.1f MB | %6.2f s %6.1f MB | %6.2f s | %16.3f | %6.2f s %6.1f MB\n",
+      n, o, om, b, bm, p, pm, b + p, o / (b + p), q, qm }'
   if [ -n "$baseline" ]; then
     awk -v n="$count" -v o="$base_s" -v om="$base_mb" -v b="$bc_s" -v p="$ps_s" \
       'BEGIN { printf "%8s | %6.2f s %6.1f MB   (baseline binary)                                  | %.3f\n",

@@ -128,6 +128,12 @@ bool IniFile::FindKey(Range body, std::string_view key, std::size_t& index) cons
     return false;
 }
 
+bool IniFile::HasKey(std::string_view section, std::string_view key) const {
+    Range body{};
+    std::size_t index = 0;
+    return FindSection(section, body) && FindKey(body, key, index);
+}
+
 std::string IniFile::ReadString(std::string_view section, std::string_view key,
                                 std::string_view defaultValue) const {
     Range body{};

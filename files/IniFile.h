@@ -41,6 +41,8 @@ public:
     // EFileError "Unable to write to <file>" when it cannot be saved.
     void Save() const;
 
+    bool HasKey(std::string_view section, std::string_view key) const;
+
     // One key changed and saved; on failure the key keeps its old value here
     // as in the file.
     void WriteString(std::string_view section, std::string_view key, std::string_view value);

@@ -1,9 +1,12 @@
 #include "files/LayoutFile.h"
 
+#include <array>
 #include <cstdint>
+#include <string_view>
 
 #include "files/FileError.h"
 #include "files/IniFile.h"
+#include "text/PlainText.h"
 
 namespace {
 
@@ -15,6 +18,31 @@ constexpr const char* kFontSection = "TextFont";
 std::uint8_t BoldFlag(std::int32_t stored) {
     if (stored >= 0 && stored <= 255) return static_cast<std::uint8_t>(stored);
     return 1;
+}
+
+// QR Code's error correction level is stored as its letter, Data Matrix's
+// shape as a word; anything else reads as the default.
+constexpr std::array<const char*, 4> kQRLevelLetters = {"L", "M", "Q", "H"};
+constexpr const char* kRectangular = "Rectangular";
+constexpr const char* kSquare = "Square";
+
+TQRLevel QRLevelFromText(std::string_view text, TQRLevel defaultValue) {
+    for (std::size_t level = 0; level < kQRLevelLetters.size(); ++level)
+        if (SameTextIgnoringCase(text, kQRLevelLetters[level])) return static_cast<TQRLevel>(level);
+    return defaultValue;
+}
+
+const char* QRLevelLetter(TQRLevel level) {
+    return level < kQRLevelLetters.size() ? kQRLevelLetters[level] : kQRLevelLetters[qrLevelM];
+}
+
+// Keys that older files do not have are written only when they hold
+// something else than their default, or are in the file already: a file
+// saved unchanged stays as it was, byte for byte.
+void SetUnlessDefault(IniFile& ini, const char* key, const std::string& value,
+                      const std::string& defaultValue) {
+    if (value != defaultValue || ini.HasKey(kLayoutSection, key))
+        ini.SetString(kLayoutSection, key, value);
 }
 
 }  // namespace
@@ -53,6 +81,10 @@ void ReadLayoutKeys(const IniFile& ini, TTxm& txm) {
         if (txm.RightChar.empty()) txm.RightChar = showChar;
     }
 
+    txm.QRLevel = QRLevelFromText(ini.ReadString(kLayoutSection, "QRLevel", ""), defaults.QRLevel);
+    txm.DMRectangular =
+        SameTextIgnoringCase(ini.ReadString(kLayoutSection, "DMShape", ""), kRectangular);
+
     txm.FontName = ini.ReadString(kFontSection, "Name", defaults.FontName);
     txm.FontSize = ini.ReadInteger(kFontSection, "Size", defaults.FontSize);
     txm.Bold = BoldFlag(ini.ReadInteger(kFontSection, "Bold", defaults.Bold));
@@ -81,6 +113,10 @@ void SetLayoutKeys(IniFile& ini, const TTxm& txm) {
     ini.SetString(kLayoutSection, "RightChar", txm.RightChar);
     ini.SetString(kLayoutSection, "ShowChar", "");
     ini.SetInteger(kLayoutSection, "Num", txm.Num);
+    const TTxm defaults;
+    SetUnlessDefault(ini, "QRLevel", QRLevelLetter(txm.QRLevel), QRLevelLetter(defaults.QRLevel));
+    SetUnlessDefault(ini, "DMShape", txm.DMRectangular ? kRectangular : kSquare,
+                     defaults.DMRectangular ? kRectangular : kSquare);
     ini.SetString(kFontSection, "Name", txm.FontName);
     ini.SetInteger(kFontSection, "Size", txm.FontSize);
     ini.SetInteger(kFontSection, "Bold", txm.Bold);

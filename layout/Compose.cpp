@@ -44,6 +44,26 @@ void PaintCopyBars(Canvas& canvas, const TRect& rect, std::int64_t barsTop, TBar
     }
 }
 
+// A two-dimensional symbol is as tall as its rows; one that cannot be
+// encoded takes the bar height, so that its text stands where a linear
+// symbol's would.
+std::int64_t SymbolHeightOr(TBarcode& barcode, std::int32_t barHeight) {
+    try {
+        return barcode.SymbolHeight();
+    } catch (const EBarcodeError&) {
+        return barHeight;
+    }
+}
+
+bool IsLibzintSymbology(TBarcodeType type) {
+    return type >= bcCodeQR;
+}
+
+// A text of several lines shows its first under the symbol.
+std::string FirstLine(const std::string& text) {
+    return text.substr(0, text.find_first_of("\r\n"));
+}
+
 std::int64_t FloorDiv(std::int64_t a, std::int64_t b) {
     return a / b - ((a % b != 0) && ((a < 0) != (b < 0)));
 }
@@ -96,22 +116,25 @@ void ApplyPageFont(Canvas& canvas, const TTxm& txm) {
 void DrawBlock(Canvas& canvas, const TRect& rect, const std::string& text, const TTxm& txm,
                TBarcode& barcode, bool showGrid, std::int32_t pageHeight) {
     const std::int32_t sliceHeight = SliceHeight(rect, txm.Num);
-    const int textHeight = canvas.TextHeight(text);
-    const std::string decorated = txm.LeftChar + text + txm.RightChar;
+    const std::string shown = IsLibzintSymbology(barcode.Typ()) ? FirstLine(text) : text;
+    const int textHeight = canvas.TextHeight(shown);
+    const std::string decorated = txm.LeftChar + shown + txm.RightChar;
     const int textWidth = canvas.TextWidth(decorated);
+    barcode.setText(text);
+    const std::int64_t barsHeight =
+        barcode.TwoDimensional() ? SymbolHeightOr(barcode, txm.Height) : txm.Height;
     const std::int64_t offset =
-        (std::int64_t{sliceHeight} - txm.Height - textHeight - txm.TextJJ) / 2;
+        (std::int64_t{sliceHeight} - barsHeight - textHeight - txm.TextJJ) / 2;
 
     canvas.Pen.Style = psSolid;
     if (showGrid) canvas.Rectangle(rect.Left, rect.Top, rect.Right, rect.Bottom);
-    barcode.setText(text);
 
     // From a copy's slice top: its bars, its text (glyphs may reach a text
     // height beyond their line) and the separator below it.
-    const std::int64_t textTop = offset + txm.Height + 2;
+    const std::int64_t textTop = offset + barsHeight + 2;
     const std::int64_t low =
-        std::min({offset, offset + txm.Height, textTop - textHeight, std::int64_t{sliceHeight}});
-    const std::int64_t high = std::max({offset, offset + txm.Height, textTop + 2 * textHeight,
+        std::min({offset, offset + barsHeight, textTop - textHeight, std::int64_t{sliceHeight}});
+    const std::int64_t high = std::max({offset, offset + barsHeight, textTop + 2 * textHeight,
                                         std::int64_t{sliceHeight}}) +
                               1;
     const CopyRange copies =
@@ -140,6 +163,8 @@ bool ComposePages(const TTxm& txm, const TPageMetrics& metrics,
     barcode.setTyp(txm.Type);
     barcode.setModul(txm.Module);
     barcode.setHeight(txm.Height);
+    barcode.setQRLevel(txm.QRLevel);
+    barcode.setDMRectangular(txm.DMRectangular);
     if (barcodeList.empty()) return false;
 
     const TPageGrid grid = PlanPageGrid(txm, PrintArea(metrics, txm));

@@ -3,7 +3,7 @@
 namespace {
 
 constexpr int kSymbologyCount = static_cast<int>(SymbologyList.size());
-static_assert(kSymbologyCount == bcCodeEAN13 + 1, "one caption per symbology");
+static_assert(kSymbologyCount == bcCode128Auto + 1, "one caption per symbology");
 
 }  // namespace
 

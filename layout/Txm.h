@@ -28,11 +28,13 @@ struct TTxm {
     std::string LeftChar;
     std::string RightChar;
     std::int32_t Num = 1;
+    TQRLevel QRLevel = qrLevelM;
+    bool DMRectangular = false;
 };
 
 // The captions of the symbology drop-down, indexed by list index; index i
 // selects the symbology of ordinal i.
-inline constexpr std::array<const char*, 15> SymbologyList = {
+inline constexpr std::array<const char*, 25> SymbologyList = {
     "Code_2_5_InterLeaved",
     "Code_2_5_Industrial",
     "Code_2_5_Matrix",
@@ -48,9 +50,19 @@ inline constexpr std::array<const char*, 15> SymbologyList = {
     "CodeCodabar",
     "CodeEAN8",
     "CodeEAN13",
+    "QR Code",
+    "Data Matrix",
+    "GS1 DataMatrix",
+    "PDF417",
+    "Aztec",
+    "UPC-A",
+    "UPC-E",
+    "GS1-128",
+    "ITF-14",
+    "Code 128 (auto)",
 };
 
 // Any index outside the list, -1 (nothing selected) included, gives bcCode39.
 TBarcodeType IndexToSymbology(int index);
-// Any value outside 0..14 gives the index of Code39.
+// Any value outside the list gives the index of Code39.
 int SymbologyToIndex(TBarcodeType value);

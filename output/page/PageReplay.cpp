@@ -242,6 +242,25 @@ public:
         FillWithin(FBars, mark.Run.ColorBar, box);
     }
 
+    // The dark modules in one fill; the symbol's box stands for their ink.
+    void operator()(const ModulesMark& mark) {
+        const TModuleSymbol& symbol = mark.Symbol;
+        if (symbol.Runs.empty()) return;
+        FModules.clear();
+        const qreal modul = symbol.Modul;
+        qreal right = symbol.Left;
+        qreal bottom = symbol.Top;
+        for (const TModuleRun& run : symbol.Runs) {
+            const QRectF rect(symbol.Left + run.X * modul, symbol.Top + run.Y * modul,
+                              run.Width * modul, run.Height * modul);
+            right = std::max(right, rect.left() + rect.width());
+            bottom = std::max(bottom, rect.top() + rect.height());
+            FModules.push_back(rect);
+        }
+        const QRectF box(symbol.Left, symbol.Top, right - symbol.Left, bottom - symbol.Top);
+        FillWithin(FModules, symbol.ColorBar, box);
+    }
+
 private:
     void FilledOutline(const QRectF& box, const TPen& pen, TColor brush) {
         Fill({box}, brush);
@@ -289,6 +308,7 @@ private:
     std::vector<QRectF> FElements;
     std::vector<TColor> FElementColours;
     std::vector<QRectF> FBars;
+    std::vector<QRectF> FModules;
     TextInk FTextInk;
 };
 

@@ -52,7 +52,13 @@ struct SymbolMark {
     TSymbolRun Run;
 };
 
-using PageMark = std::variant<PolygonMark, RectangleMark, LineMark, TextMark, SymbolMark>;
+// A two-dimensional symbol as its runs of dark modules.
+struct ModulesMark {
+    TModuleSymbol Symbol;
+};
+
+using PageMark =
+    std::variant<PolygonMark, RectangleMark, LineMark, TextMark, SymbolMark, ModulesMark>;
 
 struct RecordedPage {
     std::vector<PageMark> Marks;

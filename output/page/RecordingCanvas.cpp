@@ -126,6 +126,10 @@ void RecordingCanvas::PaintSymbol(const TSymbolRun& run) {
     FPage->Marks.emplace_back(SymbolMark{std::move(onPage)});
 }
 
+void RecordingCanvas::PaintModules(const TModuleSymbol& symbol) {
+    FPage->Marks.emplace_back(ModulesMark{symbol});
+}
+
 void RecordingCanvas::Line(TPoint from, TPoint to) {
     if (!OnPage(from.x, from.y, to.x, to.y, std::max(1, Pen.Width))) return;
     FPage->Marks.emplace_back(LineMark{from, to, Pen});

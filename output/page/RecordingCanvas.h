@@ -29,6 +29,7 @@ public:
     int TextWidth(const std::string& text) override;
     int TextHeight(const std::string& text) override;
     void PaintSymbol(const TSymbolRun& run) override;
+    void PaintModules(const TModuleSymbol& symbol) override;
 
 protected:
     void Line(TPoint from, TPoint to) override;

@@ -20,6 +20,7 @@ private slots:
     void NumberFieldsReadAsTheRecordExpects();
     void SymbologyCaptionSelectsItsOwnSymbology();
     void FontNameMatchesWithoutCaseAndBoldCountsAsOne();
+    void SymbolOptionsReachTheRecordAndTheFile();
     void UnknownFontLeavesNoSelectionAndStoresEmpty();
     void SaveThenLoadLayoutShowsItWithoutRecomposing();
     void ALayoutFileThatCannotBeReadIsAnError();
@@ -60,7 +61,7 @@ void FieldBindingTest::SymbologyCaptionSelectsItsOwnSymbology() {
     QVERIFY(fixture.Start());
     TWin_Kelvane& window = *fixture.Window;
     QComboBox* types = window.Panel_Tool->ComboBox_TxmType;
-    QCOMPARE(types->count(), 15);
+    QCOMPARE(types->count(), 25);
     QCOMPARE(types->currentText(), QStringLiteral("Code39Extended"));
 
     types->setCurrentText(QStringLiteral("Code128C"));
@@ -77,6 +78,39 @@ void FieldBindingTest::SymbologyCaptionSelectsItsOwnSymbology() {
     types->setCurrentIndex(-1);
     window.Action_Refresh->trigger();
     QCOMPARE(window.Txm().Type, bcCode39);
+}
+
+// QR Code's level and Data Matrix's shape go into the record and a layout
+// file, come back into the fields, and are open only for their symbologies.
+void FieldBindingTest::SymbolOptionsReachTheRecordAndTheFile() {
+    TWindowFixture fixture;
+    QVERIFY(fixture.Start());
+    TWin_Kelvane& window = *fixture.Window;
+    TLayoutPanel& panel = *window.Panel_Tool;
+    QCOMPARE(panel.ComboBox_QRLevel->currentText(), QStringLiteral("M"));
+    QCOMPARE(panel.ComboBox_DMShape->currentIndex(), 0);
+    QVERIFY(!panel.ComboBox_QRLevel->isEnabled());
+
+    panel.ComboBox_TxmType->setCurrentText(QStringLiteral("QR Code"));
+    QVERIFY(panel.ComboBox_QRLevel->isEnabled());
+    QVERIFY(!panel.ComboBox_DMShape->isEnabled());
+    panel.ComboBox_QRLevel->setCurrentText(QStringLiteral("H"));
+    panel.ComboBox_DMShape->setCurrentIndex(1);
+    window.Action_Refresh->trigger();
+    QCOMPARE(window.Txm().Type, bcCodeQR);
+    QCOMPARE(window.Txm().QRLevel, qrLevelH);
+    QVERIFY(window.Txm().DMRectangular);
+
+    fixture.Dialogs.FileAnswers = {fixture.Path("qr.TXM"), fixture.Path("qr.TXM")};
+    window.Action_SaveSetup->trigger();
+    panel.ComboBox_QRLevel->setCurrentIndex(0);
+    panel.ComboBox_DMShape->setCurrentIndex(0);
+    panel.ComboBox_TxmType->setCurrentText(QStringLiteral("GS1 DataMatrix"));
+    QVERIFY(panel.ComboBox_DMShape->isEnabled());
+    window.Action_LoadSetup->trigger();
+    QCOMPARE(panel.ComboBox_TxmType->currentText(), QStringLiteral("QR Code"));
+    QCOMPARE(panel.ComboBox_QRLevel->currentText(), QStringLiteral("H"));
+    QCOMPARE(panel.ComboBox_DMShape->currentIndex(), 1);
 }
 
 void FieldBindingTest::FontNameMatchesWithoutCaseAndBoldCountsAsOne() {

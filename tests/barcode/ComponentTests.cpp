@@ -142,8 +142,18 @@ TEST(Barcode, FailuresCarryTheirMessageAndKeepText) {
         std::string TextAfter;
     };
     const Row rows[] = {
-        {__LINE__, 20, "1", false, "TBarcode: wrong BarcodeType", "1"},
-        {__LINE__, 15, "1", false, "TBarcode: wrong BarcodeType", "1"},
+        {__LINE__, 25, "1", false, "TBarcode: wrong BarcodeType", "1"},
+        {__LINE__, 255, "1", false, "TBarcode: wrong BarcodeType", "1"},
+        // libzint's own messages, after the symbology's name.
+        {__LINE__, bcCodeUPCA, "12x", false,
+         "TBarcode:UPC-A Error 284: Invalid character in data (digits and \"+\" only)", "12x"},
+        {__LINE__, bcCode128Auto, "\xE4\xB8\xAD", false,
+         "TBarcode:Code128 Auto Error 204: Invalid character in input data (ISO/IEC 8859-1 only)",
+         "\xE4\xB8\xAD"},
+        {__LINE__, bcCodeQR, "", false,
+         "TBarcode:QR Code Error 778: No input data (segment 0 empty)", ""},
+        {__LINE__, bcCodeAztec, "\xFF\xFE", false,
+         "TBarcode:Aztec Error 245: Invalid UTF-8 in input data", "\xFF\xFE"},
         {__LINE__, bcCodeEAN13, " 12a ", true, "Barcode must be numeric", "12a"},
         {__LINE__, bcCode128C, "1 2", false, "Barcode must be numeric", "1 2"},
         {__LINE__, bcCodeCodabar, "1a", false, "TBarcode: internal Error", "1a"},

@@ -218,7 +218,13 @@ TEST(Drawing, AFailedBuildDrawsNothingAndTouchesNoSetting) {
         std::string Message;
     };
     const Row rows[] = {
-        {"bad type", static_cast<TBarcodeType>(20), "1", 0, 0, "TBarcode: wrong BarcodeType"},
+        {"bad type", static_cast<TBarcodeType>(25), "1", 0, 0, "TBarcode: wrong BarcodeType"},
+        {"bad libzint data", bcCodeQR, "\xFF", 0, 0,
+         "TBarcode:QR Code Error 245: Invalid UTF-8 in input data"},
+        // Square modules on the dot grid are drawn upright only.
+        {"turned matrix", bcCodeQR, "A", 90, 0, "TBarcode: Angle out of range"},
+        {"matrix beyond the int plane", bcCodeQR, "A", 0, INT_MAX - 10,
+         "TBarcode: Barcode out of range"},
         {"bad data", bcCode93, "abc", 0, 0, "TBarcode:Code93 bad Data <abc>"},
         {"NaN angle", bcCode39, "A", std::nan(""), 0, "TBarcode: Angle out of range"},
         {"infinite angle", bcCode39, "A", INFINITY, 0, "TBarcode: Angle out of range"},

@@ -123,6 +123,35 @@ TEST_F(Compose, ATextTheSymbologyCannotEncodeCostsOnlyItsBars) {
     EXPECT_EQ(Progress.Steps, 3);
 }
 
+// A two-dimensional symbol is as tall as its rows, whatever the bar height;
+// the column of symbol, gap and text is centred as for the others.
+TEST_F(Compose, TwoDimensionalSymbolsTakeTheirHeightFromTheirRows) {
+    struct Row {
+        int Line;
+        TBarcodeType Type;
+        bool DMRectangular;
+        std::string Text;
+        std::vector<std::string> Marks;
+    };
+    const Row rows[] = {
+        // 21 x 21 modules of 2 dots: (100 - 42 - 20 - 2) div 2 = 18.
+        {__LINE__, bcCodeQR, false, "AB", {"modules 79,68 21x21 m2", "text 95,112 AB"}},
+        // 18 x 8: (100 - 16 - 20 - 2) div 2 = 31.
+        {__LINE__, bcCodeDataMatrix, true, "AB", {"modules 82,81 18x8 m2", "text 95,99 AB"}},
+        // No symbol: the text stands where the bar height puts it.
+        {__LINE__, bcCodeQR, false, "\xFF", {"text 97,116 \xFF"}},
+        // The symbol carries both lines, the text shows the first.
+        {__LINE__, bcCodeQR, false, "L1\nL2", {"modules 79,68 21x21 m2", "text 95,112 L1"}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE("row at line " + std::to_string(row.Line));
+        Txm.Type = row.Type;
+        Txm.DMRectangular = row.DMRectangular;
+        Run({row.Text}, false);
+        EXPECT_EQ(Printer.Pages[0].Marks, row.Marks);
+    }
+}
+
 TEST_F(Compose, EveryPageStartsWithThePageFont) {
     Txm.FontName = "Liberation Serif";
     Txm.FontSize = 11;

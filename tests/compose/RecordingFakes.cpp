@@ -1,5 +1,6 @@
 #include "RecordingFakes.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace {
@@ -26,6 +27,17 @@ void TextCanvas::TextOut(int x, int y, const std::string& text) {
 
 void TextCanvas::PaintSymbol(const TSymbolRun& run) {
     Marks.push_back("bars " + Point({run.Left, run.Top}) + " h" + std::to_string(run.Height));
+}
+
+void TextCanvas::PaintModules(const TModuleSymbol& symbol) {
+    int columns = 0;
+    int rows = 0;
+    for (const TModuleRun& run : symbol.Runs) {
+        columns = std::max(columns, run.X + run.Width);
+        rows = std::max(rows, run.Y + run.Height);
+    }
+    Marks.push_back("modules " + Point({symbol.Left, symbol.Top}) + " " + std::to_string(columns) +
+                    "x" + std::to_string(rows) + " m" + std::to_string(symbol.Modul));
 }
 
 void TextCanvas::Line(TPoint from, TPoint to) {

@@ -20,6 +20,7 @@ public:
     int TextWidth(const std::string& text) override { return 5 * static_cast<int>(text.size()); }
     int TextHeight(const std::string&) override { return 20; }
     void PaintSymbol(const TSymbolRun& run) override;
+    void PaintModules(const TModuleSymbol& symbol) override;
 
 protected:
     void Line(TPoint from, TPoint to) override;

@@ -65,6 +65,15 @@ INI
 bin/tarrowby list.txt /PDF sheet.pdf sheet.TXM 2>stderr.txt || fail "layout file run: $(cat stderr.txt)"
 [ "$(pdf_pages sheet.pdf)" = 75 ] || fail "expected 75 pages, got $(pdf_pages sheet.pdf)"
 
+# QR Codes with Chinese texts come back from the PDF as typed.
+for i in $(seq 1 20); do printf '货架 A-%02d\r\n' "$i"; done >qr-list.txt
+printf '[Txm]\nType=15\nW=300\nH=150\nModule=4\n' >qr.TXM
+bin/tarrowby qr-list.txt /pdf qr.pdf qr.TXM 2>stderr.txt || fail "QR Codes: $(cat stderr.txt)"
+decode_pdf "$zxdecode" qr.pdf >qr-decoded.txt
+tr -d '\r' <qr-list.txt >qr-expected.txt
+diff qr-expected.txt qr-decoded.txt >/dev/null ||
+  fail "decoded QR Codes differ: $(diff qr-expected.txt qr-decoded.txt | head -5)"
+
 # An empty list prints nothing, says so, and succeeds.
 : >empty.txt
 bin/tarrowby empty.txt /pdf empty.pdf 2>stderr.txt || fail "empty list: exit status $?"

@@ -36,6 +36,8 @@ void ExpectSameLayout(const TTxm& actual, const TTxm& expected) {
     EXPECT_EQ(actual.LeftChar, expected.LeftChar);
     EXPECT_EQ(actual.RightChar, expected.RightChar);
     EXPECT_EQ(actual.Num, expected.Num);
+    EXPECT_EQ(actual.QRLevel, expected.QRLevel);
+    EXPECT_EQ(actual.DMRectangular, expected.DMRectangular);
 }
 
 TTxm Unusual() {
@@ -45,6 +47,7 @@ TTxm Unusual() {
     txm.H = 4, txm.H1 = 5, txm.H2 = 6, txm.Type = bcCode128C, txm.TextJJ = -1;
     txm.Rows = 7, txm.Cols = 8, txm.FontName = "文泉驿 微米黑", txm.FontSize = 12;
     txm.Bold = 1, txm.LeftChar = " <", txm.RightChar = "号 ", txm.Num = 3;
+    txm.QRLevel = qrLevelH, txm.DMRectangular = true;
     return txm;
 }
 
@@ -108,7 +111,10 @@ TEST_F(LayoutFileTest, TypePassesThroughTheSymbologyMapping) {
         {"6", bcCode128B},
         {"7", bcCode128C},
         {"14", bcCodeEAN13},
-        {"15", bcCode39},
+        {"15", bcCodeQR},
+        {"19", bcCodeAztec},
+        {"24", bcCode128Auto},
+        {"25", bcCode39},
         {"-1", bcCode39},
         {"256", bcCode39},
         {"x", bcCode39Extended},
@@ -116,6 +122,58 @@ TEST_F(LayoutFileTest, TypePassesThroughTheSymbologyMapping) {
     for (const auto& [stored, expected] : cases) {
         EXPECT_EQ(Read(std::string("[Txm]\r\nType=") + stored + "\r\n").Type, expected) << stored;
     }
+}
+
+TEST_F(LayoutFileTest, SymbolOptionsReadWithoutCaseAndFallBackToTheirDefaults) {
+    struct Case {
+        const char* keys;
+        TQRLevel level;
+        bool rectangular;
+    };
+    const Case cases[] = {
+        {"QRLevel=L\r\nDMShape=Rectangular", qrLevelL, true},
+        {"QRLevel=q\r\nDMShape=rectangular", qrLevelQ, true},
+        {"QRLevel= H \r\nDMShape=Square", qrLevelH, false},
+        {"QRLevel=X\r\nDMShape=Round", qrLevelM, false},
+        {"QRLevel=\r\nDMShape=", qrLevelM, false},
+    };
+    for (const Case& c : cases) {
+        const TTxm txm = Read(std::string("[Txm]\r\n") + c.keys + "\r\n");
+        EXPECT_EQ(txm.QRLevel, c.level) << c.keys;
+        EXPECT_EQ(txm.DMRectangular, c.rectangular) << c.keys;
+    }
+}
+
+// Options at their defaults add no key, so a file of the fifteen older
+// symbologies saved unchanged keeps every byte; a key once in the file
+// follows the record.
+TEST_F(LayoutFileTest, OptionKeysAreWrittenOnlyWhenNeeded) {
+    const std::string fileName = folder.File("old.Txm");
+    const std::string old =
+        std::string("; made by hand\r\n") + kDefaultLayoutFile + "[Extra]\r\nX=1";
+    for (int type = 0; type <= 14; type += 7) {
+        std::string bytes = old;
+        bytes.replace(bytes.find("Type=4"), 6, "Type=" + std::to_string(type));
+        WriteBytes(fileName, bytes);
+        TTxm txm;
+        ReadLayout(fileName, txm);
+        WriteLayout(fileName, txm);
+        EXPECT_EQ(ReadBytes(fileName), bytes) << type;
+    }
+
+    TTxm txm;
+    txm.Type = bcCodeQR;
+    txm.QRLevel = qrLevelQ;
+    WriteLayout(fileName, txm);
+    std::string bytes = ReadBytes(fileName);
+    EXPECT_NE(bytes.find("Type=15\r\n"), std::string::npos) << bytes;
+    EXPECT_NE(bytes.find("Num=1\r\nQRLevel=Q\r\n[TextFont]"), std::string::npos) << bytes;
+    EXPECT_EQ(bytes.find("DMShape"), std::string::npos) << bytes;
+
+    txm.QRLevel = qrLevelM;
+    WriteLayout(fileName, txm);
+    bytes = ReadBytes(fileName);
+    EXPECT_NE(bytes.find("Num=1\r\nQRLevel=M\r\n[TextFont]"), std::string::npos) << bytes;
 }
 
 TEST_F(LayoutFileTest, BoldKeepsItsMeaningInTheEightBitFlag) {

@@ -23,6 +23,16 @@ TEST(SymbologyList, EveryCaptionSelectsTheSymbologyItNames) {
         {"CodeCodabar", bcCodeCodabar},
         {"CodeEAN8", bcCodeEAN8},
         {"CodeEAN13", bcCodeEAN13},
+        {"QR Code", bcCodeQR},
+        {"Data Matrix", bcCodeDataMatrix},
+        {"GS1 DataMatrix", bcCodeGS1DataMatrix},
+        {"PDF417", bcCodePDF417},
+        {"Aztec", bcCodeAztec},
+        {"UPC-A", bcCodeUPCA},
+        {"UPC-E", bcCodeUPCE},
+        {"GS1-128", bcCodeGS1_128},
+        {"ITF-14", bcCodeITF14},
+        {"Code 128 (auto)", bcCode128Auto},
     };
     ASSERT_EQ(std::size(expected), SymbologyList.size());
     for (int index = 0; index < static_cast<int>(SymbologyList.size()); ++index) {
@@ -34,10 +44,10 @@ TEST(SymbologyList, EveryCaptionSelectsTheSymbologyItNames) {
 }
 
 TEST(SymbologyList, AnythingOutsideTheListFallsBackToCode39) {
-    for (int index : {-1, -100, 15, 255, 1000}) {
+    for (int index : {-1, -100, 25, 255, 1000}) {
         EXPECT_EQ(IndexToSymbology(index), bcCode39) << index;
     }
-    for (int ordinal : {15, 16, 255}) {
+    for (int ordinal : {25, 26, 255}) {
         EXPECT_EQ(SymbologyToIndex(static_cast<TBarcodeType>(ordinal)), bcCode39) << ordinal;
     }
 }

@@ -23,6 +23,7 @@ public:
     }
     int TextHeight(const std::string&) override { return FTextHeight; }
     void PaintSymbol(const TSymbolRun&) override { ++Marks; }
+    void PaintModules(const TModuleSymbol&) override { ++Marks; }
 
 protected:
     void Line(TPoint, TPoint) override { ++Marks; }

@@ -184,14 +184,17 @@ void ReadIsland(GrayImage island, int offsetX, int offsetY, const ZXing::DecodeH
         symbol.Right = std::clamp(symbol.Right, 0, island.Width - 1);
         symbol.Top = std::clamp(symbol.Top, 0, island.Height - 1);
         symbol.Bottom = std::clamp(symbol.Bottom, 0, island.Height - 1);
-        // ZXing locates a linear symbol by the scan line it was read on.
+        // ZXing locates a linear symbol by the scan line it was read on; a
+        // two-dimensional one by its corners, which the box already holds.
+        const bool matrix =
+            ZXing::BarcodeFormats(ZXing::BarcodeFormat::MatrixCodes).testFlag(result.format());
         const bool horizontal = symbol.Right - symbol.Left >= symbol.Bottom - symbol.Top;
-        if (horizontal) {
+        if (!matrix && horizontal) {
             const Span span = SymbolSpan(island, true, symbol.Left, symbol.Right,
                                          (symbol.Top + symbol.Bottom) / 2);
             symbol.Top = span.First;
             symbol.Bottom = span.Last;
-        } else {
+        } else if (!matrix) {
             const Span span = SymbolSpan(island, false, symbol.Top, symbol.Bottom,
                                          (symbol.Left + symbol.Right) / 2);
             symbol.Left = span.First;

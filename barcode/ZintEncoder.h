@@ -1,0 +1,22 @@
+#pragma once
+
+#include <string_view>
+
+#include "barcode/Barcode.h"
+#include "barcode/ModuleGrid.h"
+
+// The symbologies that libzint encodes for us, bcCodeQR and upward.
+bool IsZintSymbology(TBarcodeType typ);
+bool IsTwoDimensional(TBarcodeType typ);
+
+struct TZintOptions {
+    TQRLevel QRLevel = qrLevelM;
+    bool DMRectangular = false;
+};
+
+// Encodes the text with libzint. QR Code, Data Matrix, PDF417 and Aztec take
+// the text as UTF-8, with the ECI that says so when it is not plain ASCII;
+// the GS1 symbologies take element strings in parentheses. Throws
+// EBarcodeError "TBarcode: <libzint's message>" for a text the symbology
+// cannot carry.
+TModuleGrid EncodeWithZint(TBarcodeType typ, std::string_view text, const TZintOptions& options);
