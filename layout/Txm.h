@@ -33,10 +33,21 @@ struct TTxm {
 // The captions of the symbology drop-down, indexed by list index; index i
 // selects the symbology of ordinal i.
 inline constexpr std::array<const char*, 15> SymbologyList = {
-    "Code_2_5_InterLeaved", "Code_2_5_Industrial", "Code_2_5_Matrix", "Code39",
-    "Code39Extended",       "Code128A",            "Code128B",        "Code128C",
-    "Code93",               "Code93Extended",      "CodeMSI",         "CodePostNet",
-    "CodeCodabar",          "CodeEAN8",            "CodeEAN13",
+    "Code_2_5_InterLeaved",
+    "Code_2_5_Industrial",
+    "Code_2_5_Matrix",
+    "Code39",
+    "Code39Extended",
+    "Code128A",
+    "Code128B",
+    "Code128C",
+    "Code93",
+    "Code93Extended",
+    "CodeMSI",
+    "CodePostNet",
+    "CodeCodabar",
+    "CodeEAN8",
+    "CodeEAN13",
 };
 
 // Any index outside the list, -1 (nothing selected) included, gives bcCode39.
