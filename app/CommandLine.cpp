@@ -14,10 +14,19 @@ QString TrimBlanks(const QString& text) {
 
 }  // namespace
 
-TCommandLine ParseCommandLine(const QStringList& arguments) {
+TCommandLine ParseCommandLine(const QStringList& given) {
     TCommandLine commandLine;
-    commandLine.ListArgument = arguments.value(0);
+    QStringList arguments = given;
+    const QString verifySwitch = QStringLiteral("/verify");
     const QString runSwitch = TrimBlanks(arguments.value(1).toLower());
+    // After "/pdf" the output file comes first.
+    const qsizetype firstFree = runSwitch == QLatin1String("/pdf") ? 3 : 2;
+    if (arguments.size() > firstFree && TrimBlanks(arguments.last().toLower()) == verifySwitch &&
+        (runSwitch == QLatin1String("/pc") || runSwitch == QLatin1String("/pdf"))) {
+        commandLine.VerifyFirst = true;
+        arguments.removeLast();
+    }
+    commandLine.ListArgument = arguments.value(0);
     if (runSwitch == QLatin1String("/pc")) commandLine.Mode = RunMode::PrintAndExit;
     if (runSwitch == QLatin1String("/p")) commandLine.Mode = RunMode::PrintThenShow;
     if (runSwitch == QLatin1String("/pdf")) {
@@ -25,6 +34,11 @@ TCommandLine ParseCommandLine(const QStringList& arguments) {
         commandLine.WritePdf = true;
         commandLine.PdfFile = arguments.value(2);
         commandLine.LayoutFile = arguments.value(3);
+    }
+    if (runSwitch == verifySwitch) {
+        commandLine.Mode = RunMode::PrintAndExit;
+        commandLine.VerifyOnly = true;
+        commandLine.LayoutFile = arguments.value(2);
     }
     return commandLine;
 }

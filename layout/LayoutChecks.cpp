@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <unordered_map>
+#include <vector>
 
 namespace {
 
@@ -66,18 +68,77 @@ void CheckAgainstPage(TSymbolReport& s, const TPageMetrics& metrics) {
     }
 }
 
-void CheckAgainstOthers(TReportedPage& page, std::size_t index) {
-    TSymbolReport& s = page.Symbols[index];
+// Boxes filed under the bands of rows they reach, so that a symbol is
+// compared with what stands near it and not with the whole page.
+class BandIndex {
+public:
+    void Add(std::size_t item, const TDotBox& box) {
+        if (box.Empty()) return;
+        const auto [first, last] = Bands(box);
+        if (last - first >= MaxBandsPerBox) {
+            FTall.push_back(item);
+            return;
+        }
+        for (std::int64_t band = first; band <= last; ++band) FBands[band].push_back(item);
+    }
+
+    // Every item filed where the box reaches, each once, in filing order.
+    std::vector<std::size_t> Near(const TDotBox& box) const {
+        std::vector<std::size_t> found = FTall;
+        const auto [first, last] = Bands(box);
+        for (std::int64_t band = first; band <= std::min(last, first + MaxBandsPerBox); ++band) {
+            const auto at = FBands.find(band);
+            if (at != FBands.end()) found.insert(found.end(), at->second.begin(), at->second.end());
+        }
+        if (last - first > MaxBandsPerBox) {
+            for (const auto& [band, items] : FBands)
+                found.insert(found.end(), items.begin(), items.end());
+        }
+        std::sort(found.begin(), found.end());
+        found.erase(std::unique(found.begin(), found.end()), found.end());
+        return found;
+    }
+
+private:
+    static constexpr std::int64_t BandHeight = 256;
+    static constexpr std::int64_t MaxBandsPerBox = 64;
+
+    static std::pair<std::int64_t, std::int64_t> Bands(const TDotBox& box) {
+        const auto band = [](std::int64_t y) {
+            return y >= 0 ? y / BandHeight : -((-y + BandHeight - 1) / BandHeight);
+        };
+        return {band(box.Top), band(box.Bottom - 1)};
+    }
+
+    std::unordered_map<std::int64_t, std::vector<std::size_t>> FBands;
+    std::vector<std::size_t> FTall;
+};
+
+struct PageIndex {
+    BandIndex Symbols;
+    BandIndex Texts;
+    BandIndex GridLines;
+
+    explicit PageIndex(const TReportedPage& page) {
+        for (std::size_t i = 0; i < page.Symbols.size(); ++i)
+            if (page.Symbols[i].Drawn) Symbols.Add(i, page.Symbols[i].Bars);
+        for (std::size_t i = 0; i < page.Texts.size(); ++i) Texts.Add(i, page.Texts[i].Box);
+        for (std::size_t i = 0; i < page.GridLines.size(); ++i)
+            GridLines.Add(i, page.GridLines[i].Box);
+    }
+};
+
+void CheckAgainstOthers(TReportedPage& page, const PageIndex& index, std::size_t which) {
+    TSymbolReport& s = page.Symbols[which];
     if (s.Bars.Empty()) return;
     const TDotBox zone = Zone(s);
-    for (std::size_t other = 0; other < page.Symbols.size(); ++other) {
-        if (other == index) continue;
-        const TSymbolReport& o = page.Symbols[other];
-        if (!o.Drawn || !zone.Intersects(o.Bars)) continue;
+    for (std::size_t other : index.Symbols.Near(zone)) {
+        if (other == which || !zone.Intersects(page.Symbols[other].Bars)) continue;
         Add(s, TFindingReason::OverlapsSymbol, TSeverity::Failure);
         break;
     }
-    for (const TOwnedBox& text : page.Texts) {
+    for (std::size_t i : index.Texts.Near(zone)) {
+        const TOwnedBox& text = page.Texts[i];
         if (!zone.Intersects(text.Box)) continue;
         if (text.ListLine != s.ListLine) {
             Add(s, TFindingReason::OverlapsText, TSeverity::Failure);
@@ -87,7 +148,8 @@ void CheckAgainstOthers(TReportedPage& page, std::size_t index) {
             Add(s, TFindingReason::QuietZoneNarrow, TSeverity::Warning);
         }
     }
-    for (const TOwnedBox& line : page.GridLines) {
+    for (std::size_t i : index.GridLines.Near(zone)) {
+        const TOwnedBox& line = page.GridLines[i];
         if (s.Bars.Intersects(line.Box)) {
             Add(s, TFindingReason::GridCrossesBars, TSeverity::Warning);
         } else if (InZones(s, line.Box)) {
@@ -100,9 +162,10 @@ void CheckAgainstOthers(TReportedPage& page, std::size_t index) {
 
 void CheckLayout(TCompositionReport& report) {
     for (TReportedPage& page : report.Pages) {
+        const PageIndex index(page);
         for (std::size_t i = 0; i < page.Symbols.size(); ++i) {
             CheckAgainstPage(page.Symbols[i], report.Metrics);
-            CheckAgainstOthers(page, i);
+            CheckAgainstOthers(page, index, i);
         }
     }
 }

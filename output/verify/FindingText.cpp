@@ -44,9 +44,10 @@ QString ReasonText(TFindingReason reason) {
 }  // namespace
 
 QString FindingText(const TFinding& finding) {
-    QString text = (finding.Severity == TSeverity::Failure ? Tr("错误") : Tr("警告")) +
-                   Tr("：") + ReasonText(finding.Reason);
-    if (!finding.Detail.empty()) text += QStringLiteral(" (%1)").arg(QString::fromStdString(finding.Detail));
+    QString text = (finding.Severity == TSeverity::Failure ? Tr("错误") : Tr("警告")) + Tr("：") +
+                   ReasonText(finding.Reason);
+    if (!finding.Detail.empty())
+        text += QStringLiteral(" (%1)").arg(QString::fromStdString(finding.Detail));
     return text;
 }
 
