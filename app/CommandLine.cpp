@@ -1,15 +1,13 @@
 #include "app/CommandLine.h"
 
+#include "text/PlainText.h"
+
 namespace {
 
 // Blanks and control characters go at both ends, as the command line's
 // quoting may leave them around a switch.
-QString TrimBlanks(const QString& text) {
-    qsizetype begin = 0;
-    qsizetype end = text.size();
-    while (begin < end && text[begin].unicode() <= u' ') ++begin;
-    while (end > begin && text[end - 1].unicode() <= u' ') --end;
-    return text.mid(begin, end - begin);
+bool IsSwitch(const QString& argument, const char* name) {
+    return SameTextIgnoringCase(TrimBlanks(argument.toStdString()), name);
 }
 
 }  // namespace
@@ -17,25 +15,26 @@ QString TrimBlanks(const QString& text) {
 TCommandLine ParseCommandLine(const QStringList& given) {
     TCommandLine commandLine;
     QStringList arguments = given;
-    const QString verifySwitch = QStringLiteral("/verify");
-    const QString runSwitch = TrimBlanks(arguments.value(1).toLower());
-    // After "/pdf" the output file comes first.
-    const qsizetype firstFree = runSwitch == QLatin1String("/pdf") ? 3 : 2;
-    if (arguments.size() > firstFree && TrimBlanks(arguments.last().toLower()) == verifySwitch &&
-        (runSwitch == QLatin1String("/pc") || runSwitch == QLatin1String("/pdf"))) {
+    const QString runSwitch = arguments.value(1);
+    const bool pdf = IsSwitch(runSwitch, "/pdf");
+    // "/verify" after the other arguments of "/pc" or "/pdf"; after "/pdf"
+    // the output file comes first.
+    const qsizetype firstFree = pdf ? 3 : 2;
+    if ((pdf || IsSwitch(runSwitch, "/pc")) && arguments.size() > firstFree &&
+        IsSwitch(arguments.last(), "/verify")) {
         commandLine.VerifyFirst = true;
         arguments.removeLast();
     }
     commandLine.ListArgument = arguments.value(0);
-    if (runSwitch == QLatin1String("/pc")) commandLine.Mode = RunMode::PrintAndExit;
-    if (runSwitch == QLatin1String("/p")) commandLine.Mode = RunMode::PrintThenShow;
-    if (runSwitch == QLatin1String("/pdf")) {
+    if (IsSwitch(runSwitch, "/pc")) commandLine.Mode = RunMode::PrintAndExit;
+    if (IsSwitch(runSwitch, "/p")) commandLine.Mode = RunMode::PrintThenShow;
+    if (pdf) {
         commandLine.Mode = RunMode::PrintAndExit;
         commandLine.WritePdf = true;
         commandLine.PdfFile = arguments.value(2);
         commandLine.LayoutFile = arguments.value(3);
     }
-    if (runSwitch == verifySwitch) {
+    if (IsSwitch(runSwitch, "/verify")) {
         commandLine.Mode = RunMode::PrintAndExit;
         commandLine.VerifyOnly = true;
         commandLine.LayoutFile = arguments.value(2);

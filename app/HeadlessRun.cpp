@@ -11,9 +11,10 @@
 #include "files/WholeFile.h"
 #include "layout/Compose.h"
 #include "layout/LayoutChecks.h"
-#include "output/PageMetricsReader.h"
-#include "output/PageRecorder.h"
-#include "output/Printing.h"
+#include "output/page/PageRecorder.h"
+#include "output/pdf/PdfOutput.h"
+#include "output/print/PageMetricsReader.h"
+#include "output/print/Printing.h"
 #include "output/verify/FindingText.h"
 #include "output/verify/SymbolVerifier.h"
 

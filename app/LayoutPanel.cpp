@@ -9,8 +9,8 @@
 #include <QLineEdit>
 #include <QVBoxLayout>
 
-#include "layout/IntegerText.h"
 #include "layout/PageGrid.h"
+#include "text/IntegerText.h"
 
 namespace {
 

@@ -4,10 +4,10 @@
 #include <QStatusBar>
 
 #include "app/FailureList.h"
+#include "app/PreviewBox.h"
 #include "app/W_Kelvane.h"
+#include "app/W_ProgressBar.h"
 #include "layout/LayoutChecks.h"
-#include "output/PreviewBox.h"
-#include "output/W_ProgressBar.h"
 #include "output/verify/SymbolVerifier.h"
 
 // Whether every symbol of the composed pages scans: the layout checks after

@@ -12,7 +12,7 @@
 
 #include "layout/Compose.h"
 #include "layout/LayoutChecks.h"
-#include "output/PageRecorder.h"
+#include "output/page/PageRecorder.h"
 #include "output/verify/SymbolVerifier.h"
 
 namespace {

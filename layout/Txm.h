@@ -54,7 +54,3 @@ inline constexpr std::array<const char*, 15> SymbologyList = {
 TBarcodeType IndexToSymbology(int index);
 // Any value outside 0..14 gives the index of Code39.
 int SymbologyToIndex(TBarcodeType value);
-
-// The text of a numeric field as a number; empty, blank or unreadable text
-// counts as 0.
-std::int32_t FieldToInt(const std::string& text);

@@ -5,8 +5,8 @@
 #include <unordered_map>
 #include <vector>
 
-#include "output/MarkSurface.h"
-#include "output/TextInk.h"
+#include "output/page/MarkSurface.h"
+#include "output/page/TextInk.h"
 
 // The dots of a page that matter for reading its symbols, and only those:
 // windows of the page, each a raster of one byte per printer dot, 0 for ink

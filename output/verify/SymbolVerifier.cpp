@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "barcode/Elements.h"
-#include "output/PageRecorder.h"
-#include "output/PageReplay.h"
+#include "output/page/PageRecorder.h"
+#include "output/page/PageReplay.h"
 #include "output/verify/SymbolRaster.h"
 
 namespace {

@@ -2,7 +2,7 @@
 
 #include "layout/CompositionReport.h"
 #include "layout/Progress.h"
-#include "output/RecordedPage.h"
+#include "output/page/RecordedPage.h"
 
 class PageRecorder;
 

@@ -6,7 +6,7 @@
 
 #include "WindowFixture.h"
 #include "app/FailureList.h"
-#include "output/PreviewBox.h"
+#include "app/PreviewBox.h"
 
 class VerifyCommandTest : public QObject {
     Q_OBJECT

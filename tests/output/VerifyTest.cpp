@@ -5,7 +5,7 @@
 #include "barcode/Elements.h"
 #include "layout/Compose.h"
 #include "layout/LayoutChecks.h"
-#include "output/PageRecorder.h"
+#include "output/page/PageRecorder.h"
 #include "output/verify/SymbolVerifier.h"
 
 // Pages composed as the program composes them, at 600 dpi, verified from
