@@ -3,6 +3,7 @@
 #include <QPointer>
 #include <QStatusBar>
 
+#include "app/Dialogs.h"
 #include "app/FailureList.h"
 #include "app/PreviewBox.h"
 #include "app/W_Kelvane.h"
