@@ -19,6 +19,12 @@ struct TCommandLine {
     bool WritePdf = false;
     QString PdfFile;
     QString LayoutFile;  // empty: the layout of APP.INI
+    // "LIST /verify [LAYOUT.TXM]": compose as "/pdf" would and only report
+    // whether every symbol reads back.
+    bool VerifyOnly = false;
+    // "/verify" after the other arguments of "/pc" or "/pdf": read every
+    // symbol back first and refuse to print or write when any fails.
+    bool VerifyFirst = false;
 };
 
 // Reads the arguments after the program name. The switch is compared after

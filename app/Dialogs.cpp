@@ -1,11 +1,14 @@
 #include "app/Dialogs.h"
 
+#include <QCoreApplication>
 #include <QDesktopServices>
 #include <QFileDialog>
+#include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QUrl>
 
+#include "app/ApplicationTitle.h"
 #include "app/ErrorBox.h"
 #include "app/PrinterSetupDialog.h"
 #include "app/W_UnitConvert.h"
@@ -72,4 +75,12 @@ void TSystemDialogs::ConvertUnits(QWidget* parent, QLineEdit* field, int resolut
 
 void TSystemDialogs::OpenDocument(const QUrl& url) {
     QDesktopServices::openUrl(url);
+}
+
+bool TSystemDialogs::PrintDespiteFailures(QWidget* parent, int failing) {
+    return QMessageBox::question(
+               parent, ApplicationTitle,
+               QCoreApplication::translate("TDialogs",
+                                           "有 %1 个条码无法识读，打印出来也读不出。仍然打印吗？")
+                   .arg(failing)) == QMessageBox::Yes;
 }

@@ -38,6 +38,8 @@ public:
     virtual void ConvertUnits(QWidget* parent, QLineEdit* field, int resolution) = 0;
     // Hands a document to the desktop's own viewer.
     virtual void OpenDocument(const QUrl& url) = 0;
+    // Whether to print although `failing` symbols will not scan.
+    virtual bool PrintDespiteFailures(QWidget* parent, int failing) = 0;
 };
 
 class TSystemDialogs : public TDialogs {
@@ -50,4 +52,5 @@ public:
     void ShowAbout(QWidget* parent) override;
     void ConvertUnits(QWidget* parent, QLineEdit* field, int resolution) override;
     void OpenDocument(const QUrl& url) override;
+    bool PrintDespiteFailures(QWidget* parent, int failing) override;
 };

@@ -10,10 +10,13 @@
 #include "files/ListFile.h"
 #include "files/WholeFile.h"
 #include "layout/Compose.h"
+#include "layout/LayoutChecks.h"
 #include "output/page/PageRecorder.h"
 #include "output/pdf/PdfOutput.h"
 #include "output/print/PageMetricsReader.h"
 #include "output/print/Printing.h"
+#include "output/verify/FindingText.h"
+#include "output/verify/SymbolVerifier.h"
 
 namespace {
 
@@ -24,7 +27,15 @@ std::vector<std::string> LoadBarcodeList(const TTxm& txm) {
     return ListLines(ReadListText(txm.DataFile));
 }
 
-int Run(const TCommandLine& commandLine, const QString& applicationDir, std::ostream& errors) {
+// One line per symbol that fails or warns.
+void WriteFindings(const TCompositionReport& report, std::ostream& stream) {
+    for (const TReportedPage& page : report.Pages)
+        for (const TSymbolReport& symbol : page.Symbols)
+            if (!symbol.Findings.empty()) stream << ReportLine(symbol).toStdString() << '\n';
+}
+
+int Run(const TCommandLine& commandLine, const QString& applicationDir, std::ostream& output,
+        std::ostream& errors) {
     if (commandLine.WritePdf && commandLine.PdfFile.isEmpty()) {
         errors << ErrorBoxText(QStringLiteral("/pdf 之后缺少输出的 PDF 文件名")).toStdString()
                << '\n';
@@ -37,7 +48,7 @@ int Run(const TCommandLine& commandLine, const QString& applicationDir, std::ost
     ReadAppState(appIni, txm, state);
     const std::string listArgument = commandLine.ListArgument.toStdString();
     if (IsExistingFile(listArgument)) txm.DataFile = listArgument;
-    if (commandLine.WritePdf && !commandLine.LayoutFile.isEmpty()) {
+    if ((commandLine.WritePdf || commandLine.VerifyOnly) && !commandLine.LayoutFile.isEmpty()) {
         const std::string layoutFile = commandLine.LayoutFile.toStdString();
         if (!IsExistingFile(layoutFile)) throw CannotOpenFile(layoutFile);
         ReadLayout(layoutFile, txm);
@@ -57,11 +68,25 @@ int Run(const TCommandLine& commandLine, const QString& applicationDir, std::ost
 
     TBarcode barcode = NewPageBarcode();
     SilentProgress progress;
+    TCompositionReport report;
     if (!ComposePages(txm, pages.PageMetrics(), barcodeList, barcode, state.Setup.ShowGrid, pages,
-                      progress)) {
+                      progress, &report)) {
         errors << ErrorBoxText(QStringLiteral("条形码列表是空的，没有可打印的页面")).toStdString()
                << '\n';
         return 0;
+    }
+    CheckLayout(report);
+    if (commandLine.VerifyOnly || commandLine.VerifyFirst) VerifyDocument(pages, report, progress);
+    const TCheckCount count = CountPassed(report);
+    if (commandLine.VerifyOnly) {
+        WriteFindings(report, output);
+        output << count.Passed << " of " << count.Total << " symbols verified\n";
+        return count.Passed == count.Total ? 0 : SymbolsFailStatus;
+    }
+    WriteFindings(report, errors);
+    if (commandLine.VerifyFirst && count.Passed != count.Total) {
+        errors << count.Passed << " of " << count.Total << " symbols verified\n";
+        return SymbolsFailStatus;
     }
     if (commandLine.WritePdf)
         WritePdf(pages, reading.Paper, *pdfFile, commandLine.PdfFile);
@@ -73,9 +98,9 @@ int Run(const TCommandLine& commandLine, const QString& applicationDir, std::ost
 }  // namespace
 
 int RunHeadless(const TCommandLine& commandLine, const QString& applicationDir,
-                std::ostream& errors) {
+                std::ostream& output, std::ostream& errors) {
     try {
-        return Run(commandLine, applicationDir, errors);
+        return Run(commandLine, applicationDir, output, errors);
     } catch (const std::exception& error) {
         errors << ErrorBoxText(QString::fromStdString(error.what())).toStdString() << '\n';
         return 1;

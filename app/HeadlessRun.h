@@ -11,5 +11,13 @@
 // them to the PDF file. Errors go to the error stream; returns the process's
 // exit status (0, or 1 after an error). An empty list prints nothing and says
 // so.
+//
+// The layout checks always run; their failures and warnings go to the error
+// stream. With "/verify" after the other arguments every symbol is read back
+// first and nothing is printed or written when any fails (status 3). "LIST
+// /verify" only reads them back and reports on the output stream.
 int RunHeadless(const TCommandLine& commandLine, const QString& applicationDir,
-                std::ostream& errors);
+                std::ostream& output, std::ostream& errors);
+
+// The status of a run that found a symbol that does not scan.
+inline constexpr int SymbolsFailStatus = 3;

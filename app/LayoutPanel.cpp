@@ -2,12 +2,14 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QVBoxLayout>
 
+#include "layout/PageGrid.h"
 #include "text/IntegerText.h"
 
 namespace {
@@ -23,8 +25,17 @@ void IntToField(QLineEdit* field, std::int32_t value) {
     field->setText(QString::number(value));
 }
 
+// Unreadable text counts as 0, but a number too large for a field is what
+// the user meant and must not silently become 0.
 std::int32_t FieldValue(const QLineEdit* field) {
-    return FieldToInt(field->text().toStdString());
+    const std::string text = field->text().toStdString();
+    if (IsOutOfRangeInteger(text)) {
+        throw ELayoutError(
+            QCoreApplication::translate("TLayoutPanel", "%1：'%2' 超出了可以输入的范围")
+                .arg(field->toolTip(), field->text())
+                .toStdString());
+    }
+    return FieldToInt(text);
 }
 
 }  // namespace

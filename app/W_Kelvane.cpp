@@ -65,6 +65,9 @@ void TWin_Kelvane::createActions() {
                              &TWin_Kelvane::Action_ClearExecute);
     Action_Refresh = NewAction("Action_Refresh", "刷新(&R)", "刷新", "刷新",
                                &TWin_Kelvane::Action_RefreshExecute);
+    Action_Verify =
+        NewAction("Action_Verify", "校验(&Y)", "校验", "校验", &TWin_Kelvane::Action_VerifyExecute);
+    Action_Verify->setStatusTip(tr("读出每一个条码，确认打印后都能识读"));
     Action_Print =
         NewAction("Action_Print", "打印(&P)", "打印", "打印", &TWin_Kelvane::Action_PrintExecute);
     Action_Print->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
@@ -112,7 +115,7 @@ void TWin_Kelvane::createMenus() {
     file->addAction(Action_Quit);
 
     QMenu* view = menuBar()->addMenu(QStringLiteral("查看(&V)"));
-    view->addActions({Action_Refresh, Action_PageUp, Action_PageDown});
+    view->addActions({Action_Refresh, Action_Verify, Action_PageUp, Action_PageDown});
     view->addSeparator();
     view->addAction(Action_Grid);
     view->addSeparator();
@@ -137,7 +140,7 @@ void TWin_Kelvane::createToolBar() {
     ToolBar1->addSeparator();
     ToolBar1->addAction(Action_Print);
     ToolBar1->addSeparator();
-    ToolBar1->addActions({Action_Refresh, Action_PageUp, Action_PageDown});
+    ToolBar1->addActions({Action_Refresh, Action_Verify, Action_PageUp, Action_PageDown});
     ToolBar1->addSeparator();
     ToolBar1->addActions({Action_Grid, Action_Txms, Action_SetupBar});
     ToolBar1->addSeparator();

@@ -8,6 +8,7 @@
 #include "app/CommandLine.h"
 #include "barcode/Barcode.h"
 #include "files/AppState.h"
+#include "layout/CompositionReport.h"
 #include "layout/PageMetrics.h"
 #include "layout/Txm.h"
 #include "output/print/PageMetricsReader.h"
@@ -50,6 +51,7 @@ public:
     QAction* Action_Out;
     QAction* Action_Clear;
     QAction* Action_Refresh;
+    QAction* Action_Verify;
     QAction* Action_Print;
     QAction* Action_PrintSetup;
     QAction* Action_PageUp;
@@ -110,6 +112,13 @@ private:
     void Action_AboutExecute();
     void Action_TxmsExecute();
     void Action_HelpExecute();
+    void Action_VerifyExecute();
+
+    // The status bar's word on the composed symbols, made on first use.
+    QLabel* VerifyPanel();
+    void ShowLayoutChecks();
+    // With symbols known to fail, asks once whether to print all the same.
+    bool PrintDespiteFailures();
 
     TDialogs& Dialogs;
     TTxm FTxm;
@@ -123,4 +132,7 @@ private:
     std::map<std::string, std::string> FChosenResolutions;
     QString FApplicationDir;
     TBarcode Barcode1;
+    TCompositionReport FReport;
+    bool FVerified = false;
+    QLabel* FVerifyPanel = nullptr;
 };

@@ -46,7 +46,7 @@ void TWin_Kelvane::ComposeFromList() {
     QPointer<TWin_ProgressBar> progress = new TWin_ProgressBar(this);
     try {
         ComposePages(FTxm, FPageMetrics, lines, Barcode1, Action_Grid->isChecked(), recorder,
-                     *progress);
+                     *progress, &FReport);
     } catch (...) {
         // A layout refused before recording never started the progress window;
         // one that failed later has closed it already.
@@ -55,6 +55,7 @@ void TWin_Kelvane::ComposeFromList() {
     }
     Action_PageUp->setEnabled(false);
     Action_PageDown->setEnabled(PreviewBox_Txm->PageCount() > 1);
+    ShowLayoutChecks();
 }
 
 void TWin_Kelvane::GoToPage(int delta) {
@@ -73,6 +74,7 @@ void TWin_Kelvane::PrintPages() {
     const int pageCount = PreviewBox_Txm->PageCount();
     if (pageCount < 1) return;
     QPrinter& printer = PreviewBox_Txm->Printer();
+    if (!PrintDespiteFailures()) return;
     if (!Dialogs.ChoosePrintRange(this, printer, pageCount)) return;
     SetJobOptions(printer, FPrinterReading);
     const bool range = printer.printRange() == QPrinter::PageRange && printer.fromPage() > 0;

@@ -68,6 +68,6 @@ int main(int argc, char* argv[]) {
 
     const TCommandLine commandLine = ParseCommandLine(QApplication::arguments().mid(1));
     if (RunsWithoutWindow(commandLine))
-        return RunHeadless(commandLine, ApplicationDir(), std::cerr);
+        return RunHeadless(commandLine, ApplicationDir(), std::cout, std::cerr);
     return ShowMainWindow(commandLine, ApplicationDir());
 }

@@ -213,6 +213,7 @@ void TBarcode::PaintBarcode(Canvas& canvas) {
         ThrowBarcodeError(": Barcode out of range");
     }
 
+    run.Text = FText;
     run.Widths = FWidths;
     run.Left = FLeft;
     run.Top = FTop;

@@ -44,12 +44,13 @@ struct TFont {
     friend bool operator==(const TFont&, const TFont&) = default;
 };
 
-// Everything a symbol needs to be drawn: its element pattern with the four
+// Everything a symbol needs to be drawn, and its text: its element pattern with the four
 // element widths, anchor, height, rotation and the two colours. A recording
 // surface may keep a symbol in this form instead of as separate polygons;
 // ForEachElementPolygon expands it into exactly the polygons that
 // Canvas::PaintSymbol draws.
 struct TSymbolRun {
+    std::string Text;  // what the symbol says, for whoever reads it back
     std::string Pattern;
     std::array<int, 4> Widths{};
     int Left = 0;

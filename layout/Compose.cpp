@@ -27,21 +27,66 @@ private:
     F FAction;
 };
 
+struct CopyBars {
+    bool Drawn = false;
+    std::string Message;
+    TDotBox Bars;
+};
+
 // The bars of one copy, centred horizontally in the block. Any failure of the
-// barcode costs only these bars.
-void PaintCopyBars(Canvas& canvas, const TRect& rect, std::int64_t barsTop, TBarcode& barcode) {
+// barcode costs only these bars. Painting is left out when only the place of
+// the bars is wanted.
+CopyBars PaintCopyBars(Canvas& canvas, const TRect& rect, std::int64_t barsTop, TBarcode& barcode,
+                       bool paint = true) {
+    CopyBars result;
     try {
-        const auto top = OnDotPlane(barsTop);
-        if (!top) return;
-        barcode.setTop(*top);
         const std::int64_t width = barcode.Width();
-        const auto left =
-            OnDotPlane(rect.Left + (std::int64_t{rect.Right} - rect.Left - width) / 2);
-        if (!left) return;
-        barcode.setLeft(*left);
+        const std::int64_t left = rect.Left + (std::int64_t{rect.Right} - rect.Left - width) / 2;
+        result.Bars = {left, barsTop, left + width, barsTop + barcode.Height() + 1};
+        if (!paint) return result;
+        const auto top = OnDotPlane(barsTop);
+        const auto onPlaneLeft = OnDotPlane(left);
+        if (!top || !onPlaneLeft) return result;
+        barcode.setTop(*top);
+        barcode.setLeft(*onPlaneLeft);
         barcode.PaintBarcode(canvas);
-    } catch (const EBarcodeError&) {
+        result.Drawn = true;
+    } catch (const EBarcodeError& error) {
+        result.Message = error.what();
     }
+    return result;
+}
+
+TDotBox DotsOf(std::int64_t left, std::int64_t top, std::int64_t right, std::int64_t bottom) {
+    return {left, top, right, bottom};
+}
+
+// The one-dot lines of a block's frame, each inclusive of its corners.
+void ReportFrame(TReportedPage& report, std::int64_t listLine, const TRect& rect) {
+    const std::int64_t l = rect.Left, t = rect.Top, r = rect.Right, b = rect.Bottom;
+    for (const TDotBox& line : {DotsOf(l, t, r + 1, t + 1), DotsOf(l, b, r + 1, b + 1),
+                                DotsOf(l, t, l + 1, b + 1), DotsOf(r, t, r + 1, b + 1)})
+        report.GridLines.push_back({listLine, line});
+}
+
+TSymbolReport SymbolOf(const TBlockPlace& place, const std::string& text, const TTxm& txm,
+                       std::int32_t copy, CopyBars bars) {
+    TSymbolReport symbol;
+    symbol.ListLine = place.ListLine;
+    symbol.Text = text;
+    symbol.Page = place.Page;
+    symbol.Row = place.Row;
+    symbol.Column = place.Column;
+    symbol.Copy = copy;
+    symbol.Type = txm.Type;
+    symbol.Module = txm.Module;
+    const TQuietModules quiet = QuietZoneModules(txm.Type);
+    symbol.QuietLeft = quiet.Left * txm.Module;
+    symbol.QuietRight = quiet.Right * txm.Module;
+    symbol.Bars = bars.Bars;
+    symbol.Drawn = bars.Drawn;
+    symbol.EncoderMessage = std::move(bars.Message);
+    return symbol;
 }
 
 // A two-dimensional symbol is as tall as its rows; one that cannot be
@@ -114,7 +159,8 @@ void ApplyPageFont(Canvas& canvas, const TTxm& txm) {
 }
 
 void DrawBlock(Canvas& canvas, const TRect& rect, const std::string& text, const TTxm& txm,
-               TBarcode& barcode, bool showGrid, std::int32_t pageHeight) {
+               TBarcode& barcode, bool showGrid, std::int32_t pageHeight, TReportedPage* report,
+               const TBlockPlace& place) {
     const std::int32_t sliceHeight = SliceHeight(rect, txm.Num);
     const std::string shown = IsLibzintSymbology(barcode.Typ()) ? FirstLine(text) : text;
     const int textHeight = canvas.TextHeight(shown);
@@ -128,6 +174,7 @@ void DrawBlock(Canvas& canvas, const TRect& rect, const std::string& text, const
 
     canvas.Pen.Style = psSolid;
     if (showGrid) canvas.Rectangle(rect.Left, rect.Top, rect.Right, rect.Bottom);
+    if (showGrid && report) ReportFrame(*report, place.ListLine, rect);
 
     // From a copy's slice top: its bars, its text (glyphs may reach a text
     // height beyond their line) and the separator below it.
@@ -143,23 +190,38 @@ void DrawBlock(Canvas& canvas, const TRect& rect, const std::string& text, const
             : CopyRange{1, sliceHeight == 0 ? std::min(txm.Num, 2) : txm.Num};
     const std::int64_t lastDrawn = sliceHeight == 0 ? copies.Last : txm.Num;
     const auto textLeft = OnDotPlane(rect.Left + (std::int64_t{txm.W} - textWidth) / 2);
+    if (report && copies.First > copies.Last) {
+        report->Symbols.push_back(SymbolOf(
+            place, text, txm, 1, PaintCopyBars(canvas, rect, rect.Top + offset, barcode, false)));
+    }
     for (std::int64_t k = copies.First; k <= copies.Last; ++k) {
         const std::int64_t sliceTop = rect.Top + (k - 1) * sliceHeight;
-        PaintCopyBars(canvas, rect, sliceTop + offset, barcode);
+        CopyBars bars = PaintCopyBars(canvas, rect, sliceTop + offset, barcode);
         const auto textY = OnDotPlane(sliceTop + textTop);
         if (textLeft && textY) canvas.TextOut(*textLeft, *textY, decorated);
+        if (report) {
+            report->Symbols.push_back(
+                SymbolOf(place, text, txm, static_cast<std::int32_t>(k), std::move(bars)));
+            const std::int64_t left = rect.Left + (std::int64_t{txm.W} - textWidth) / 2;
+            report->Texts.push_back(
+                {place.ListLine,
+                 {left, sliceTop + textTop, left + textWidth, sliceTop + textTop + textHeight}});
+        }
         if (k < lastDrawn && showGrid) {
             const auto separator = static_cast<int>(rect.Top + k * sliceHeight);
             canvas.Pen.Style = psDot;
             canvas.MoveTo(rect.Left, separator);
             canvas.LineTo(rect.Right, separator);
+            if (report)
+                report->GridLines.push_back(
+                    {place.ListLine, DotsOf(rect.Left, separator, rect.Right, separator + 1)});
         }
     }
 }
 
 bool ComposePages(const TTxm& txm, const TPageMetrics& metrics,
                   const std::vector<std::string>& barcodeList, TBarcode& barcode, bool showGrid,
-                  VirtualPrinter& printer, ProgressSink& progress) {
+                  VirtualPrinter& printer, ProgressSink& progress, TCompositionReport* report) {
     barcode.setTyp(txm.Type);
     barcode.setModul(txm.Module);
     barcode.setHeight(txm.Height);
@@ -171,6 +233,10 @@ bool ComposePages(const TTxm& txm, const TPageMetrics& metrics,
     const auto entryCount = static_cast<std::int64_t>(barcodeList.size());
     CheckGridExtent(grid, entryCount);
 
+    if (report) {
+        report->Metrics = metrics;
+        report->Pages.assign(1, TReportedPage{});
+    }
     printer.BeginDoc();
     bool progressStarted = false;
     const OnScopeExit finish([&] {
@@ -183,18 +249,22 @@ bool ComposePages(const TTxm& txm, const TPageMetrics& metrics,
     progressStarted = true;
 
     std::int64_t next = 0;
+    int page = 1;
     while (next < entryCount) {
         for (std::int64_t row = 1; row <= grid.Rows && next < entryCount; ++row) {
             for (std::int64_t col = 1; col <= grid.Cols && next < entryCount; ++col) {
                 DrawBlock(printer.canvas(), BlockRect(grid, row, col),
                           barcodeList[static_cast<std::size_t>(next)], txm, barcode, showGrid,
-                          metrics.PageHeight);
+                          metrics.PageHeight, report ? &report->Pages.back() : nullptr,
+                          {next + 1, page, row, col});
                 progress.ProgressStep();
                 ++next;
             }
         }
         if (next < entryCount) {
             printer.NewPage();
+            ++page;
+            if (report) report->Pages.emplace_back();
             ApplyPageFont(printer.canvas(), txm);
         }
     }

@@ -5,6 +5,7 @@
 
 #include "barcode/Barcode.h"
 #include "barcode/Canvas.h"
+#include "layout/CompositionReport.h"
 #include "layout/PageGrid.h"
 #include "layout/PageMetrics.h"
 #include "layout/Progress.h"
@@ -27,16 +28,32 @@ TBarcode NewPageBarcode();
 // before anything is recorded, so the previous pages stay as well. Once
 // recording has begun the document is always finished and the progress sink
 // always finished, also when drawing throws.
+//
+// With a report, every symbol drawn is told there with its place, and the
+// report is started afresh when recording begins.
 bool ComposePages(const TTxm& txm, const TPageMetrics& metrics,
                   const std::vector<std::string>& barcodeList, TBarcode& barcode, bool showGrid,
-                  VirtualPrinter& printer, ProgressSink& progress);
+                  VirtualPrinter& printer, ProgressSink& progress,
+                  TCompositionReport* report = nullptr);
+
+// Where a block stands: its list line, page, row and column, all from 1.
+struct TBlockPlace {
+    std::int64_t ListLine = 1;
+    int Page = 1;
+    std::int64_t Row = 1;
+    std::int64_t Column = 1;
+};
 
 // Draws one block: Num copies of the barcode with the decorated text under
 // each, the frame and the dotted slice separators when the grid is on. A
 // barcode that cannot be drawn costs only its bars. Copies that lie wholly
 // above or below a page of pageHeight dots print nothing and are left out.
+// With a report, each copy drawn goes into it with its bars and quiet zones,
+// its text and the grid lines; a block none of whose copies reaches the page
+// is told as its first copy, not drawn.
 void DrawBlock(Canvas& canvas, const TRect& rect, const std::string& text, const TTxm& txm,
-               TBarcode& barcode, bool showGrid, std::int32_t pageHeight);
+               TBarcode& barcode, bool showGrid, std::int32_t pageHeight,
+               TReportedPage* report = nullptr, const TBlockPlace& place = {});
 
 // The page font: size, typeface (an empty name keeps the canvas's own) and
 // bold.

@@ -1,5 +1,6 @@
 #include "text/IntegerText.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <limits>
 
@@ -70,6 +71,20 @@ std::optional<std::int32_t> ParseInteger(std::string_view text) {
         ParseMagnitude(text, 10, negative ? kLargestMagnitude : kLargestMagnitude - 1);
     if (!magnitude) return std::nullopt;
     return static_cast<std::int32_t>(negative ? -*magnitude : *magnitude);
+}
+
+bool IsOutOfRangeInteger(std::string_view text) {
+    if (ParseInteger(text)) return false;
+    while (!text.empty() && IsLeadingBlank(text.front())) text.remove_prefix(1);
+    int base = 10;
+    if (const auto hexDigits = HexDigitsAfterPrefix(text)) {
+        text = *hexDigits;
+        base = 16;
+    } else if (!text.empty() && (text.front() == '+' || text.front() == '-')) {
+        text.remove_prefix(1);
+    }
+    return !text.empty() &&
+           std::all_of(text.begin(), text.end(), [&](char c) { return DigitValue(c, base) >= 0; });
 }
 
 std::int32_t IntegerOrThrow(const std::string& text) {

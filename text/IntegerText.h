@@ -19,6 +19,11 @@ public:
 // and nothing may follow the digits, not even a blank.
 std::optional<std::int32_t> ParseInteger(std::string_view text);
 
+// Whether the text is written as ParseInteger reads integers but its value
+// lies beyond the signed 32-bit range ("99999999999"): a number the user
+// meant, not one to count as 0.
+bool IsOutOfRangeInteger(std::string_view text);
+
 // ParseInteger, or EConvertError "'text' is not a valid integer value".
 std::int32_t IntegerOrThrow(const std::string& text);
 

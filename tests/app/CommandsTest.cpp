@@ -155,7 +155,7 @@ void CommandsTest::ToolBarAndMenusShareTheCommands() {
     for (QAction* action : window.ToolBar1->actions())
         buttons << (action->isSeparator() ? QStringLiteral("|") : action->iconText());
     QCOMPARE(buttons.join(u' '),
-             QStringLiteral("导入 导出 | 清除 | 打印 | 刷新 上一页 下一页 | 网格 "
+             QStringLiteral("导入 导出 | 清除 | 打印 | 刷新 校验 上一页 下一页 | 网格 "
                             "条形码 排版 | 如何使用 关于 | 退出"));
     QCOMPARE(window.Action_Print->shortcut(), QKeySequence(QStringLiteral("Ctrl+P")));
     QCOMPARE(window.Action_Quit->shortcut(), QKeySequence(QStringLiteral("Ctrl+Q")));

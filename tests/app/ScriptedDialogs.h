@@ -34,6 +34,10 @@ public:
     int AboutShown = 0;
     QList<QPair<QString, int>> Conversions;  // field name, resolution
     QList<QUrl> OpenedDocuments;
+    // The question before printing symbols that fail: the answer, and the
+    // failing counts asked about.
+    bool PrintDespiteFailuresAnswer = true;
+    QList<int> FailureQuestions;
 
     QString OpenFileName(QWidget*, const QString& filter, const QString& preset) override {
         return NextFile(filter, preset);
@@ -57,6 +61,10 @@ public:
         Conversions.append({field->objectName(), resolution});
     }
     void OpenDocument(const QUrl& url) override { OpenedDocuments << url; }
+    bool PrintDespiteFailures(QWidget*, int failing) override {
+        FailureQuestions << failing;
+        return PrintDespiteFailuresAnswer;
+    }
 
 private:
     QString NextFile(const QString& filter, const QString& preset) {

@@ -44,4 +44,28 @@ TEST(CommandLine, PdfTakesTheOutputAndAnOptionalLayout) {
     EXPECT_FALSE(RunsWithoutWindow(ParseCommandLine({"list.txt", "/p"})));
 }
 
+TEST(CommandLine, VerifyStandsAloneOrAfterTheOtherArguments) {
+    const TCommandLine alone = ParseCommandLine({"list.txt", "/Verify", "sheet.TXM"});
+    EXPECT_TRUE(alone.VerifyOnly);
+    EXPECT_EQ(alone.LayoutFile, "sheet.TXM");
+    EXPECT_TRUE(RunsWithoutWindow(alone));
+
+    const TCommandLine pdf = ParseCommandLine({"list.txt", "/pdf", "out.pdf", "/verify"});
+    EXPECT_TRUE(pdf.VerifyFirst);
+    EXPECT_EQ(pdf.PdfFile, "out.pdf");
+    EXPECT_TRUE(pdf.LayoutFile.isEmpty());
+
+    const TCommandLine pdfLayout =
+        ParseCommandLine({"list.txt", "/pdf", "out.pdf", "sheet.TXM", " /VERIFY"});
+    EXPECT_TRUE(pdfLayout.VerifyFirst);
+    EXPECT_EQ(pdfLayout.LayoutFile, "sheet.TXM");
+
+    EXPECT_TRUE(ParseCommandLine({"list.txt", "/pc", "/verify"}).VerifyFirst);
+    EXPECT_FALSE(ParseCommandLine({"list.txt", "/pc"}).VerifyFirst);
+    // "/verify" is an output file name here, not a switch.
+    const TCommandLine named = ParseCommandLine({"list.txt", "/pdf", "/verify"});
+    EXPECT_FALSE(named.VerifyFirst);
+    EXPECT_EQ(named.PdfFile, "/verify");
+}
+
 }  // namespace

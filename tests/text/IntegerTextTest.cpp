@@ -2,6 +2,8 @@
 
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "text/IntegerText.h"
 
@@ -55,6 +57,17 @@ TEST(FieldToInt, UnreadableOrEmptyTextCountsAsZero) {
     for (const char* text : {"7 ", "7.5", "abc", "2147483648", "", "   ", "\t"}) {
         EXPECT_EQ(FieldToInt(text), 0) << "text: [" << text << "]";
     }
+}
+
+TEST(IsOutOfRangeInteger, TellsANumberTooLargeFromTextThatIsNoNumber) {
+    const std::vector<std::pair<const char*, bool>> cases = {
+        {"99999999999", true},  {" 2147483648", true},  {"-2147483649", true},
+        {"$1FFFFFFFF", true},   {"+99999999999", true}, {"2147483647", false},
+        {"-2147483648", false}, {"12a", false},         {"", false},
+        {"-", false},           {"0x", false},          {"99999999999 ", false},
+    };
+    for (const auto& [text, expected] : cases)
+        EXPECT_EQ(IsOutOfRangeInteger(text), expected) << "text: [" << text << "]";
 }
 
 }  // namespace

@@ -1,0 +1,34 @@
+#include "layout/CompositionReport.h"
+
+#include <algorithm>
+
+namespace {
+
+bool Has(const std::vector<TFinding>& findings, TSeverity severity) {
+    return std::any_of(findings.begin(), findings.end(),
+                       [&](const TFinding& f) { return f.Severity == severity; });
+}
+
+}  // namespace
+
+bool TSymbolReport::Fails() const {
+    return Has(Findings, TSeverity::Failure);
+}
+
+bool TSymbolReport::Warns() const {
+    return Has(Findings, TSeverity::Warning);
+}
+
+TQuietModules QuietZoneModules(TBarcodeType type) {
+    switch (type) {
+        case bcCodeEAN13:
+            return {11, 7};
+        case bcCodeEAN8:
+            return {7, 7};
+        case bcCodePostNet:
+            // Its quiet zones are set in inches, not in modules: none asked here.
+            return {0, 0};
+        default:
+            return {10, 10};
+    }
+}

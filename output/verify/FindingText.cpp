@@ -1,0 +1,68 @@
+#include "output/verify/FindingText.h"
+
+#include <QCoreApplication>
+#include <QStringList>
+
+namespace {
+
+QString Tr(const char* text) {
+    return QCoreApplication::translate("Verification", text);
+}
+
+QString ReasonText(TFindingReason reason) {
+    switch (reason) {
+        case TFindingReason::BarsNotDrawn:
+            return Tr("条码无法绘制");
+        case TFindingReason::OverlapsSymbol:
+            return Tr("条码或其空白区与其他条码重叠");
+        case TFindingReason::OverlapsText:
+            return Tr("其他区块的文字压在条码或其空白区上");
+        case TFindingReason::QuietZonePastEdge:
+            return Tr("空白区超出了页面边缘");
+        case TFindingReason::CutByPrintableArea:
+            return Tr("条码超出了可打印区域");
+        case TFindingReason::QuietZoneNarrow:
+            return Tr("空白区窄于该码制的最小宽度");
+        case TFindingReason::ModuleTooNarrow:
+            return Tr("模块宽度小于 0.19 毫米");
+        case TFindingReason::BarsTooShort:
+            return Tr("条高小于 6.35 毫米或条码宽度的 15%");
+        case TFindingReason::GridCrossesBars:
+            return Tr("网格线穿过条码");
+        case TFindingReason::TextCrossesBars:
+            return Tr("文字压在条码上");
+        case TFindingReason::NotDecoded:
+            return Tr("无法识读");
+        case TFindingReason::DecodedOtherText:
+            return Tr("识读出的内容不同");
+        case TFindingReason::WidthsDiffer:
+            return Tr("扫描线上的条宽与编码不符");
+    }
+    return {};
+}
+
+}  // namespace
+
+QString FindingText(const TFinding& finding) {
+    QString text = (finding.Severity == TSeverity::Failure ? Tr("错误") : Tr("警告")) + Tr("：") +
+                   ReasonText(finding.Reason);
+    if (!finding.Detail.empty())
+        text += QStringLiteral(" (%1)").arg(QString::fromStdString(finding.Detail));
+    return text;
+}
+
+QString FindingsText(const TSymbolReport& symbol) {
+    QStringList parts;
+    for (const TFinding& finding : symbol.Findings) parts << FindingText(finding);
+    return parts.join(Tr("；"));
+}
+
+QString ReportLine(const TSymbolReport& symbol) {
+    return QStringLiteral("%1\t%2\t%3\t%4\t%5\t%6")
+        .arg(symbol.ListLine)
+        .arg(QString::fromStdString(symbol.Text))
+        .arg(symbol.Page)
+        .arg(symbol.Row)
+        .arg(symbol.Column)
+        .arg(FindingsText(symbol));
+}

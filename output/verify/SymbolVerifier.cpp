@@ -1,0 +1,201 @@
+#include "output/verify/SymbolVerifier.h"
+
+#include <ZXing/ReadBarcode.h>
+
+#include <algorithm>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "barcode/Elements.h"
+#include "output/page/PageRecorder.h"
+#include "output/page/PageReplay.h"
+#include "output/verify/SymbolRaster.h"
+
+namespace {
+
+struct Reader {
+    ZXing::BarcodeFormat Format;
+    bool Code39Extended = false;
+};
+
+// The ZXing reader of each symbology; none for those ZXing does not read.
+std::optional<Reader> ReaderFor(TBarcodeType type) {
+    using F = ZXing::BarcodeFormat;
+    switch (type) {
+        case bcCode_2_5_interleaved:
+            return Reader{F::ITF};
+        case bcCode39:
+            return Reader{F::Code39};
+        case bcCode39Extended:
+            return Reader{F::Code39, true};
+        case bcCode128A:
+        case bcCode128B:
+        case bcCode128C:
+            return Reader{F::Code128};
+        case bcCode93:
+        case bcCode93Extended:
+            return Reader{F::Code93};
+        case bcCodeCodabar:
+            return Reader{F::Codabar};
+        case bcCodeEAN8:
+            return Reader{F::EAN8};
+        case bcCodeEAN13:
+            return Reader{F::EAN13};
+        case bcCode_2_5_industrial:
+        case bcCode_2_5_matrix:
+        case bcCodeMSI:
+        case bcCodePostNet:
+            break;
+    }
+    return std::nullopt;
+}
+
+QRect WindowOf(const TSymbolReport& s) {
+    const std::int64_t left = s.Bars.Left - s.QuietLeft;
+    const std::int64_t right = s.Bars.Right + s.QuietRight;
+    return QRect(QPoint(static_cast<int>(left), static_cast<int>(s.Bars.Top)),
+                 QPoint(static_cast<int>(right - 1), static_cast<int>(s.Bars.Bottom - 1)));
+}
+
+std::optional<std::string> Decode(const SymbolRaster& raster, std::size_t index,
+                                  const Reader& reader) {
+    const QRect& w = raster.Window(index);
+    if (w.isEmpty()) return std::nullopt;
+    ZXing::DecodeHints hints;
+    hints.setFormats(reader.Format);
+    hints.setTryHarder(false);
+    hints.setTryRotate(false);
+    hints.setTryCode39ExtendedMode(reader.Code39Extended);
+    const ZXing::ImageView view(raster.Dots(index).data(), w.width(), w.height(),
+                                ZXing::ImageFormat::Lum);
+    const ZXing::Result result = ZXing::ReadBarcode(view, hints);
+    if (!result.isValid()) return std::nullopt;
+    return result.text();
+}
+
+struct Run {
+    bool Ink;
+    int Length;
+    friend bool operator==(const Run&, const Run&) = default;
+};
+
+// The pattern's elements as runs of ink and paper in dots, neighbours of
+// one kind taken together as a scan line sees them.
+std::vector<Run> ExpectedRuns(const TSymbolRun& run) {
+    std::vector<Run> runs;
+    for (char code : run.Pattern) {
+        const TElementCode element = DecodeElement(code);
+        const bool ink = element.Kind != ekSpace;
+        const int width = run.Widths[element.WidthIndex];
+        if (width <= 0) continue;
+        if (!runs.empty() && runs.back().Ink == ink) {
+            runs.back().Length += width;
+        } else {
+            runs.push_back({ink, width});
+        }
+    }
+    return runs;
+}
+
+// The runs read along one row from the first element's dot on.
+std::vector<Run> ReadRuns(const SymbolRaster& raster, std::size_t index, int y, int from, int to) {
+    std::vector<Run> runs;
+    for (int x = from; x < to; ++x) {
+        const bool ink = raster.Ink(index, x, y);
+        if (!runs.empty() && runs.back().Ink == ink) {
+            ++runs.back().Length;
+        } else {
+            runs.push_back({ink, 1});
+        }
+    }
+    return runs;
+}
+
+std::string Describe(const std::vector<Run>& expected, const std::vector<Run>& read) {
+    for (std::size_t i = 0; i < std::min(expected.size(), read.size()); ++i) {
+        if (expected[i] == read[i]) continue;
+        return "element " + std::to_string(i + 1) + ": " + std::to_string(expected[i].Length) +
+               " dots expected, " + std::to_string(read[i].Length) + " read";
+    }
+    return std::to_string(expected.size()) + " elements expected, " + std::to_string(read.size()) +
+           " read";
+}
+
+void Fail(TSymbolReport& s, TFindingReason reason, std::string detail = {}) {
+    s.Findings.push_back({reason, TSeverity::Failure, std::move(detail)});
+}
+
+// One dot of paper on either side belongs to the read as well: a bar grown
+// into the quiet zone shows there.
+void CheckScanLine(const SymbolRaster& raster, std::size_t index, const TSymbolRun& run,
+                   TSymbolReport& s) {
+    std::vector<Run> expected{{false, 1}};
+    for (const Run& r : ExpectedRuns(run)) {
+        if (expected.back().Ink == r.Ink) {
+            expected.back().Length += r.Length;
+        } else {
+            expected.push_back(r);
+        }
+    }
+    if (expected.back().Ink) {
+        expected.push_back({false, 1});
+    } else {
+        ++expected.back().Length;
+    }
+    // A fifth of the way down crosses short bars (two fifths tall) as well.
+    const int y = run.Top + std::max(run.Height, 0) / 5;
+    const auto width = static_cast<int>(s.Bars.Right - s.Bars.Left);
+    const std::vector<Run> read = ReadRuns(raster, index, y, run.Left - 1, run.Left + width + 1);
+    if (read != expected) Fail(s, TFindingReason::WidthsDiffer, Describe(expected, read));
+}
+
+}  // namespace
+
+void VerifyPage(const RecordedPage& page, TReportedPage& report) {
+    std::vector<const TSymbolRun*> runs;
+    for (const PageMark& mark : page.Marks)
+        if (const auto* symbol = std::get_if<SymbolMark>(&mark)) runs.push_back(&symbol->Run);
+
+    std::vector<TSymbolReport*> drawn;
+    std::vector<QRect> windows;
+    for (TSymbolReport& s : report.Symbols) {
+        if (!s.Drawn) continue;
+        drawn.push_back(&s);
+        windows.push_back(WindowOf(s));
+    }
+    SymbolRaster raster(windows);
+    ReplayPage(page, raster);
+
+    for (std::size_t i = 0; i < drawn.size(); ++i) {
+        TSymbolReport& s = *drawn[i];
+        if (i >= runs.size()) {
+            Fail(s, TFindingReason::NotDecoded);
+            continue;
+        }
+        const TSymbolRun& run = *runs[i];
+        if (const auto reader = ReaderFor(s.Type)) {
+            const std::optional<std::string> text = Decode(raster, i, *reader);
+            if (!text) {
+                Fail(s, TFindingReason::NotDecoded);
+            } else if (*text != run.Text) {
+                Fail(s, TFindingReason::DecodedOtherText, *text);
+            }
+        }
+        CheckScanLine(raster, i, run, s);
+    }
+}
+
+void VerifyDocument(const PageRecorder& pages, TCompositionReport& report, ProgressSink& progress) {
+    std::int64_t symbols = 0;
+    for (const TReportedPage& page : report.Pages) symbols += std::ssize(page.Symbols);
+    progress.ProgressStart({}, static_cast<std::int32_t>(symbols));
+    const int count = std::min(pages.PageCount(), static_cast<int>(report.Pages.size()));
+    for (int i = 0; i < count; ++i) {
+        TReportedPage& page = report.Pages[static_cast<std::size_t>(i)];
+        VerifyPage(pages.Page(i), page);
+        for (std::size_t k = 0; k < page.Symbols.size(); ++k) progress.ProgressStep();
+    }
+    progress.ProgressFinish();
+}

@@ -1,0 +1,270 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <set>
+
+#include "RecordingFakes.h"
+#include "layout/Compose.h"
+#include "layout/LayoutChecks.h"
+
+// The fake canvas measures text as 5 dots per byte and 20 dots high; the
+// default page is 1000 x 1500 dots at 254 dpi, a tenth of a millimetre a dot.
+
+namespace {
+
+using R = TFindingReason;
+
+std::vector<std::string> Codes(int count, const std::string& prefix = "ABC") {
+    std::vector<std::string> codes;
+    for (int i = 1; i <= count; ++i) {
+        std::string number = std::to_string(i);
+        codes.push_back(prefix + std::string(5 - number.size(), '0') + number);
+    }
+    return codes;
+}
+
+// Three columns of eight rows whose Code 128 symbols (246 dots, quiet zones
+// of 20) stand alone in their blocks, 7 mm tall.
+TTxm GoodSheet() {
+    TTxm txm;
+    txm.Type = bcCode128A;
+    txm.Module = 2;
+    txm.Height = 70;
+    txm.W = 320;
+    txm.W1 = 10;
+    txm.W2 = 10;
+    txm.H = 170;
+    txm.H1 = 35;
+    txm.H2 = 10;
+    txm.Cols = 3;
+    txm.Rows = 8;
+    return txm;
+}
+
+struct Composed {
+    TCompositionReport Report;
+    FakePrinter Printer;
+};
+
+Composed ComposeAndCheck(const TTxm& txm, const std::vector<std::string>& codes, bool grid,
+                         const TPageMetrics& metrics = {}) {
+    Composed out;
+    FakeProgress progress;
+    progress.Calls = &out.Printer.Calls;
+    TBarcode barcode = NewPageBarcode();
+    ComposePages(txm, metrics, codes, barcode, grid, out.Printer, progress, &out.Report);
+    CheckLayout(out.Report);
+    return out;
+}
+
+std::set<R> ReasonsOf(const TSymbolReport& symbol) {
+    std::set<R> reasons;
+    for (const TFinding& f : symbol.Findings) reasons.insert(f.Reason);
+    return reasons;
+}
+
+TEST(CompositionReport, TellsEverySymbolWithItsPlaceAndQuietZones) {
+    const Composed c = ComposeAndCheck(GoodSheet(), Codes(26), false);
+    ASSERT_EQ(c.Report.Pages.size(), 2u);
+    ASSERT_EQ(c.Report.Pages[0].Symbols.size(), 24u);
+    const TSymbolReport& fifth = c.Report.Pages[0].Symbols[4];
+    EXPECT_EQ(fifth.ListLine, 5);
+    EXPECT_EQ(fifth.Text, "ABC00005");
+    EXPECT_EQ(fifth.Page, 1);
+    EXPECT_EQ(fifth.Row, 2);
+    EXPECT_EQ(fifth.Column, 2);
+    EXPECT_TRUE(fifth.Drawn);
+    // Column 2 starts at 10 + 330, row 2 at 35 + 180; the slice's content is
+    // centred: (170 - 70 - 20 - 2) / 2 = 39 dots down to the bars.
+    TBarcode code128 = NewPageBarcode();
+    code128.setTyp(bcCode128A);
+    code128.setText("ABC00005");
+    const int width = code128.Width();
+    const int left = 340 + (320 - width) / 2;
+    EXPECT_EQ(fifth.Bars, (TDotBox{left, 35 + 180 + 39, left + width, 35 + 180 + 39 + 71}));
+    EXPECT_EQ(fifth.QuietLeft, 20);
+    EXPECT_EQ(fifth.QuietRight, 20);
+    const TSymbolReport& last = c.Report.Pages[1].Symbols[1];
+    EXPECT_EQ(last.ListLine, 26);
+    EXPECT_EQ(last.Page, 2);
+    EXPECT_EQ(last.Row, 1);
+    EXPECT_EQ(last.Column, 2);
+}
+
+TEST(CompositionReport, QuietZonesFollowTheSymbology) {
+    const std::vector<std::tuple<TBarcodeType, int, int>> cases = {
+        {bcCode39, 10, 10},      {bcCode128C, 10, 10}, {bcCode_2_5_matrix, 10, 10},
+        {bcCodeCodabar, 10, 10}, {bcCodeMSI, 10, 10},  {bcCodeEAN13, 11, 7},
+        {bcCodeEAN8, 7, 7},
+    };
+    for (const auto& [type, left, right] : cases) {
+        SCOPED_TRACE(static_cast<int>(type));
+        EXPECT_EQ(QuietZoneModules(type).Left, left);
+        EXPECT_EQ(QuietZoneModules(type).Right, right);
+    }
+}
+
+TEST(LayoutChecks, TheDefaultLayoutWithEightCharacterCodesOverlapsEverywhere) {
+    TTxm txm;
+    txm.Type = bcCode128A;
+    const Composed c = ComposeAndCheck(txm, Codes(77), true);
+    ASSERT_EQ(c.Report.Pages[0].Symbols.size(), 77u);
+    for (const TSymbolReport& s : c.Report.Pages[0].Symbols) {
+        SCOPED_TRACE(s.ListLine);
+        EXPECT_TRUE(ReasonsOf(s).contains(R::OverlapsSymbol));
+        EXPECT_TRUE(s.Fails());
+    }
+    EXPECT_EQ(CountPassed(c.Report).Passed, 0);
+    EXPECT_EQ(CountPassed(c.Report).Total, 77);
+}
+
+TEST(LayoutChecks, AGoodSheetPassesWithoutWarnings) {
+    const Composed c = ComposeAndCheck(GoodSheet(), Codes(48), false);
+    for (const TReportedPage& page : c.Report.Pages)
+        for (const TSymbolReport& s : page.Symbols) EXPECT_THAT(s.Findings, testing::IsEmpty());
+    EXPECT_EQ(CountPassed(c.Report).Passed, 48);
+}
+
+struct Case {
+    const char* Name;
+    std::function<void(TTxm&, TPageMetrics&, std::vector<std::string>&, bool&)> Change;
+    std::size_t Symbol;  // which symbol of page 1 to look at
+    std::set<R> Expected;
+    TSeverity Worst;
+};
+
+TEST(LayoutChecks, EachFaultGivesItsReason) {
+    const std::vector<Case> cases = {
+        {"letters in EAN-13",
+         [](TTxm& t, TPageMetrics&, auto& codes, bool&) {
+             t.Type = bcCodeEAN13;
+             codes = {"12345ABC9012"};
+         },
+         0,
+         {R::BarsNotDrawn},
+         TSeverity::Failure},
+        {"a symbol cut at the page's bottom edge",
+         [](TTxm& t, TPageMetrics&, auto& codes, bool&) {
+             t.Rows = 1;
+             t.H1 = 1400;
+             codes = {"ABC00001"};
+         },
+         0,
+         {R::CutByPrintableArea},
+         TSeverity::Failure},
+        {"a quiet zone past the left edge",
+         [](TTxm& t, TPageMetrics&, auto& codes, bool&) {
+             t.W1 = 0;
+             t.W = 270;
+             codes = {"ABC00001"};
+         },
+         0,
+         {R::QuietZonePastEdge},
+         TSeverity::Failure},
+        {"another row's text on the bars",
+         [](TTxm& t, TPageMetrics&, auto& codes, bool&) {
+             t.Cols = 1;
+             t.H2 = -80;
+             codes = {"ABC00001", "ABC00002"};
+         },
+         1,
+         {R::OverlapsText},
+         TSeverity::Failure},
+        {"module 1 at 1200 dpi",
+         [](TTxm& t, TPageMetrics& m, auto&, bool&) {
+             t.Module = 1;
+             t.Height = 400;
+             t.H = 500;
+             t.Rows = 2;
+             m = {4800, 7000, 1200, 1200};
+         },
+         0,
+         {R::ModuleTooNarrow},
+         TSeverity::Warning},
+        {"bars shorter than 6.35 mm",
+         [](TTxm& t, TPageMetrics&, auto&, bool&) { t.Height = 62; },
+         0,
+         {R::BarsTooShort},
+         TSeverity::Warning},
+        {"bars shorter than 15 % of a wide symbol",
+         [](TTxm& t, TPageMetrics&, auto& codes, bool&) {
+             t.Module = 5;
+             t.W = 640;
+             t.W1 = 100;
+             t.Cols = 1;
+             codes = {"ABC00001"};
+         },
+         0,
+         {R::BarsTooShort},
+         TSeverity::Warning},
+        {"a grid line through the bars",
+         [](TTxm& t, TPageMetrics&, auto& codes, bool& grid) {
+             t.W = 200;
+             t.W1 = 400;
+             t.Cols = 1;
+             grid = true;
+             codes = {"ABC00001"};
+         },
+         0,
+         {R::GridCrossesBars},
+         TSeverity::Warning},
+        {"the frame inside a quiet zone",
+         [](TTxm& t, TPageMetrics&, auto& codes, bool& grid) {
+             t.W = 270;
+             t.Cols = 1;
+             grid = true;
+             codes = {"ABC00001"};
+         },
+         0,
+         {R::QuietZoneNarrow},
+         TSeverity::Warning},
+        {"a copy's text into the next copy's bars",
+         [](TTxm& t, TPageMetrics&, auto& codes, bool&) {
+             t.Num = 2;
+             t.H = 160;
+             codes = {"ABC00001"};
+         },
+         1,
+         {R::TextCrossesBars},
+         TSeverity::Warning},
+    };
+    for (const Case& row : cases) {
+        SCOPED_TRACE(row.Name);
+        TTxm txm = GoodSheet();
+        TPageMetrics metrics;
+        std::vector<std::string> codes = Codes(3);
+        bool grid = false;
+        row.Change(txm, metrics, codes, grid);
+        const Composed c = ComposeAndCheck(txm, codes, grid, metrics);
+        ASSERT_GT(c.Report.Pages.at(0).Symbols.size(), row.Symbol);
+        const TSymbolReport& s = c.Report.Pages[0].Symbols[row.Symbol];
+        EXPECT_EQ(ReasonsOf(s), row.Expected);
+        EXPECT_EQ(s.Fails(), row.Worst == TSeverity::Failure);
+        EXPECT_TRUE(s.Fails() || s.Warns());
+    }
+}
+
+TEST(LayoutChecks, TheEncodersMessageIsTheDetail) {
+    TTxm txm = GoodSheet();
+    txm.Type = bcCodeEAN13;
+    const Composed c = ComposeAndCheck(txm, {"ABC"}, false);
+    const TSymbolReport& s = c.Report.Pages[0].Symbols[0];
+    EXPECT_FALSE(s.Drawn);
+    ASSERT_EQ(s.Findings.size(), 1u);
+    EXPECT_EQ(s.Findings[0].Detail, "Barcode must be numeric");
+    // The text is still written, the bars are not.
+    EXPECT_EQ(c.Printer.Pages[0].Marks.size(), 1u);
+}
+
+TEST(LayoutChecks, ABlockWhollyBelowThePageIsToldAsCut) {
+    TTxm txm = GoodSheet();
+    txm.Rows = 10;
+    const Composed c = ComposeAndCheck(txm, Codes(30), false);
+    const auto& symbols = c.Report.Pages[0].Symbols;
+    ASSERT_EQ(symbols.size(), 30u);
+    EXPECT_FALSE(symbols[29].Drawn);
+    EXPECT_EQ(ReasonsOf(symbols[29]), std::set<R>{R::CutByPrintableArea});
+}
+
+}  // namespace

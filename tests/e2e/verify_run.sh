@@ -1,0 +1,69 @@
+#!/usr/bin/env bash
+# tarrowby LIST /verify, and /verify after the arguments of /pdf and /pc:
+# every symbol read back from the dots the printer would print.
+source "$(dirname "$0")/common.sh"
+tarrowby=$1
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+install_program "$tarrowby" "$work/bin"
+cd "$work"
+unset DISPLAY WAYLAND_DISPLAY QT_QPA_PLATFORM
+export CUPS_SERVER="$work/no-printer.sock"
+
+# The default layout (100 x 100-dot blocks 20 dots apart) with Code 128 and
+# 8-character codes: every symbol runs into its neighbours.
+printf '[Txm]\r\nType=5\r\n' >bin/APP.INI
+make_codes 30 ABC list.txt
+status=0
+bin/tarrowby list.txt /verify >report.txt 2>stderr.txt || status=$?
+[ "$status" = 3 ] || fail "crowded layout: exit status $status ($(cat stderr.txt))"
+[ "$(tail -1 report.txt)" = "0 of 30 symbols verified" ] || fail "crowded summary: $(tail -1 report.txt)"
+[ "$(grep -c '与其他条码重叠' report.txt)" = 30 ] || fail "not every symbol told as overlapping: $(head -3 report.txt)"
+grep -q "^7	ABC00007	1	1	7	.*错误：条码或其空白区与其他条码重叠" report.txt || fail "line, code, page, row, column: $(sed -n 7p report.txt)"
+
+# A good 3 x 8 sheet of the same codes on the no-printer page.
+cat >sheet.TXM <<'INI'
+[Txm]
+Type=5
+W=300
+W1=20
+W2=20
+H=150
+H1=60
+H2=30
+Cols=3
+Rows=8
+Height=70
+Module=2
+INI
+status=0
+bin/tarrowby list.txt /verify sheet.TXM >report.txt 2>stderr.txt || status=$?
+[ "$status" = 0 ] || fail "good sheet: exit status $status ($(head -3 report.txt))"
+[ "$(cat report.txt)" = "30 of 30 symbols verified" ] || fail "good sheet: $(head -3 report.txt)"
+
+# One code that EAN-13 cannot draw: /pdf ... /verify leaves the old PDF as
+# it was, /pdf alone writes it and tells the failure on standard error.
+sed -e 's/Type=5/Type=14/' sheet.TXM >ean.TXM
+printf '4006381333931\r\n400638133393X\r\n' >ean.txt
+echo "old file" >out.pdf
+cp out.pdf out.before
+status=0
+bin/tarrowby ean.txt /pdf out.pdf ean.TXM /verify >stdout.txt 2>stderr.txt || status=$?
+[ "$status" = 3 ] || fail "/pdf /verify: exit status $status ($(cat stderr.txt))"
+cmp -s out.pdf out.before || fail "/pdf /verify changed the old PDF"
+[ ! -s stdout.txt ] || fail "/pdf /verify wrote to standard output"
+grep -q "^2	400638133393X	1	1	2	错误：条码无法绘制 (Barcode must be numeric)" stderr.txt ||
+  fail "/pdf /verify: $(cat stderr.txt)"
+
+bin/tarrowby ean.txt /pdf out.pdf ean.TXM 2>stderr.txt || fail "/pdf: exit status $?"
+[ "$(pdf_pages out.pdf)" = 1 ] || fail "/pdf wrote no PDF"
+grep -q "400638133393X" stderr.txt || fail "/pdf did not tell the failure: $(cat stderr.txt)"
+
+# /pc /verify refuses before it reaches the printer (there is none here:
+# printing would fail with status 1).
+printf '[Txm]\r\nType=14\r\nW=300\r\nH=150\r\nHeight=70\r\n' >bin/APP.INI
+status=0
+bin/tarrowby ean.txt /pc /verify >/dev/null 2>stderr.txt || status=$?
+[ "$status" = 3 ] || fail "/pc /verify: exit status $status ($(cat stderr.txt))"
+echo "verify_run: ok"
