@@ -1,26 +1,16 @@
 #include "app/CommandLine.h"
 
-namespace {
-
-// Blanks and control characters go at both ends, as the command line's
-// quoting may leave them around a switch.
-QString TrimBlanks(const QString& text) {
-    qsizetype begin = 0;
-    qsizetype end = text.size();
-    while (begin < end && text[begin].unicode() <= u' ') ++begin;
-    while (end > begin && text[end - 1].unicode() <= u' ') --end;
-    return text.mid(begin, end - begin);
-}
-
-}  // namespace
+#include "text/PlainText.h"
 
 TCommandLine ParseCommandLine(const QStringList& arguments) {
     TCommandLine commandLine;
     commandLine.ListArgument = arguments.value(0);
-    const QString runSwitch = TrimBlanks(arguments.value(1).toLower());
-    if (runSwitch == QLatin1String("/pc")) commandLine.Mode = RunMode::PrintAndExit;
-    if (runSwitch == QLatin1String("/p")) commandLine.Mode = RunMode::PrintThenShow;
-    if (runSwitch == QLatin1String("/pdf")) {
+    // Blanks and control characters go at both ends, as the command line's
+    // quoting may leave them around a switch.
+    const std::string runSwitch = TrimBlanks(arguments.value(1).toStdString());
+    if (SameTextIgnoringCase(runSwitch, "/pc")) commandLine.Mode = RunMode::PrintAndExit;
+    if (SameTextIgnoringCase(runSwitch, "/p")) commandLine.Mode = RunMode::PrintThenShow;
+    if (SameTextIgnoringCase(runSwitch, "/pdf")) {
         commandLine.Mode = RunMode::PrintAndExit;
         commandLine.WritePdf = true;
         commandLine.PdfFile = arguments.value(2);

@@ -9,6 +9,7 @@
 #include <QVBoxLayout>
 
 #include "app/FontFamilies.h"
+#include "text/IntegerText.h"
 
 namespace {
 

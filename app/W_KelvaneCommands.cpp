@@ -7,10 +7,10 @@
 #include "app/ApplicationTitle.h"
 #include "app/Dialogs.h"
 #include "app/LayoutPanel.h"
+#include "app/PreviewBox.h"
 #include "app/W_Kelvane.h"
 #include "files/LayoutFile.h"
 #include "files/ListFile.h"
-#include "output/PreviewBox.h"
 
 // The handlers of the commands whose work is the window's own.
 
