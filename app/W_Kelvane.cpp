@@ -179,6 +179,7 @@ void TWin_Kelvane::createPanels() {
     PreviewBox_Txm->setWhatsThis(QStringLiteral("修改排版设置和更改条码内容后请刷新"));
     connect(PreviewBox_Txm, &TPreviewBox::PrinterPreviewChanged, this,
             &TWin_Kelvane::PreviewBox_TxmPrinterPreviewChanged);
+    connect(PreviewBox_Txm, &TPreviewBox::PageTurnRequested, this, &TWin_Kelvane::GoToPage);
 
     auto* lower = new QHBoxLayout;
     lower->setContentsMargins(0, 0, 0, 0);
