@@ -41,6 +41,10 @@ int Run(const TCommandLine& commandLine, const QString& applicationDir, std::ost
         if (!IsExistingFile(layoutFile)) throw CannotOpenFile(layoutFile);
         ReadLayout(layoutFile, txm);
     }
+    // Made before the list is read and composed, so that a folder that
+    // cannot be written is told at once and not after the whole list.
+    std::unique_ptr<FileReplacement> pdfFile;
+    if (commandLine.WritePdf) pdfFile = OpenPdfFile(commandLine.PdfFile);
     const std::vector<std::string> barcodeList = LoadBarcodeList(txm);
 
     QPrinter printer(QPrinter::HighResolution);
@@ -57,7 +61,7 @@ int Run(const TCommandLine& commandLine, const QString& applicationDir, std::ost
         return 0;
     }
     if (commandLine.WritePdf)
-        WritePdf(pages, commandLine.PdfFile);
+        WritePdf(pages, *pdfFile, commandLine.PdfFile);
     else
         PrintAll(pages, printer);
     return 0;
