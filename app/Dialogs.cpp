@@ -10,6 +10,7 @@
 
 #include "app/ApplicationTitle.h"
 #include "app/ErrorBox.h"
+#include "app/FileDialogColumns.h"
 #include "app/PrinterSetupDialog.h"
 #include "app/W_UnitConvert.h"
 #include "app/about/W_About.h"
@@ -27,6 +28,7 @@ QString RunFileDialog(QWidget* parent, const QString& filter, const QString& pre
     // dialogs would hide "list.txt".
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     if (!preset.isEmpty()) dialog.selectFile(preset);
+    ShowFileDialogColumnsWhole(dialog);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return QString();
     return dialog.selectedFiles().constFirst();
 }

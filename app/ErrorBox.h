@@ -1,7 +1,9 @@
 #pragma once
 
 #include <QString>
+#include <memory>
 
+class QMessageBox;
 class QWidget;
 
 // The message as the error box shows it: a full stop is appended when the
@@ -9,5 +11,14 @@ class QWidget;
 // digit or a Chinese character gets one, one ending in "!" or ")" does not).
 QString ErrorBoxText(const QString& message);
 
-// The standard error box: error icon, the application title as caption.
+// The width an error box keeps so that a window manager can show its whole
+// caption: the caption in a bold title font, the window icon and the title
+// bar's buttons.
+int ErrorBoxCaptionRoom();
+
+// The standard error box, not yet shown: error icon, the application title
+// as caption, at least as wide as its caption.
+std::unique_ptr<QMessageBox> NewErrorBox(QWidget* parent, const QString& message);
+
+// Shows the standard error box and waits until it is closed.
 void ShowErrorBox(QWidget* parent, const QString& message);

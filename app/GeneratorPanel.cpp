@@ -105,10 +105,18 @@ TGeneratorPanel::TGeneratorPanel(QPlainTextEdit* list, QWidget* parent)
     column->addWidget(RadioGroup_Change);
     column->addLayout(buttons);
     column->addStretch();
-    // The designed 205 pixels, or what the fields need in the system's font,
-    // so that a short window shrinks the list below, never the rule buttons.
-    setMinimumHeight(std::max(DesignHeight, sizeHint().height()));
+    // A short window shrinks the list below, never the generator.
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+}
+
+QSize TGeneratorPanel::sizeHint() const {
+    const QSize fields = QWidget::sizeHint();
+    return {fields.width(), std::max(DesignHeight, fields.height())};
+}
+
+QSize TGeneratorPanel::minimumSizeHint() const {
+    const QSize fields = QWidget::minimumSizeHint();
+    return {fields.width(), std::max(DesignHeight, fields.height())};
 }
 
 int TGeneratorPanel::RuleIndex() const {

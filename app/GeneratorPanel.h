@@ -18,6 +18,11 @@ class TGeneratorPanel : public QWidget {
 public:
     explicit TGeneratorPanel(QPlainTextEdit* list, QWidget* parent = nullptr);
 
+    // The designed 205 pixels, or what the fields need in the font the panel
+    // has once it stands in the window, whichever is more.
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
     // The selected rule item, -1 when none is selected.
     int RuleIndex() const;
     // An index outside the three items selects none.

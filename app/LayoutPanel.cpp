@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QVBoxLayout>
 
+#include "app/FontFamilies.h"
 #include "layout/PageGrid.h"
 #include "text/IntegerText.h"
 
@@ -92,6 +93,8 @@ TLayoutPanel::TLayoutPanel(QWidget* parent)
 
     ComboBox_FontName =
         AddCombo(textRow, "ComboBox_FontName", "文本字体:", "修饰符与条形号码的字体");
+    // A family the user picks replaces the stored name for good.
+    connect(ComboBox_FontName, &QComboBox::activated, this, [this] { FStoredFontName.clear(); });
     Edit_FontSize =
         AddEdit(textRow, "Edit_FontSize", "尺寸:", "字体的大小", NumberWidth, Tint::None);
     CheckBox_FontBold = new QCheckBox(QStringLiteral("粗体"));
@@ -159,6 +162,24 @@ void TLayoutPanel::SetFontNames(const QStringList& families) {
     ComboBox_FontName->addItems(families);
 }
 
+// A stored name the list holds is selected as it is. One it does not hold
+// (another foundry's spelling, or a typeface that is not installed, such as
+// "Arial" on most Linux systems) shows the family that the text is drawn
+// with, and the name itself stays in the record until the user picks another.
+void TLayoutPanel::ShowFontName(const QString& stored) {
+    int index = ComboBox_FontName->findText(stored, Qt::MatchFixedString);
+    FStoredFontName.clear();
+    FStoredFontShownAt = -1;
+    if (index < 0 && !stored.trimmed().isEmpty()) {
+        index = ComboBox_FontName->findText(FamilyWithoutFoundry(stored), Qt::MatchFixedString);
+        if (index < 0)
+            index = ComboBox_FontName->findText(DrawnFontFamily(stored), Qt::MatchFixedString);
+        FStoredFontName = stored;
+        FStoredFontShownAt = index;
+    }
+    ComboBox_FontName->setCurrentIndex(index);
+}
+
 void TLayoutPanel::SettingsToFields(const TTxm& txm) {
     IntToField(Edit_TxmH, txm.H);
     IntToField(Edit_TxmW, txm.W);
@@ -175,8 +196,7 @@ void TLayoutPanel::SettingsToFields(const TTxm& txm) {
     Edit_LeftChar->setText(QString::fromStdString(txm.LeftChar));
     Edit_RightChar->setText(QString::fromStdString(txm.RightChar));
     ComboBox_TxmType->setCurrentIndex(SymbologyToIndex(txm.Type));
-    ComboBox_FontName->setCurrentIndex(
-        ComboBox_FontName->findText(QString::fromStdString(txm.FontName), Qt::MatchFixedString));
+    ShowFontName(QString::fromStdString(txm.FontName));
     CheckBox_FontBold->setChecked(txm.Bold != 0);
     ComboBox_QRLevel->setCurrentIndex(txm.QRLevel);
     ComboBox_DMShape->setCurrentIndex(txm.DMRectangular ? 1 : 0);
@@ -195,9 +215,12 @@ void TLayoutPanel::FieldsToSettings(TTxm& txm) const {
     txm.LeftChar = Edit_LeftChar->text().toStdString();
     txm.RightChar = Edit_RightChar->text().toStdString();
     txm.Type = IndexToSymbology(ComboBox_TxmType->currentIndex());
-    txm.FontName = ComboBox_FontName->currentIndex() < 0
-                       ? std::string()
-                       : ComboBox_FontName->currentText().toStdString();
+    if (!FStoredFontName.isEmpty() && ComboBox_FontName->currentIndex() == FStoredFontShownAt)
+        txm.FontName = FStoredFontName.toStdString();
+    else
+        txm.FontName = ComboBox_FontName->currentIndex() < 0
+                           ? std::string()
+                           : ComboBox_FontName->currentText().toStdString();
     txm.FontSize = FieldValue(Edit_FontSize);
     txm.Bold = CheckBox_FontBold->isChecked() ? 1 : 0;
     txm.Rows = FieldValue(Edit_Rows);

@@ -57,4 +57,9 @@ private:
     QLineEdit* AddEdit(QHBoxLayout* row, const char* name, const char* label, const char* hint,
                        int width, Tint tint);
     QComboBox* AddCombo(QHBoxLayout* row, const char* name, const char* label, const char* hint);
+    void ShowFontName(const QString& stored);
+
+    // A stored font name that no item spells, and the item shown for it.
+    QString FStoredFontName;
+    int FStoredFontShownAt = -1;
 };

@@ -1,9 +1,11 @@
 #include "app/PreviewBox.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QWheelEvent>
+#include <QScrollBar>
 #include <algorithm>
+#include <cmath>
 
 #include "output/page/PageReplay.h"
 
@@ -13,15 +15,19 @@ constexpr int PageMargin = 12;
 constexpr int ShadowOffset = 3;
 constexpr double ZoomFactor = 3;
 constexpr int DragDistance = 4;
+constexpr int ScrollStep = 20;
+// What the drawn pages may hold together: a few dozen pages shown whole, or
+// a few zoomed in.
+constexpr qsizetype DrawnBytes = 96 * 1024 * 1024;
 
 }  // namespace
 
-TPreviewBox::TPreviewBox(QWidget* parent) : QWidget(parent) {
+TPreviewBox::TPreviewBox(QWidget* parent) : QAbstractScrollArea(parent) {
     setObjectName(QStringLiteral("PreviewBox_Txm"));
-    setAutoFillBackground(true);
-    QPalette background = palette();
-    background.setColor(QPalette::Window, Qt::gray);
-    setPalette(background);
+    setFrameShape(QFrame::NoFrame);
+    setFocusPolicy(Qt::StrongFocus);
+    horizontalScrollBar()->setSingleStep(ScrollStep);
+    verticalScrollBar()->setSingleStep(ScrollStep);
     connect(&FRecorder, &PageRecorder::Changed, this, &TPreviewBox::RecordingChanged);
 }
 
@@ -29,49 +35,105 @@ void TPreviewBox::ShowPage(int n) {
     n = std::min(std::max(n, 1), PageCount());
     if (n == FCurrentPage) return;
     FCurrentPage = n;
-    update();
+    viewport()->update();
     emit PrinterPreviewChanged();
 }
 
 // A new document starts on page 1; further pages leave the page shown.
 void TPreviewBox::RecordingChanged() {
-    FImagePage = 0;
+    FDrawn.clear();
     FCurrentPage = std::clamp(FCurrentPage, 1, std::max(PageCount(), 1));
-    update();
+    UpdateScrollBars();
+    viewport()->update();
     emit PrinterPreviewChanged();
 }
 
+// Fitted to the room the preview has without scroll bars, so that showing
+// them never changes the scale.
 double TPreviewBox::ScaleFor(bool zoomed) const {
     const TPageMetrics& metrics = FRecorder.PageMetrics();
     if (metrics.PageWidth <= 0 || metrics.PageHeight <= 0) return 0;
-    const double fit = std::min(double(width() - 2 * PageMargin) / metrics.PageWidth,
-                                double(height() - 2 * PageMargin) / metrics.PageHeight);
+    const QSize room = maximumViewportSize();
+    const double fit = std::min(double(room.width() - 2 * PageMargin) / metrics.PageWidth,
+                                double(room.height() - 2 * PageMargin) / metrics.PageHeight);
     // Zoomed, a page shows three times larger, but never beyond one pixel a dot.
     return zoomed ? std::max(fit, std::min(1.0, ZoomFactor * fit)) : fit;
 }
 
-TPreviewBox::TPageView TPreviewBox::PageView() const {
+QSize TPreviewBox::PagePixels(double scale) const {
     const TPageMetrics& metrics = FRecorder.PageMetrics();
-    TPageView view;
-    view.Scale = ScaleFor(FZoomed);
-    view.Size = QSizeF(metrics.PageWidth * view.Scale, metrics.PageHeight * view.Scale);
-    const auto place = [](double room, double extent, double scrolled) {
-        if (extent + 2 * PageMargin <= room) return (room - extent) / 2;
-        return PageMargin - std::clamp(scrolled, 0.0, extent + 2 * PageMargin - room);
+    return {int(std::lround(metrics.PageWidth * scale)),
+            int(std::lround(metrics.PageHeight * scale))};
+}
+
+QPoint TPreviewBox::PageOrigin(const QSize& pixels) const {
+    const auto place = [](int room, int extent, int scrolled) {
+        return extent + 2 * PageMargin <= room ? (room - extent) / 2 : PageMargin - scrolled;
     };
-    view.Origin = QPointF(place(width(), view.Size.width(), FScroll.x()),
-                          place(height(), view.Size.height(), FScroll.y()));
-    return view;
+    return {place(viewport()->width(), pixels.width(), horizontalScrollBar()->value()),
+            place(viewport()->height(), pixels.height(), verticalScrollBar()->value())};
+}
+
+void TPreviewBox::UpdateScrollBars() {
+    const QSize pixels = PageCount() > 0 ? PagePixels(ScaleFor(FZoomed)) : QSize();
+    const auto fit = [](QScrollBar* bar, int extent, int room) {
+        bar->setRange(0, std::max(0, extent + 2 * PageMargin - room));
+        bar->setPageStep(room);
+    };
+    // Showing one bar narrows the room for the other: twice settles it.
+    for (int pass = 0; pass < 2; ++pass) {
+        fit(horizontalScrollBar(), pixels.width(), viewport()->width());
+        fit(verticalScrollBar(), pixels.height(), viewport()->height());
+    }
+}
+
+void TPreviewBox::resizeEvent(QResizeEvent* event) {
+    QAbstractScrollArea::resizeEvent(event);
+    UpdateScrollBars();
+}
+
+void TPreviewBox::scrollContentsBy(int, int) {
+    viewport()->update();
 }
 
 void TPreviewBox::paintEvent(QPaintEvent*) {
+    QPainter painter(viewport());
+    painter.fillRect(viewport()->rect(), Qt::gray);
     if (FCurrentPage < 1 || FCurrentPage > PageCount()) return;
-    const TPageView view = PageView();
-    if (view.Scale <= 0 || view.Size.toSize().isEmpty()) return;
-    QPainter painter(this);
-    painter.fillRect(QRectF(view.Origin + QPointF(ShadowOffset, ShadowOffset), view.Size),
-                     Qt::darkGray);
-    painter.drawImage(view.Origin, PageImage(view.Size.toSize()));
+    const QSize pixels = PagePixels(ScaleFor(FZoomed));
+    if (pixels.isEmpty()) return;
+    const QPoint origin = PageOrigin(pixels);
+    painter.fillRect(QRect(origin + QPoint(ShadowOffset, ShadowOffset), pixels), Qt::darkGray);
+    painter.drawImage(origin, PageImage(pixels));
+}
+
+const QImage& TPreviewBox::PageImage(const QSize& pixels) {
+    const auto drawn = std::find_if(FDrawn.begin(), FDrawn.end(), [&](const TDrawnPage& page) {
+        return page.Page == FCurrentPage && page.Image.size() == pixels;
+    });
+    if (drawn != FDrawn.end()) {
+        FDrawn.splice(FDrawn.begin(), FDrawn, drawn);
+        return FDrawn.front().Image;
+    }
+
+    const TPageMetrics& metrics = FRecorder.PageMetrics();
+    QImage image(pixels, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    {
+        QPainter painter(&image);
+        painter.scale(double(pixels.width()) / metrics.PageWidth,
+                      double(pixels.height()) / metrics.PageHeight);
+        // Bars thinner than a pixel stay visible as grey.
+        ReplayPage(FRecorder.Page(FCurrentPage - 1), painter, ReplayEdges::Smooth);
+    }
+    ++FPagesDrawn;
+    FDrawn.push_front({FCurrentPage, std::move(image)});
+    qsizetype bytes = 0;
+    for (auto page = FDrawn.begin(); page != FDrawn.end();) {
+        bytes += page->Image.sizeInBytes();
+        page = bytes > DrawnBytes && page != FDrawn.begin() ? FDrawn.erase(page) : std::next(page);
+    }
+    return FDrawn.front().Image;
 }
 
 void TPreviewBox::mousePressEvent(QMouseEvent* event) {
@@ -84,7 +146,9 @@ void TPreviewBox::mouseMoveEvent(QMouseEvent* event) {
     const QPoint position = event->position().toPoint();
     FDragged = FDragged || (position - FPressPosition).manhattanLength() > DragDistance;
     if (!FDragged) return;
-    ScrollBy(FPressPosition - position);
+    const QPoint delta = FPressPosition - position;
+    horizontalScrollBar()->setValue(horizontalScrollBar()->value() + delta.x());
+    verticalScrollBar()->setValue(verticalScrollBar()->value() + delta.y());
     FPressPosition = position;
 }
 
@@ -92,36 +156,66 @@ void TPreviewBox::mouseReleaseEvent(QMouseEvent* event) {
     if (FDragged || event->button() != Qt::LeftButton || PageCount() < 1) return;
     // Keep the point clicked under the mouse.
     const QPointF clicked = event->position();
-    const TPageView before = PageView();
-    const QPointF onPage = (clicked - before.Origin) / before.Scale;
+    const double before = ScaleFor(FZoomed);
+    const QPointF onPage = (clicked - PageOrigin(PagePixels(before))) / before;
     FZoomed = !FZoomed;
-    FScroll = onPage * ScaleFor(FZoomed) - clicked + QPointF(PageMargin, PageMargin);
-    update();
+    UpdateScrollBars();
+    const QPointF scrolled = onPage * ScaleFor(FZoomed) - clicked + QPointF(PageMargin, PageMargin);
+    horizontalScrollBar()->setValue(int(std::lround(scrolled.x())));
+    verticalScrollBar()->setValue(int(std::lround(scrolled.y())));
+    viewport()->update();
     emit PrinterPreviewChanged();
 }
 
-void TPreviewBox::wheelEvent(QWheelEvent* event) {
-    ScrollBy(-event->angleDelta() / 2);
-}
-
-void TPreviewBox::ScrollBy(const QPointF& delta) {
-    FScroll = -PageView().Origin + QPointF(PageMargin, PageMargin) + delta;
-    update();
-}
-
-const QImage& TPreviewBox::PageImage(const QSize& size) {
-    if (FImagePage == FCurrentPage && FPageImage.size() == size) return FPageImage;
-    const TPageMetrics& metrics = FRecorder.PageMetrics();
-    // Pages are black on white; grey levels keep a 600 dpi sheet small.
-    QImage image(metrics.PageWidth, metrics.PageHeight, QImage::Format_Grayscale8);
-    image.fill(Qt::white);
-    {
-        QPainter painter(&image);
-        ReplayPage(FRecorder.Page(FCurrentPage - 1), painter);
+// Zoomed, the keys move over the page; shown whole, the page keys turn pages.
+void TPreviewBox::keyPressEvent(QKeyEvent* event) {
+    QScrollBar* across = horizontalScrollBar();
+    QScrollBar* down = verticalScrollBar();
+    const auto move = [](QScrollBar* bar, QAbstractSlider::SliderAction action) {
+        bar->triggerAction(action);
+    };
+    switch (event->key()) {
+        case Qt::Key_Left:
+            move(across, QAbstractSlider::SliderSingleStepSub);
+            break;
+        case Qt::Key_Right:
+            move(across, QAbstractSlider::SliderSingleStepAdd);
+            break;
+        case Qt::Key_Up:
+            move(down, QAbstractSlider::SliderSingleStepSub);
+            break;
+        case Qt::Key_Down:
+            move(down, QAbstractSlider::SliderSingleStepAdd);
+            break;
+        case Qt::Key_PageUp:
+            if (FZoomed)
+                move(down, QAbstractSlider::SliderPageStepSub);
+            else
+                emit PageTurnRequested(-1);
+            break;
+        case Qt::Key_PageDown:
+            if (FZoomed)
+                move(down, QAbstractSlider::SliderPageStepAdd);
+            else
+                emit PageTurnRequested(+1);
+            break;
+        case Qt::Key_Home:
+            if (FZoomed) {
+                move(across, QAbstractSlider::SliderToMinimum);
+                move(down, QAbstractSlider::SliderToMinimum);
+            } else {
+                emit PageTurnRequested(1 - FCurrentPage);
+            }
+            break;
+        case Qt::Key_End:
+            if (FZoomed)
+                move(down, QAbstractSlider::SliderToMaximum);
+            else
+                emit PageTurnRequested(PageCount() - FCurrentPage);
+            break;
+        default:
+            QAbstractScrollArea::keyPressEvent(event);
+            return;
     }
-    while (image.width() >= 2 * size.width() && image.height() >= 2 * size.height())
-        image = image.scaled(image.size() / 2, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    FPageImage = image.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    FImagePage = FCurrentPage;
-    return FPageImage;
+    event->accept();
 }

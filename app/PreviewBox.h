@@ -1,17 +1,23 @@
 #pragma once
 
+#include <QAbstractScrollArea>
 #include <QImage>
 #include <QPrinter>
-#include <QWidget>
+#include <list>
 
 #include "output/page/PageRecorder.h"
 
 // The preview: owns the virtual printer that composition records into and
 // that printer's own printer object, and shows one recorded page at a time,
-// scaled to fit; a click zooms in on the point clicked and out again,
-// dragging and the wheel scroll the zoomed page. Pages are counted from 1; CurrentPage is 0 only
-// while nothing is recorded and a page was asked for.
-class TPreviewBox : public QWidget {
+// scaled to fit. A click zooms in on the point clicked and out again; the
+// zoomed page scrolls with its scroll bars, by dragging, with the wheel and
+// with the keys. Pages are counted from 1; CurrentPage is 0 only while
+// nothing is recorded and a page was asked for.
+//
+// A page is replayed at the scale it is shown at, only when it is shown, and
+// what was drawn is kept per page and size, so that turning back to a page
+// or zooming out again costs no drawing.
+class TPreviewBox : public QAbstractScrollArea {
     Q_OBJECT
 public:
     explicit TPreviewBox(QWidget* parent = nullptr);
@@ -26,41 +32,46 @@ public:
     // repaints and notifies, asking for the page shown does nothing.
     void ShowPage(int n);
     bool Zoomed() const { return FZoomed; }
+    // How many pages have been replayed since the preview was made.
+    int PagesDrawn() const { return FPagesDrawn; }
 
 signals:
     // The recording, the page shown or the zoom has changed.
     void PrinterPreviewChanged();
+    // PageUp, PageDown, Home or End while the page is shown whole: turn by
+    // delta pages, as the page commands do.
+    void PageTurnRequested(int delta);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
-    void wheelEvent(QWheelEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void scrollContentsBy(int dx, int dy) override;
 
 private:
-    // Where the page stands on the widget and how large.
-    struct TPageView {
-        double Scale = 0;
-        QPointF Origin;
-        QSizeF Size;
+    struct TDrawnPage {
+        int Page = 0;
+        QImage Image;
     };
-    TPageView PageView() const;
+
     double ScaleFor(bool zoomed) const;
-    void ScrollBy(const QPointF& delta);
+    QSize PagePixels(double scale) const;
+    // The page's top left corner in the viewport.
+    QPoint PageOrigin(const QSize& pixels) const;
+    void UpdateScrollBars();
     void RecordingChanged();
-    // The page shown, drawn one dot per pixel and reduced to `size` by
-    // halving, so that one-dot lines stay visible as grey instead of
-    // dropping out.
-    const QImage& PageImage(const QSize& size);
+    const QImage& PageImage(const QSize& pixels);
 
     PageRecorder FRecorder;
     QPrinter FPrinter{QPrinter::HighResolution};
     int FCurrentPage = 1;
-    QImage FPageImage;
-    int FImagePage = 0;
     bool FZoomed = false;
-    QPointF FScroll;  // widget pixels scrolled past the zoomed page's top left
+    // Most recently shown first.
+    std::list<TDrawnPage> FDrawn;
+    int FPagesDrawn = 0;
     QPoint FPressPosition;
     bool FDragged = false;
 };

@@ -120,6 +120,11 @@ void TWin_Kelvane::createMenus() {
     view->addAction(Action_Grid);
     view->addSeparator();
     view->addActions({Action_Txms, Action_SetupBar});
+    // A style draws a checked item that has an icon as a framed icon, with no
+    // check mark; in the menu these three show the check mark instead (the
+    // tool bar keeps their icons, pressed while checked).
+    for (QAction* toggle : {Action_Grid, Action_Txms, Action_SetupBar})
+        toggle->setIconVisibleInMenu(false);
 
     menuBar()->addMenu(QStringLiteral("编辑(&E)"))->addAction(Action_Clear);
     menuBar()->addMenu(QStringLiteral("帮助(&H)"))->addActions({Action_Help, Action_About});
@@ -131,7 +136,6 @@ void TWin_Kelvane::createToolBar() {
     ToolBar1->setMovable(false);
     ToolBar1->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
     ToolBar1->setIconSize(QSize(16, 16));
-    ToolBar1->setMinimumHeight(38);
     ToolBar1->setStyleSheet(QStringLiteral(
         "QToolBar { border-top: 1px solid palette(mid); border-bottom: 1px solid palette(mid); }"));
     ToolBar1->addActions({Action_In, Action_Out});
@@ -178,6 +182,7 @@ void TWin_Kelvane::createPanels() {
     PreviewBox_Txm->setWhatsThis(QStringLiteral("修改排版设置和更改条码内容后请刷新"));
     connect(PreviewBox_Txm, &TPreviewBox::PrinterPreviewChanged, this,
             &TWin_Kelvane::PreviewBox_TxmPrinterPreviewChanged);
+    connect(PreviewBox_Txm, &TPreviewBox::PageTurnRequested, this, &TWin_Kelvane::GoToPage);
 
     auto* lower = new QHBoxLayout;
     lower->setContentsMargins(0, 0, 0, 0);
@@ -192,6 +197,11 @@ void TWin_Kelvane::createPanels() {
     column->addWidget(Panel_Tool);
     column->addLayout(lower, 1);
     setCentralWidget(central);
+    // In a short window the list gives way down to three lines of the
+    // window's font, so that the window keeps its design size with the
+    // generator whole above it.
+    ListBox_Txm->setMinimumHeight(3 * ListBox_Txm->fontMetrics().lineSpacing() +
+                                  2 * ListBox_Txm->frameWidth());
 }
 
 void TWin_Kelvane::createStatusBar() {

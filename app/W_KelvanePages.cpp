@@ -1,8 +1,10 @@
 #include <QAction>
+#include <QApplication>
 #include <QFileInfo>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPointer>
+#include <QScopeGuard>
 
 #include "app/ApplicationTitle.h"
 #include "app/Dialogs.h"
@@ -43,6 +45,9 @@ void TWin_Kelvane::ComposeFromList() {
     if (lines.empty()) return;
     PageRecorder& recorder = PreviewBox_Txm->Recorder();
     recorder.setPageMetrics(FPageMetrics);
+    // Composing does not return to the event loop: the cursor says it is busy.
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const auto restoreCursor = qScopeGuard([] { QApplication::restoreOverrideCursor(); });
     QPointer<TWin_ProgressBar> progress = new TWin_ProgressBar(this);
     try {
         ComposePages(FTxm, FPageMetrics, lines, Barcode1, Action_Grid->isChecked(), recorder,

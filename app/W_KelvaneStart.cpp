@@ -1,11 +1,11 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QFileInfo>
-#include <QFontDatabase>
 #include <QLineEdit>
 #include <QPrinter>
 
 #include "app/Dialogs.h"
+#include "app/FontFamilies.h"
 #include "app/GeneratorPanel.h"
 #include "app/LayoutPanel.h"
 #include "app/PreviewBox.h"
@@ -35,9 +35,7 @@ bool TWin_Kelvane::FormCreate(const TCommandLine& commandLine, const QString& ap
 void TWin_Kelvane::PrepareMainWindow(const TCommandLine& commandLine,
                                      const QString& applicationDir) {
     FApplicationDir = applicationDir.endsWith(u'/') ? applicationDir : applicationDir + u'/';
-    QStringList families = QFontDatabase::families();
-    families.sort();
-    Panel_Tool->SetFontNames(families);
+    Panel_Tool->SetFontNames(InstalledFontFamilies());
     const bool printerInstalled = PrinterInstalled();
     Action_Print->setEnabled(printerInstalled);
     Action_PrintSetup->setEnabled(printerInstalled);

@@ -1,9 +1,20 @@
 #include "app/W_ProgressBar.h"
 
+#include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QFrame>
 #include <QLabel>
 #include <QProgressBar>
 #include <QScreen>
+#include <QThread>
+#include <QWindow>
+
+namespace {
+
+// How long a window manager may take to put the window on screen.
+constexpr qint64 MappingMilliseconds = 1000;
+
+}  // namespace
 
 TWin_ProgressBar::TWin_ProgressBar(QWidget* owner)
     : QWidget(owner, Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint),
@@ -32,6 +43,16 @@ void TWin_ProgressBar::ProgressStart(const std::string& message, std::int32_t to
     if (const QScreen* screen = this->screen())
         move(screen->availableGeometry().center() - rect().center());
     show();
+    // The window manager maps the window in its own time, and a paint before
+    // that reaches nothing; the work that follows does not return to the
+    // event loop. So wait until the window is on screen, then paint it.
+    QElapsedTimer waiting;
+    waiting.start();
+    while (!(windowHandle() && windowHandle()->isExposed()) &&
+           waiting.elapsed() < MappingMilliseconds) {
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        QThread::msleep(2);
+    }
     repaint();
 }
 

@@ -364,9 +364,9 @@ void ReplayPage(const RecordedPage& page, MarkSurface& surface) {
     for (const PageMark& mark : page.Marks) std::visit(markPainter, mark);
 }
 
-void ReplayPage(const RecordedPage& page, QPainter& painter) {
+void ReplayPage(const RecordedPage& page, QPainter& painter, ReplayEdges edges) {
     painter.save();
-    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.setRenderHint(QPainter::Antialiasing, edges == ReplayEdges::Smooth);
     painter.setRenderHint(QPainter::TextAntialiasing, true);
     {
         PainterSurface surface(painter);

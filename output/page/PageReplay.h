@@ -12,6 +12,13 @@
 // one call per colour.
 void ReplayPage(const RecordedPage& page, MarkSurface& surface);
 
-// The same onto any painter from its current origin: the preview, a printer
-// or an image all go through here.
-void ReplayPage(const RecordedPage& page, QPainter& painter);
+// How mark edges meet the painter's pixels: Crisp fills whole pixels, as a
+// printer's dots are filled; Smooth covers pixels in part, for a page
+// shown smaller than its dots, where a bar narrower than a pixel must stay
+// visible as grey.
+enum class ReplayEdges { Crisp, Smooth };
+
+// The same onto any painter from its current origin and with its current
+// transformation: the preview, a printer or an image all go through here.
+void ReplayPage(const RecordedPage& page, QPainter& painter,
+                ReplayEdges edges = ReplayEdges::Crisp);

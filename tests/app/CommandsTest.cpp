@@ -1,7 +1,9 @@
 #include <QAction>
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QStatusBar>
 #include <QTest>
@@ -39,6 +41,9 @@ private slots:
     void HelpAndAboutGoThroughTheDesktop();
     void PrintThenShowAsksThePrintDialogFirst();
     void ClickZoomsAndDragScrollsThePreview();
+    void KeysTurnPagesOrScrollTheZoomedPage();
+    void PreviewDrawsOnlyThePagesShownAndKeepsThem();
+    void CursorIsBusyWhileComposing();
     void PrintOfAnEmptyListAsksNothing();
 };
 
@@ -233,22 +238,121 @@ void CommandsTest::ClickZoomsAndDragScrollsThePreview() {
     const QImage fitted = preview.grab().toImage();
 
     QSignalSpy notices(&preview, &TPreviewBox::PrinterPreviewChanged);
-    QTest::mouseClick(&preview, Qt::LeftButton, {}, QPoint(preview.width() / 2, 40));
+    QTest::mouseClick(preview.viewport(), Qt::LeftButton, {}, QPoint(preview.width() / 2, 40));
     QVERIFY(preview.Zoomed());
     QCOMPARE(notices.count(), 1);
     const QImage zoomed = preview.grab().toImage();
     QVERIFY(zoomed != fitted);
 
-    QTest::mousePress(&preview, Qt::LeftButton, {}, QPoint(100, 300));
-    QTest::mouseMove(&preview, QPoint(100, 200));
-    QTest::mouseRelease(&preview, Qt::LeftButton, {}, QPoint(100, 200));
+    QTest::mousePress(preview.viewport(), Qt::LeftButton, {}, QPoint(100, 300));
+    QTest::mouseMove(preview.viewport(), QPoint(100, 200));
+    QTest::mouseRelease(preview.viewport(), Qt::LeftButton, {}, QPoint(100, 200));
     QVERIFY(preview.Zoomed());
     QVERIFY(preview.grab().toImage() != zoomed);
 
-    QTest::mouseClick(&preview, Qt::LeftButton, {}, QPoint(100, 100));
+    QTest::mouseClick(preview.viewport(), Qt::LeftButton, {}, QPoint(100, 100));
     QVERIFY(!preview.Zoomed());
     QCOMPARE(preview.grab().toImage(), fitted);
     QCOMPARE(window.StatusPanel[2]->text(), QStringLiteral("当前第 1 页"));
+}
+
+// Shown whole, the page keys turn pages as the page commands do; zoomed in,
+// the page shows scroll bars and every key moves over it.
+void CommandsTest::KeysTurnPagesOrScrollTheZoomedPage() {
+    TWindowFixture fixture;
+    QVERIFY(fixture.Start());
+    TWin_Kelvane& window = *fixture.Window;
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    window.ListBox_Txm->setPlainText(NumberedList(155));
+    window.Action_Refresh->trigger();
+    TPreviewBox& preview = *window.PreviewBox_Txm;
+    QScrollBar& across = *preview.horizontalScrollBar();
+    QScrollBar& down = *preview.verticalScrollBar();
+    QVERIFY(!across.isVisible() && !down.isVisible());
+
+    const auto press = [&](Qt::Key key) { QTest::keyClick(&preview, key); };
+    press(Qt::Key_PageDown);
+    QCOMPARE(window.StatusPanel[2]->text(), QStringLiteral("当前第 2 页"));
+    QVERIFY(window.Action_PageUp->isEnabled());
+    press(Qt::Key_End);
+    QCOMPARE(window.StatusPanel[2]->text(), QStringLiteral("当前第 3 页"));
+    QVERIFY(!window.Action_PageDown->isEnabled());
+    press(Qt::Key_Home);
+    QCOMPARE(window.StatusPanel[2]->text(), QStringLiteral("当前第 1 页"));
+    press(Qt::Key_PageUp);
+    QCOMPARE(window.StatusPanel[2]->text(), QStringLiteral("当前第 1 页"));
+    QVERIFY(!window.Action_PageUp->isEnabled());
+
+    QTest::mouseClick(preview.viewport(), Qt::LeftButton, {}, QPoint(20, 20));
+    QVERIFY(preview.Zoomed());
+    QVERIFY(QTest::qWaitFor([&] { return across.isVisible() && down.isVisible(); }));
+    QVERIFY(down.maximum() > down.pageStep());
+    press(Qt::Key_Home);
+    QCOMPARE(down.value(), 0);
+    QCOMPARE(across.value(), 0);
+    press(Qt::Key_Down);
+    press(Qt::Key_Right);
+    QVERIFY(down.value() > 0);
+    QVERIFY(across.value() > 0);
+    const int stepped = down.value();
+    press(Qt::Key_PageDown);
+    QVERIFY(down.value() > stepped);
+    press(Qt::Key_End);
+    QCOMPARE(down.value(), down.maximum());
+    // Zoomed in, the page keys never turn the page.
+    QCOMPARE(window.StatusPanel[2]->text(), QStringLiteral("当前第 1 页"));
+    press(Qt::Key_Up);
+    QCOMPARE(down.value(), down.maximum() - down.singleStep());
+}
+
+// A page is replayed only when it is shown, and once for each size it is
+// shown at.
+void CommandsTest::PreviewDrawsOnlyThePagesShownAndKeepsThem() {
+    TWindowFixture fixture;
+    QVERIFY(fixture.Start());
+    TWin_Kelvane& window = *fixture.Window;
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    TPreviewBox& preview = *window.PreviewBox_Txm;
+    window.ListBox_Txm->setPlainText(NumberedList(155));
+    window.Action_Refresh->trigger();
+    const int before = preview.PagesDrawn();
+    preview.grab();
+    QCOMPARE(preview.PagesDrawn(), before + 1);
+    window.GoToPage(+1);
+    preview.grab();
+    window.GoToPage(-1);
+    const QImage first = preview.grab().toImage();
+    QCOMPARE(preview.PagesDrawn(), before + 2);
+
+    // Zoomed in and out again: one drawing at the larger scale, and the page
+    // shown whole as it was.
+    QTest::mouseClick(preview.viewport(), Qt::LeftButton, {}, QPoint(40, 40));
+    preview.grab();
+    QTest::mouseClick(preview.viewport(), Qt::LeftButton, {}, QPoint(40, 40));
+    QCOMPARE(preview.grab().toImage(), first);
+    QCOMPARE(preview.PagesDrawn(), before + 3);
+
+    // A new composition draws afresh (the progress window's first paint may
+    // have shown the page being recorded, too).
+    window.Action_Refresh->trigger();
+    preview.grab();
+    QVERIFY(preview.PagesDrawn() >= before + 4);
+}
+
+void CommandsTest::CursorIsBusyWhileComposing() {
+    TWindowFixture fixture;
+    QVERIFY(fixture.Start());
+    TWin_Kelvane& window = *fixture.Window;
+    QList<Qt::CursorShape> seen;
+    connect(&window.PreviewBox_Txm->Recorder(), &PageRecorder::Changed, this, [&] {
+        seen << (QApplication::overrideCursor() ? QApplication::overrideCursor()->shape()
+                                                : Qt::ArrowCursor);
+    });
+    window.ListBox_Txm->setPlainText(NumberedList(3));
+    window.Action_Refresh->trigger();
+    QVERIFY(!seen.isEmpty());
+    for (Qt::CursorShape shape : seen) QCOMPARE(shape, Qt::WaitCursor);
+    QVERIFY(!QApplication::overrideCursor());
 }
 
 // Nothing is recorded, so there is no page range to offer and nothing to print.

@@ -1,7 +1,6 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QFontDatabase>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -9,6 +8,7 @@
 #include <QTest>
 
 #include "WindowFixture.h"
+#include "app/FontFamilies.h"
 #include "app/LayoutPanel.h"
 #include "app/PreviewBox.h"
 
@@ -21,7 +21,6 @@ private slots:
     void SymbologyCaptionSelectsItsOwnSymbology();
     void FontNameMatchesWithoutCaseAndBoldCountsAsOne();
     void SymbolOptionsReachTheRecordAndTheFile();
-    void UnknownFontLeavesNoSelectionAndStoresEmpty();
     void SaveThenLoadLayoutShowsItWithoutRecomposing();
     void ALayoutFileThatCannotBeReadIsAnError();
 };
@@ -114,8 +113,7 @@ void FieldBindingTest::SymbolOptionsReachTheRecordAndTheFile() {
 }
 
 void FieldBindingTest::FontNameMatchesWithoutCaseAndBoldCountsAsOne() {
-    QStringList families = QFontDatabase::families();
-    families.sort();
+    const QStringList families = InstalledFontFamilies();
     QVERIFY(!families.isEmpty());
     const QString family = families.first();
     TWindowFixture fixture;
@@ -129,16 +127,6 @@ void FieldBindingTest::FontNameMatchesWithoutCaseAndBoldCountsAsOne() {
     window.Action_Refresh->trigger();
     QCOMPARE(QString::fromStdString(window.Txm().FontName), family);
     QCOMPARE(window.Txm().Bold, 1);
-}
-
-void FieldBindingTest::UnknownFontLeavesNoSelectionAndStoresEmpty() {
-    TWindowFixture fixture;
-    fixture.WriteFile("APP.INI", "[TextFont]\r\nName=No Such Typeface 4711\r\n");
-    QVERIFY(fixture.Start());
-    TWin_Kelvane& window = *fixture.Window;
-    QCOMPARE(window.Panel_Tool->ComboBox_FontName->currentIndex(), -1);
-    window.Action_Refresh->trigger();
-    QCOMPARE(window.Txm().FontName, std::string());
 }
 
 void FieldBindingTest::SaveThenLoadLayoutShowsItWithoutRecomposing() {

@@ -72,6 +72,9 @@ int main(int argc, char* argv[]) {
     layout.Edit_TxmModul->setText(QString::number(std::max(1, page.ResolutionX / 100)));
     layout.Edit_TxmHeight->setText(QString::number(page.ResolutionY / 2));
     layout.ComboBox_TxmType->setCurrentText(QStringLiteral("Code128B"));
+    // The text in the page's own default font: with the family drawn for
+    // "Arial" the decoder reports some symbols of these pages twice.
+    layout.ComboBox_FontName->setCurrentIndex(-1);
     window.ListBox_Txm->setPlainText(
         QStringLiteral("Page1-a\nPage1-b\nPage2-a\nPage2-b\nPage3-a\nPage3-b\nPage4-a"));
 

@@ -5,6 +5,7 @@
 #include <QPointer>
 #include <QProgressBar>
 #include <QTest>
+#include <QWindow>
 
 #include "app/W_ProgressBar.h"
 
@@ -45,6 +46,33 @@ TEST(ProgressBar, AnEmptyMessageKeepsTheDesignedText) {
     window->ProgressStart("", 10);
     EXPECT_EQ(window->Label1->text(), QStringLiteral("正在进行中，请稍候……"));
     EXPECT_EQ(window->ProgressBar1->maximum(), 10);
+    window->ProgressFinish();
+}
+
+// Counts the paints that reach a window while it is on screen.
+class ExposedPaints : public QObject {
+public:
+    int Count = 0;
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        auto* widget = static_cast<QWidget*>(watched);
+        if (event->type() == QEvent::Paint && widget->windowHandle() &&
+            widget->windowHandle()->isExposed())
+            ++Count;
+        return false;
+    }
+};
+
+// The work that follows does not return to the event loop: the window must be
+// on screen and painted before the start returns.
+TEST(ProgressBar, IsOnScreenAndPaintedWhenStartReturns) {
+    auto* window = new TWin_ProgressBar;
+    ExposedPaints paints;
+    window->installEventFilter(&paints);
+    window->ProgressStart("", 3);
+    ASSERT_TRUE(window->windowHandle());
+    EXPECT_TRUE(window->windowHandle()->isExposed());
+    EXPECT_GE(paints.Count, 1);
+    window->removeEventFilter(&paints);
     window->ProgressFinish();
 }
 

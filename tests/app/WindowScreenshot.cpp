@@ -1,6 +1,8 @@
-// Writes a picture of the main window at 1280 x 800 after a generated list
-// has been composed: the picture of the window in the documentation.
-//   window_screenshot OUT.png
+// Writes a picture of the main window after a generated list has been
+// composed: the pictures of the window in the documentation. The window is
+// shown at its design size of 809 x 554, or at the size given (1 1 for the
+// smallest it allows).
+//   window_screenshot OUT.png [WIDTH HEIGHT]
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
@@ -8,6 +10,7 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <cstdlib>
 #include <iostream>
 
 #include "ScriptedDialogs.h"
@@ -17,16 +20,17 @@
 
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
-    if (argc != 2) {
-        std::cerr << "usage: window_screenshot OUT.png\n";
+    if (argc != 2 && argc != 4) {
+        std::cerr << "usage: window_screenshot OUT.png [WIDTH HEIGHT]\n";
         return 2;
     }
+    const QSize size = argc == 4 ? QSize(std::atoi(argv[2]), std::atoi(argv[3])) : QSize(809, 554);
     QTemporaryDir folder;
     TScriptedDialogs dialogs;
     TWin_Kelvane window(dialogs);
     if (!window.FormCreate({}, folder.path())) return 1;
     window.showNormal();
-    window.resize(1280, 800);
+    window.resize(size);
 
     TLayoutPanel& layout = *window.Panel_Tool;
     layout.Edit_TxmW->setText(QStringLiteral("300"));
