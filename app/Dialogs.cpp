@@ -2,11 +2,13 @@
 
 #include <QDesktopServices>
 #include <QFileDialog>
+#include <QMainWindow>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QUrl>
 
 #include "app/ErrorBox.h"
+#include "app/OutsideLinks.h"
 #include "app/PrinterSetupDialog.h"
 #include "app/W_UnitConvert.h"
 #include "app/about/W_About.h"
@@ -61,6 +63,9 @@ bool TSystemDialogs::SetUpPrinter(QWidget* parent, QPrinter& printer) {
 
 void TSystemDialogs::ShowAbout(QWidget* parent) {
     TWin_About about(parent);
+    auto* window = qobject_cast<QMainWindow*>(parent);
+    QObject::connect(&about, &TWin_About::LinkFailed,
+                     [window](const QUrl& url) { SayCannotOpen(window, url); });
     about.exec();
 }
 
@@ -68,6 +73,6 @@ void TSystemDialogs::ConvertUnits(QWidget* parent, QLineEdit* field, int resolut
     ShowUnitConvert(field, resolution, parent);
 }
 
-void TSystemDialogs::OpenDocument(const QUrl& url) {
-    QDesktopServices::openUrl(url);
+bool TSystemDialogs::OpenDocument(const QUrl& url) {
+    return QDesktopServices::openUrl(url);
 }

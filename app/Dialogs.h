@@ -33,8 +33,9 @@ public:
     // Writes the dot count for a length typed in millimetres, centimetres or
     // inches into the field.
     virtual void ConvertUnits(QWidget* parent, QLineEdit* field, int resolution) = 0;
-    // Hands a document to the desktop's own viewer.
-    virtual void OpenDocument(const QUrl& url) = 0;
+    // Hands a document or an address to the desktop's own program; false
+    // when the desktop has none to open it with.
+    virtual bool OpenDocument(const QUrl& url) = 0;
 };
 
 class TSystemDialogs : public TDialogs {
@@ -46,5 +47,5 @@ public:
     bool SetUpPrinter(QWidget* parent, QPrinter& printer) override;
     void ShowAbout(QWidget* parent) override;
     void ConvertUnits(QWidget* parent, QLineEdit* field, int resolution) override;
-    void OpenDocument(const QUrl& url) override;
+    bool OpenDocument(const QUrl& url) override;
 };

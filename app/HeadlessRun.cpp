@@ -16,31 +16,19 @@
 
 namespace {
 
-// The list of the list file, when one is set and exists; without a window
-// there is no typed list to fall back on.
-std::vector<std::string> LoadBarcodeList(const TTxm& txm) {
-    if (!IsExistingFile(txm.DataFile)) return {};
-    return ListLines(ReadListText(txm.DataFile));
-}
-
 int Run(const TCommandLine& commandLine, const QString& applicationDir, std::ostream& errors) {
-    if (commandLine.WritePdf && commandLine.PdfFile.isEmpty()) {
-        errors << ErrorBoxText(QStringLiteral("/pdf 之后缺少输出的 PDF 文件名")).toStdString()
-               << '\n';
-        return 1;
-    }
-
     TTxm txm;
     TAppState state;
     ReadAppState((applicationDir + QStringLiteral("APP.INI")).toStdString(), txm, state);
-    const std::string listArgument = commandLine.ListArgument.toStdString();
-    if (IsExistingFile(listArgument)) txm.DataFile = listArgument;
+    // A script names the list it prints: one that cannot be read is an
+    // error, never a reason to print the list APP.INI remembers.
+    txm.DataFile = commandLine.ListArgument.toStdString();
+    const std::vector<std::string> barcodeList = ListLines(ReadListText(txm.DataFile));
     if (commandLine.WritePdf && !commandLine.LayoutFile.isEmpty()) {
         const std::string layoutFile = commandLine.LayoutFile.toStdString();
         if (!IsExistingFile(layoutFile)) throw CannotOpenFile(layoutFile);
         ReadLayout(layoutFile, txm);
     }
-    const std::vector<std::string> barcodeList = LoadBarcodeList(txm);
 
     QPrinter printer(QPrinter::HighResolution);
     SelectDefaultPrinter(printer);
@@ -53,13 +41,13 @@ int Run(const TCommandLine& commandLine, const QString& applicationDir, std::ost
                       progress)) {
         errors << ErrorBoxText(QStringLiteral("条形码列表是空的，没有可打印的页面")).toStdString()
                << '\n';
-        return 0;
+        return ExitNothingToPrint;
     }
     if (commandLine.WritePdf)
         WritePdf(pages, commandLine.PdfFile);
     else
         PrintAll(pages, printer);
-    return 0;
+    return ExitDone;
 }
 
 }  // namespace
@@ -70,6 +58,6 @@ int RunHeadless(const TCommandLine& commandLine, const QString& applicationDir,
         return Run(commandLine, applicationDir, errors);
     } catch (const std::exception& error) {
         errors << ErrorBoxText(QString::fromStdString(error.what())).toStdString() << '\n';
-        return 1;
+        return ExitError;
     }
 }

@@ -18,6 +18,8 @@ class TDialogs;
 class TGeneratorPanel;
 class TLayoutPanel;
 class TPreviewBox;
+class THelpWindow;
+class QUrl;
 
 // The main window: the list and its generator on the left, the layout fields
 // on top, the preview of the composed pages filling the rest, and every
@@ -43,6 +45,7 @@ public:
     const TTxm& Txm() const { return FTxm; }
     const TPageMetrics& PageMetrics() const { return FPageMetrics; }
 
+    THelpWindow* HelpWindow = nullptr;  // made at the first help command
     QAction* Action_In;
     QAction* Action_Out;
     QAction* Action_Clear;
@@ -107,6 +110,9 @@ private:
     void Action_AboutExecute();
     void Action_TxmsExecute();
     void Action_HelpExecute();
+    // Hands a link that leaves the program to the desktop; a failure is said
+    // in the status bar.
+    void OpenOutside(const QUrl& url);
 
     TDialogs& Dialogs;
     TTxm FTxm;

@@ -65,9 +65,11 @@ INI
 bin/tarrowby list.txt /PDF sheet.pdf sheet.TXM 2>stderr.txt || fail "layout file run: $(cat stderr.txt)"
 [ "$(pdf_pages sheet.pdf)" = 75 ] || fail "expected 75 pages, got $(pdf_pages sheet.pdf)"
 
-# An empty list prints nothing, says so, and succeeds.
+# An empty list prints nothing, says so, and ends with its own status.
 : >empty.txt
-bin/tarrowby empty.txt /pdf empty.pdf 2>stderr.txt || fail "empty list: exit status $?"
+status=0
+bin/tarrowby empty.txt /pdf empty.pdf 2>stderr.txt || status=$?
+[ "$status" = 4 ] || fail "empty list: exit status $status"
 [ ! -e empty.pdf ] || fail "an empty list wrote a PDF"
 [ -s stderr.txt ] || fail "an empty list said nothing"
 
