@@ -3,17 +3,9 @@
 #include <QCoreApplication>
 #include <ostream>
 
-namespace {
+#include "text/PlainText.h"
 
-// Blanks and control characters go at both ends, as the command line's
-// quoting may leave them around a switch.
-QString TrimBlanks(const QString& text) {
-    qsizetype begin = 0;
-    qsizetype end = text.size();
-    while (begin < end && text[begin].unicode() <= u' ') ++begin;
-    while (end > begin && text[end - 1].unicode() <= u' ') --end;
-    return text.mid(begin, end - begin);
-}
+namespace {
 
 QString Translated(const char* text) {
     return QCoreApplication::translate("CommandLine", text);
@@ -26,8 +18,8 @@ TCommandLine UsageError(const QString& problem) {
     return commandLine;
 }
 
-bool LooksLikeSwitch(const QString& argument) {
-    return argument.startsWith(u'/') || argument.startsWith(u'-');
+bool LooksLikeSwitch(const std::string& argument) {
+    return !argument.empty() && (argument.front() == '/' || argument.front() == '-');
 }
 
 }  // namespace
@@ -50,12 +42,14 @@ TCommandLine ParseCommandLine(const QStringList& arguments) {
         commandLine.Answer = CommandLineAnswer::Version;
         return commandLine;
     }
-    const QString runSwitch = TrimBlanks(arguments.value(1).toLower());
-    if (runSwitch == QLatin1String("/pc")) {
+    // Blanks and control characters go at both ends, as the command line's
+    // quoting may leave them around a switch.
+    const std::string runSwitch = TrimBlanks(arguments.value(1).toStdString());
+    if (SameTextIgnoringCase(runSwitch, "/pc")) {
         commandLine.Mode = RunMode::PrintAndExit;
-    } else if (runSwitch == QLatin1String("/p")) {
+    } else if (SameTextIgnoringCase(runSwitch, "/p")) {
         commandLine.Mode = RunMode::PrintThenShow;
-    } else if (runSwitch == QLatin1String("/pdf")) {
+    } else if (SameTextIgnoringCase(runSwitch, "/pdf")) {
         commandLine.Mode = RunMode::PrintAndExit;
         commandLine.WritePdf = true;
         commandLine.PdfFile = arguments.value(2);

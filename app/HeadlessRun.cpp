@@ -10,9 +10,10 @@
 #include "files/ListFile.h"
 #include "files/WholeFile.h"
 #include "layout/Compose.h"
-#include "output/PageMetricsReader.h"
-#include "output/PageRecorder.h"
-#include "output/Printing.h"
+#include "output/page/PageRecorder.h"
+#include "output/pdf/PdfOutput.h"
+#include "output/print/PageMetricsReader.h"
+#include "output/print/Printing.h"
 
 namespace {
 

@@ -8,6 +8,8 @@
 #include <QLineEdit>
 #include <QVBoxLayout>
 
+#include "text/IntegerText.h"
+
 namespace {
 
 constexpr int NumberWidth = 33;

@@ -16,8 +16,8 @@
 #include "app/Dialogs.h"
 #include "app/GeneratorPanel.h"
 #include "app/LayoutPanel.h"
+#include "app/PreviewBox.h"
 #include "layout/Compose.h"
-#include "output/PreviewBox.h"
 
 namespace {
 

@@ -9,10 +9,10 @@
 #include "app/HelpWindow.h"
 #include "app/LayoutPanel.h"
 #include "app/OutsideLinks.h"
+#include "app/PreviewBox.h"
 #include "app/W_Kelvane.h"
 #include "files/LayoutFile.h"
 #include "files/ListFile.h"
-#include "output/PreviewBox.h"
 
 // The handlers of the commands whose work is the window's own.
 

@@ -7,13 +7,13 @@
 #include "app/ApplicationTitle.h"
 #include "app/Dialogs.h"
 #include "app/LayoutPanel.h"
+#include "app/PreviewBox.h"
 #include "app/W_Kelvane.h"
+#include "app/W_ProgressBar.h"
 #include "files/ListFile.h"
 #include "layout/Compose.h"
-#include "output/PageMetricsReader.h"
-#include "output/PreviewBox.h"
-#include "output/Printing.h"
-#include "output/W_ProgressBar.h"
+#include "output/print/PageMetricsReader.h"
+#include "output/print/Printing.h"
 
 // The pages: composing them from the list and the fields, showing them and
 // printing them.

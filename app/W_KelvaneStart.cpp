@@ -7,9 +7,9 @@
 #include "app/Dialogs.h"
 #include "app/GeneratorPanel.h"
 #include "app/LayoutPanel.h"
+#include "app/PreviewBox.h"
 #include "app/W_Kelvane.h"
-#include "output/PageMetricsReader.h"
-#include "output/PreviewBox.h"
+#include "output/print/PageMetricsReader.h"
 
 // Start-up from APP.INI and the command line, and the close that stores the
 // state again.

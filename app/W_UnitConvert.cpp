@@ -18,7 +18,7 @@
 #include <stdexcept>
 
 #include "app/ErrorBox.h"
-#include "layout/IntegerText.h"
+#include "text/IntegerText.h"
 
 namespace {
 

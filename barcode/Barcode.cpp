@@ -9,6 +9,7 @@
 #include "barcode/Elements.h"
 #include "barcode/Encoders.h"
 #include "barcode/Symbologies.h"
+#include "text/PlainText.h"
 
 namespace {
 
@@ -31,16 +32,6 @@ double ClampRatio(double ratio, TRatioClass ratioClass) {
     // "Not at least the lowest" also catches NaN.
     if (!(ratio >= lowest)) return lowest;
     return std::min(ratio, 3.0);
-}
-
-bool IsBlank(char character) {
-    return static_cast<unsigned char>(character) <= 32;
-}
-
-void TrimBlanks(std::string& text) {
-    const auto first = std::find_if_not(text.begin(), text.end(), IsBlank);
-    const auto last = std::find_if_not(text.rbegin(), text.rend(), IsBlank).base();
-    text = first < last ? std::string(first, last) : std::string();
 }
 
 bool AllDigits(std::string_view text) {
@@ -93,7 +84,7 @@ std::string TBarcode::BuildPattern() {
     const TBCdata data = DataOf(FTyp);
     UpdateWidths();
     if (data.Numeric) {
-        TrimBlanks(FText);
+        FText = TrimBlanks(FText);
         if (!AllDigits(FText)) throw EBarcodeError("Barcode must be numeric");
     }
     switch (FTyp) {

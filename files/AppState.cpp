@@ -2,7 +2,8 @@
 
 #include "files/IniFile.h"
 #include "files/LayoutFile.h"
-#include "layout/IntegerText.h"
+#include "text/IntegerText.h"
+#include "text/PlainText.h"
 
 namespace {
 

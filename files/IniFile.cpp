@@ -5,7 +5,8 @@
 #include "files/FileError.h"
 #include "files/TextEncoding.h"
 #include "files/WholeFile.h"
-#include "layout/IntegerText.h"
+#include "text/IntegerText.h"
+#include "text/PlainText.h"
 
 namespace {
 
@@ -19,18 +20,6 @@ std::string_view TrimmedBlanks(std::string_view text) {
     while (!text.empty() && IsBlank(text.front())) text.remove_prefix(1);
     while (!text.empty() && IsBlank(text.back())) text.remove_suffix(1);
     return text;
-}
-
-char AsciiLower(char c) {
-    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-}
-
-bool SameName(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        if (AsciiLower(a[i]) != AsciiLower(b[i])) return false;
-    }
-    return true;
 }
 
 std::optional<std::string_view> SectionNameOf(std::string_view line) {
@@ -116,7 +105,7 @@ void IniFile::Save() const {
 bool IniFile::FindSection(std::string_view section, Range& body) const {
     for (std::size_t i = 0; i < lines_.size(); ++i) {
         const auto name = SectionNameOf(lines_[i].text);
-        if (!name || !SameName(*name, TrimmedBlanks(section))) continue;
+        if (!name || !SameTextIgnoringCase(*name, TrimmedBlanks(section))) continue;
         std::size_t end = i + 1;
         while (end < lines_.size() && !SectionNameOf(lines_[end].text)) ++end;
         body = {i + 1, end};
@@ -130,8 +119,8 @@ bool IniFile::FindKey(Range body, std::string_view key, std::size_t& index) cons
         const std::string& text = lines_[i].text;
         const std::size_t equalsSign = EqualsSignOf(text);
         if (equalsSign == std::string::npos) continue;
-        if (SameName(TrimmedBlanks(std::string_view(text).substr(0, equalsSign)),
-                     TrimmedBlanks(key))) {
+        if (SameTextIgnoringCase(TrimmedBlanks(std::string_view(text).substr(0, equalsSign)),
+                                 TrimmedBlanks(key))) {
             index = i;
             return true;
         }

@@ -9,7 +9,7 @@
 
 #include "generator/GenerateCommand.h"
 #include "generator/Generator.h"
-#include "layout/IntegerText.h"
+#include "text/IntegerText.h"
 
 namespace {
 

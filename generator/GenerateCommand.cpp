@@ -3,7 +3,8 @@
 #include <cstdint>
 #include <optional>
 
-#include "layout/IntegerText.h"
+#include "text/IntegerText.h"
+#include "text/PlainText.h"
 
 namespace {
 

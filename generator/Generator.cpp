@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "layout/IntegerText.h"
+#include "text/IntegerText.h"
 
 namespace {
 

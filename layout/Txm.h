@@ -33,17 +33,24 @@ struct TTxm {
 // The captions of the symbology drop-down, indexed by list index; index i
 // selects the symbology of ordinal i.
 inline constexpr std::array<const char*, 15> SymbologyList = {
-    "Code_2_5_InterLeaved", "Code_2_5_Industrial", "Code_2_5_Matrix", "Code39",
-    "Code39Extended",       "Code128A",            "Code128B",        "Code128C",
-    "Code93",               "Code93Extended",      "CodeMSI",         "CodePostNet",
-    "CodeCodabar",          "CodeEAN8",            "CodeEAN13",
+    "Code_2_5_InterLeaved",
+    "Code_2_5_Industrial",
+    "Code_2_5_Matrix",
+    "Code39",
+    "Code39Extended",
+    "Code128A",
+    "Code128B",
+    "Code128C",
+    "Code93",
+    "Code93Extended",
+    "CodeMSI",
+    "CodePostNet",
+    "CodeCodabar",
+    "CodeEAN8",
+    "CodeEAN13",
 };
 
 // Any index outside the list, -1 (nothing selected) included, gives bcCode39.
 TBarcodeType IndexToSymbology(int index);
 // Any value outside 0..14 gives the index of Code39.
 int SymbologyToIndex(TBarcodeType value);
-
-// The text of a numeric field as a number; empty, blank or unreadable text
-// counts as 0.
-std::int32_t FieldToInt(const std::string& text);

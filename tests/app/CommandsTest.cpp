@@ -12,7 +12,7 @@
 #include "WindowFixture.h"
 #include "app/HelpWindow.h"
 #include "app/LayoutPanel.h"
-#include "output/PreviewBox.h"
+#include "app/PreviewBox.h"
 
 namespace {
 

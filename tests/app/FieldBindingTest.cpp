@@ -10,7 +10,7 @@
 
 #include "WindowFixture.h"
 #include "app/LayoutPanel.h"
-#include "output/PreviewBox.h"
+#include "app/PreviewBox.h"
 
 class FieldBindingTest : public QObject {
     Q_OBJECT

@@ -7,7 +7,7 @@
 
 #include "WindowFixture.h"
 #include "app/GeneratorPanel.h"
-#include "output/PreviewBox.h"
+#include "app/PreviewBox.h"
 
 namespace {
 

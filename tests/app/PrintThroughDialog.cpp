@@ -13,8 +13,8 @@
 
 #include "ScriptedDialogs.h"
 #include "app/LayoutPanel.h"
+#include "app/PreviewBox.h"
 #include "app/W_Kelvane.h"
-#include "output/PreviewBox.h"
 
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);

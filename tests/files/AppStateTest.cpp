@@ -4,7 +4,7 @@
 
 #include "TempFolder.h"
 #include "files/AppState.h"
-#include "layout/IntegerText.h"
+#include "text/IntegerText.h"
 
 namespace {
 

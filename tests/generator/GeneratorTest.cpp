@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "generator/Generator.h"
-#include "layout/IntegerText.h"
+#include "text/IntegerText.h"
 
 namespace {
 

@@ -1,13 +1,13 @@
 #include <gtest/gtest.h>
 
-#include <QApplication>
+#include <QGuiApplication>
 
-// The suite needs a Qt application (fonts, widgets) but no display and no
+// The suite needs a Qt application (fonts) but no display and no
 // printer: it runs offscreen and asks a print server that does not exist.
 int main(int argc, char** argv) {
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     qputenv("CUPS_SERVER", "/nonexistent");
-    QApplication application(argc, argv);
+    QGuiApplication application(argc, argv);
     testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

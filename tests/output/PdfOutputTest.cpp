@@ -13,8 +13,8 @@
 #include <variant>
 
 #include "barcode/Barcode.h"
-#include "output/PageRecorder.h"
-#include "output/Printing.h"
+#include "output/page/PageRecorder.h"
+#include "output/pdf/PdfOutput.h"
 #include "tests/output/ReplayedImage.h"
 #include "tests/support/GrayImage.h"
 #include "tests/support/ZxingDecode.h"

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "output/PdfSyntax.h"
+#include "output/pdf/PdfSyntax.h"
 
 namespace {
 

@@ -6,8 +6,9 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
-#include "output/PageMetricsReader.h"
-#include "output/Printing.h"
+#include "output/pdf/PdfOutput.h"
+#include "output/print/PageMetricsReader.h"
+#include "output/print/Printing.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 #include <QSignalSpy>
 #include <limits>
 
-#include "output/PageRecorder.h"
-#include "output/RecordingCanvas.h"
+#include "output/page/PageRecorder.h"
+#include "output/page/RecordingCanvas.h"
 
 namespace {
 

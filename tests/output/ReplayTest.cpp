@@ -6,8 +6,8 @@
 
 #include "barcode/Barcode.h"
 #include "barcode/SymbolRun.h"
-#include "output/PageRecorder.h"
-#include "output/PageReplay.h"
+#include "output/page/PageRecorder.h"
+#include "output/page/PageReplay.h"
 #include "tests/output/ReplayedImage.h"
 #include "tests/support/RasterCanvas.h"
 #include "tests/support/ZxingDecode.h"

@@ -2,7 +2,7 @@
 
 #include <QPainter>
 
-#include "output/PageReplay.h"
+#include "output/page/PageReplay.h"
 
 QImage Replayed(const PageRecorder& recorder, int page, int width, int height, int background) {
     QImage image(width, height, QImage::Format_Grayscale8);

@@ -2,7 +2,7 @@
 
 #include <QImage>
 
-#include "output/PageRecorder.h"
+#include "output/page/PageRecorder.h"
 #include "tests/support/GrayImage.h"
 
 // A recorded page replayed on a grey picture of the given size, filled with

@@ -4,8 +4,8 @@
 #include <QPainter>
 #include <variant>
 
-#include "output/PageRecorder.h"
-#include "output/TextInk.h"
+#include "output/page/PageRecorder.h"
+#include "output/page/TextInk.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <QGlyphRun>
 #include <QTextLayout>
 
-#include "output/TextShaper.h"
+#include "output/page/TextShaper.h"
 
 namespace {
 

@@ -1,0 +1,66 @@
+#pragma once
+
+#include <QImage>
+#include <QPrinter>
+#include <QWidget>
+
+#include "output/page/PageRecorder.h"
+
+// The preview: owns the virtual printer that composition records into and
+// that printer's own printer object, and shows one recorded page at a time,
+// scaled to fit; a click zooms in on the point clicked and out again,
+// dragging and the wheel scroll the zoomed page. Pages are counted from 1; CurrentPage is 0 only
+// while nothing is recorded and a page was asked for.
+class TPreviewBox : public QWidget {
+    Q_OBJECT
+public:
+    explicit TPreviewBox(QWidget* parent = nullptr);
+
+    PageRecorder& Recorder() { return FRecorder; }
+    const PageRecorder& Recorder() const { return FRecorder; }
+    QPrinter& Printer() { return FPrinter; }
+
+    int PageCount() const { return FRecorder.PageCount(); }
+    int CurrentPage() const { return FCurrentPage; }
+    // Clamps n to 1..PageCount (0 when nothing is recorded); a change of page
+    // repaints and notifies, asking for the page shown does nothing.
+    void ShowPage(int n);
+    bool Zoomed() const { return FZoomed; }
+
+signals:
+    // The recording, the page shown or the zoom has changed.
+    void PrinterPreviewChanged();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+
+private:
+    // Where the page stands on the widget and how large.
+    struct TPageView {
+        double Scale = 0;
+        QPointF Origin;
+        QSizeF Size;
+    };
+    TPageView PageView() const;
+    double ScaleFor(bool zoomed) const;
+    void ScrollBy(const QPointF& delta);
+    void RecordingChanged();
+    // The page shown, drawn one dot per pixel and reduced to `size` by
+    // halving, so that one-dot lines stay visible as grey instead of
+    // dropping out.
+    const QImage& PageImage(const QSize& size);
+
+    PageRecorder FRecorder;
+    QPrinter FPrinter{QPrinter::HighResolution};
+    int FCurrentPage = 1;
+    QImage FPageImage;
+    int FImagePage = 0;
+    bool FZoomed = false;
+    QPointF FScroll;  // widget pixels scrolled past the zoomed page's top left
+    QPoint FPressPosition;
+    bool FDragged = false;
+};

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <QFont>
+#include <QFontMetrics>
+#include <optional>
+
+#include "barcode/Canvas.h"
+#include "output/page/RecordedPage.h"
+#include "output/page/TextShaper.h"
+
+// The canvas of the page being recorded: every mark goes into the page's
+// display list with the pen, brush and font it was made with. Font sizes in
+// points become dots at the page resolution.
+class RecordingCanvas final : public Canvas {
+public:
+    explicit RecordingCanvas(int resolution);
+
+    // Where the following marks go; the drawing settings start afresh.
+    void StartPage(RecordedPage& page);
+
+    void Polygon(const std::array<TPoint, 4>& corners) override;
+    void Rectangle(int left, int top, int right, int bottom) override;
+    void TextOut(int x, int y, const std::string& text) override;
+    int TextWidth(const std::string& text) override;
+    int TextHeight(const std::string& text) override;
+    void PaintSymbol(const TSymbolRun& run) override;
+
+protected:
+    void Line(TPoint from, TPoint to) override;
+
+private:
+    // The Qt font of the current Font, rebuilt only when Font changes.
+    const QFont& PageFont();
+    const QFontMetrics& PageFontMetrics();
+    // Composition measures a text just before writing it; the width of the
+    // last text measured is kept so that it is shaped only once.
+    int MeasuredWidth(const QString& text);
+
+    int FResolution;
+    RecordedPage* FPage = nullptr;
+    std::optional<TFont> FFontMadeFrom;
+    QFont FFont;
+    std::optional<QFontMetrics> FMetrics;
+    TextShaper FShaper;
+    QString FLastMeasured;
+    int FLastWidth = 0;
+};
+
+// The size in dots of a font of `points` at `resolution` dots per inch,
+// rounded to the nearest dot and kept within what a font engine can render
+// (1 to 32767 dots).
+int FontPixelSize(int points, int resolution);

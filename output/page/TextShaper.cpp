@@ -1,0 +1,164 @@
+#include "output/page/TextShaper.h"
+
+#include <QGlyphRun>
+#include <QTextLayout>
+#include <algorithm>
+#include <utility>
+
+#include "output/page/PlainLatin1.h"
+
+TextShaper::TextShaper() = default;
+TextShaper::~TextShaper() = default;
+
+void TextShaper::Shape(const QFont& font, const QString& text, std::vector<ShapedGlyph>& glyphs) {
+    glyphs.clear();
+    if (text.isEmpty()) return;
+    FontCache* cache = PlainCache(font, text);
+    if (!cache) {
+        ShapeWhole(font, text, glyphs);
+        return;
+    }
+    qreal x = 0;
+    for (QChar c : text) {
+        const CharShape& shape = Char(*cache, static_cast<unsigned char>(c.unicode()));
+        glyphs.push_back({shape.Font, shape.Glyph, x, 0, {c.unicode()}});
+        x += shape.Advance;
+    }
+}
+
+std::optional<qreal> TextShaper::PlainAdvance(const QFont& font, const QString& text) {
+    FontCache* cache = PlainCache(font, text);
+    if (!cache) return std::nullopt;
+    qreal advance = 0;
+    for (QChar c : text) advance += Char(*cache, static_cast<unsigned char>(c.unicode())).Advance;
+    return advance;
+}
+
+TextShaper::FontCache* TextShaper::PlainCache(const QFont& font, const QString& text) {
+    if (!IsPlainLatin1(text)) return nullptr;
+    FontCache& cache = CacheFor(font);
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const auto code = static_cast<unsigned char>(text[i].unicode());
+        if (!Char(cache, code).Simple) return nullptr;
+        if (i > 0 && !PlainPair(cache, static_cast<unsigned char>(text[i - 1].unicode()), code))
+            return nullptr;
+    }
+    return &cache;
+}
+
+TextShaper::FontCache& TextShaper::CacheFor(const QFont& font) {
+    if (FLastCache && FLastCache->Font == font) return *FLastCache;
+    const auto found = std::find_if(FCaches.begin(), FCaches.end(),
+                                    [&](const auto& cache) { return cache->Font == font; });
+    if (found != FCaches.end()) {
+        FLastCache = found->get();
+    } else {
+        FCaches.push_back(std::make_unique<FontCache>());
+        FLastCache = FCaches.back().get();
+        FLastCache->Font = font;
+    }
+    return *FLastCache;
+}
+
+const TextShaper::CharShape& TextShaper::Char(FontCache& cache, unsigned char code) {
+    std::unique_ptr<CharShape>& shape = cache.Chars[code];
+    if (shape) return *shape;
+    shape = std::make_unique<CharShape>();
+    const QString alone(QChar(static_cast<char16_t>(code)));
+    std::vector<ShapedGlyph> glyphs;
+    const qreal advance = ShapeWhole(cache.Font, alone, glyphs);
+    if (glyphs.size() == 1 && glyphs[0].X == 0 && glyphs[0].Y == 0) {
+        shape->Simple = true;
+        shape->Font = glyphs[0].Font;
+        shape->Glyph = glyphs[0].Glyph;
+        shape->Advance = advance;
+    }
+    return *shape;
+}
+
+bool TextShaper::PlainPair(FontCache& cache, unsigned char first, unsigned char second) {
+    PairState& state = cache.Pairs[first * 256 + second];
+    if (state == PairState::Unknown) {
+        std::vector<ShapedGlyph> together;
+        const char16_t pair[] = {first, second};
+        ShapeWhole(cache.Font, QString(reinterpret_cast<const QChar*>(pair), 2), together);
+        const CharShape& a = Char(cache, first);
+        const CharShape& b = Char(cache, second);
+        const bool plain =
+            together.size() == 2 && together[0].Font == a.Font && together[0].Glyph == a.Glyph &&
+            together[0].X == 0 && together[0].Y == 0 && together[1].Font == b.Font &&
+            together[1].Glyph == b.Glyph && together[1].X == a.Advance && together[1].Y == 0;
+        state = plain ? PairState::Plain : PairState::Joined;
+    }
+    return state == PairState::Plain;
+}
+
+qreal TextShaper::ShapeWhole(const QFont& font, const QString& text,
+                             std::vector<ShapedGlyph>& glyphs) {
+    glyphs.clear();
+    QTextLayout layout(text, font);
+    layout.beginLayout();
+    QTextLine line = layout.createLine();
+    layout.endLayout();
+    const QList<uint> codePoints = text.toUcs4();
+    // Which characters each glyph stands for: a glyph that a character maps
+    // to on its own stands for that character, found from where the last
+    // one was; a glyph that no character maps to, a ligature, stands for the
+    // characters between its neighbours.
+    qsizetype next = 0;
+    constexpr std::size_t None = static_cast<std::size_t>(-1);
+    std::size_t joined = None;
+    const auto standsFor = [&](std::size_t glyph, qsizetype from, qsizetype to) {
+        for (qsizetype k = from; k < to; ++k)
+            glyphs[glyph].Characters.push_back(static_cast<char32_t>(codePoints[k]));
+    };
+    for (const QGlyphRun& run : line.glyphRuns()) {
+        const QRawFont raw = run.rawFont();
+        const int fontIndex = FontIndex(raw);
+        std::vector<quint32> own(static_cast<std::size_t>(codePoints.size()));
+        for (qsizetype k = 0; k < codePoints.size(); ++k) {
+            const auto c = static_cast<char32_t>(codePoints[k]);
+            const QList<quint32> mapped = raw.glyphIndexesForString(QString::fromUcs4(&c, 1));
+            own[static_cast<std::size_t>(k)] = mapped.size() == 1 ? mapped[0] : 0;
+        }
+        const QList<quint32> indexes = run.glyphIndexes();
+        const QList<QPointF> positions = run.positions();
+        for (qsizetype i = 0; i < indexes.size(); ++i) {
+            // Positions count from the line's top left; the baseline lies
+            // an ascent below it.
+            glyphs.push_back({fontIndex,
+                              indexes[i],
+                              positions[i].x() - line.x(),
+                              positions[i].y() - line.ascent(),
+                              {}});
+            const auto mapsHere = [&](qsizetype k) {
+                return indexes[i] != 0 && own[static_cast<std::size_t>(k)] == indexes[i];
+            };
+            qsizetype found = next;
+            while (found < codePoints.size() && !mapsHere(found)) ++found;
+            if (found < codePoints.size()) {
+                if (joined != None) standsFor(joined, next, found);
+                joined = None;
+                standsFor(glyphs.size() - 1, found, found + 1);
+                next = found + 1;
+                continue;
+            }
+            // Out of order, as in right-to-left text: any character will do.
+            for (qsizetype k = 0; k < codePoints.size(); ++k)
+                if (mapsHere(k)) {
+                    standsFor(glyphs.size() - 1, k, k + 1);
+                    break;
+                }
+            if (glyphs.back().Characters.empty() && joined == None) joined = glyphs.size() - 1;
+        }
+    }
+    if (joined != None) standsFor(joined, next, codePoints.size());
+    return line.naturalTextWidth();
+}
+
+int TextShaper::FontIndex(const QRawFont& font) {
+    const auto found = std::find(FFonts.begin(), FFonts.end(), font);
+    if (found != FFonts.end()) return static_cast<int>(found - FFonts.begin());
+    FFonts.push_back(font);
+    return static_cast<int>(FFonts.size()) - 1;
+}

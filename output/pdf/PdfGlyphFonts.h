@@ -1,0 +1,61 @@
+#pragma once
+
+#include <QRawFont>
+#include <cstdint>
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "output/page/TextShaper.h"
+
+class PdfFileBuilder;
+
+// The fonts of a PDF file as Type 3 fonts: each glyph is drawn by its own
+// outline taken from the font in use, so any font Qt can lay out (TrueType,
+// CFF, fallbacks, synthetic bold) prints with the shapes the preview shows,
+// and each carries the characters its glyphs stand for, so that the text
+// can be found and copied. A font holds up to 256 glyphs of one font of the
+// shaper at one size; glyph space is the font's design units.
+class PdfGlyphFonts {
+public:
+    PdfGlyphFonts(const TextShaper& shaper, PdfFileBuilder& file);
+
+    struct Code {
+        int PdfFont = 0;
+        unsigned char Byte = 0;
+    };
+    // The font and the code that show the glyph.
+    Code CodeFor(const ShapedGlyph& glyph);
+    // How far the glyph moves the pen, for a font size of 1.
+    double Advance(Code code) const;
+    // The font's name in the page resources, "/T3" say.
+    std::string ResourceName(int pdfFont) const;
+
+    // Writes every font with its glyph outlines and character map, and
+    // returns the entries of the resource dictionary's /Font that name them.
+    std::string WriteFonts();
+
+private:
+    struct Glyph {
+        std::uint32_t Index = 0;
+        std::u32string Characters;
+        double Advance = 0;  // in design units
+    };
+    struct Font {
+        int ShaperFont = 0;
+        int Object = 0;
+        double UnitsPerEm = 1000;
+        std::vector<Glyph> Glyphs;
+    };
+
+    const QRawFont& DesignFont(int shaperFont);
+    void WriteFont(const Font& font);
+
+    const TextShaper& FShaper;
+    PdfFileBuilder& FFile;
+    std::vector<Font> FFonts;
+    std::map<std::pair<int, std::uint32_t>, Code> FCodes;
+    std::map<int, int> FOpenFont;  // shaper font -> PDF font still taking glyphs
+    std::map<int, QRawFont> FDesignFonts;
+};

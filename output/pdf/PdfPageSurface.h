@@ -1,0 +1,34 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "output/page/MarkSurface.h"
+#include "output/page/TextShaper.h"
+#include "output/pdf/PdfGlyphFonts.h"
+
+// Writes the marks of a page as PDF content operators in printer dots, y
+// growing downwards: the page's content stream maps dots to points first.
+// Fills keep the current fill colour between marks; anything that changes
+// more of the graphics state does so inside q ... Q.
+class PdfPageSurface final : public MarkSurface {
+public:
+    PdfPageSurface(std::string& content, TextShaper& shaper, PdfGlyphFonts& fonts);
+
+    void FillRects(const std::vector<QRectF>& rects, TColor colour) override;
+    void OutlinedPolygon(const QPolygon& polygon, TColor pen, int penWidth, TColor brush) override;
+    void SlantedLine(TPoint from, TPoint to, TColor colour, int width, bool dotted,
+                     int dotLength) override;
+    void Text(const TextMark& mark) override;
+
+private:
+    void SetFillColour(TColor colour);
+    void AppendColour(TColor colour);
+
+    std::string& FOut;
+    TextShaper& FShaper;
+    PdfGlyphFonts& FFonts;
+    bool FFillSet = false;
+    TColor FFill = clBlack;
+    std::vector<ShapedGlyph> FGlyphs;
+};

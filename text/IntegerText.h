@@ -1,0 +1,27 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+// A typed text that had to be a number and was not; what() is the message
+// shown to the user.
+class EConvertError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// The one integer syntax of the program: optional leading blanks, then either
+// an optional sign and decimal digits, or a hexadecimal number introduced by
+// "$", "x" or "0x" (either case). The value must fit a signed 32-bit integer
+// and nothing may follow the digits, not even a blank.
+std::optional<std::int32_t> ParseInteger(std::string_view text);
+
+// ParseInteger, or EConvertError "'text' is not a valid integer value".
+std::int32_t IntegerOrThrow(const std::string& text);
+
+// The text of a numeric field as a number; empty, blank or unreadable text
+// counts as 0.
+std::int32_t FieldToInt(const std::string& text);
