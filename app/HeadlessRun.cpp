@@ -24,12 +24,16 @@ int Run(const TCommandLine& commandLine, const QString& applicationDir, std::ost
     // A script names the list it prints: one that cannot be read is an
     // error, never a reason to print the list APP.INI remembers.
     txm.DataFile = commandLine.ListArgument.toStdString();
-    const std::vector<std::string> barcodeList = ListLines(ReadListText(txm.DataFile));
     if (commandLine.WritePdf && !commandLine.LayoutFile.isEmpty()) {
         const std::string layoutFile = commandLine.LayoutFile.toStdString();
         if (!IsExistingFile(layoutFile)) throw CannotOpenFile(layoutFile);
         ReadLayout(layoutFile, txm);
     }
+    // Made before the list is read and composed, so that a folder that
+    // cannot be written is told at once and not after the whole list.
+    std::unique_ptr<FileReplacement> pdfFile;
+    if (commandLine.WritePdf) pdfFile = OpenPdfFile(commandLine.PdfFile);
+    const std::vector<std::string> barcodeList = ListLines(ReadListText(txm.DataFile));
 
     QPrinter printer(QPrinter::HighResolution);
     SelectDefaultPrinter(printer);
@@ -45,7 +49,7 @@ int Run(const TCommandLine& commandLine, const QString& applicationDir, std::ost
         return ExitNothingToPrint;
     }
     if (commandLine.WritePdf)
-        WritePdf(pages, commandLine.PdfFile);
+        WritePdf(pages, *pdfFile, commandLine.PdfFile);
     else
         PrintAll(pages, printer);
     return ExitDone;

@@ -14,7 +14,8 @@ void PageRecorder::setPageMetrics(const TPageMetrics& metrics) {
 
 void PageRecorder::BeginDoc() {
     FPages.clear();
-    FCanvas = std::make_unique<RecordingCanvas>(PageResolution(FMetrics));
+    FCanvas = std::make_unique<RecordingCanvas>(PageResolution(FMetrics), FMetrics.PageWidth,
+                                                FMetrics.PageHeight);
     StartPage();
     emit Changed();
 }

@@ -78,7 +78,19 @@ void WriteDocumentObjects(PdfFileBuilder& file, const std::vector<int>& pageObje
 
 }  // namespace
 
+std::unique_ptr<FileReplacement> OpenPdfFile(const QString& fileName) {
+    const std::string name = fileName.toStdString();
+    auto output = std::make_unique<FileReplacement>(name);
+    if (!output->IsOpen()) throw EPrintError("Cannot create file " + name);
+    return output;
+}
+
 void WritePdf(const PageRecorder& pages, const QString& fileName) {
+    if (pages.PageCount() == 0) return;
+    WritePdf(pages, *OpenPdfFile(fileName), fileName);
+}
+
+void WritePdf(const PageRecorder& pages, FileReplacement& output, const QString& fileName) {
     if (pages.PageCount() == 0) return;
     const TPageMetrics& metrics = pages.PageMetrics();
     if (metrics.PageWidth < 1 || metrics.PageHeight < 1 || metrics.ResolutionX < 1 ||
@@ -86,9 +98,12 @@ void WritePdf(const PageRecorder& pages, const QString& fileName) {
         throw EPrintError("页面的尺寸或分辨率无效，无法写出 PDF 文件");
 
     const std::string name = fileName.toStdString();
-    FileReplacement output(name);
-    if (!output.IsOpen()) throw EPrintError("Cannot create file " + name);
-    PdfFileBuilder file([&](std::string_view bytes) { output.Write(bytes); });
+    // A full disk is told at once, not after every page has been written
+    // into nothing.
+    PdfFileBuilder file([&](std::string_view bytes) {
+        output.Write(bytes);
+        if (output.Failed()) throw EPrintError("Unable to write to " + name);
+    });
     const int catalog = file.Reserve();
     const int pageTree = file.Reserve();
     const int resources = file.Reserve();
@@ -104,7 +119,7 @@ void WritePdf(const PageRecorder& pages, const QString& fileName) {
     for (int index = 0; index < pages.PageCount(); ++index) {
         content = toDots;
         {
-            PdfPageSurface surface(content, shaper, fonts);
+            PdfPageSurface surface(content, shaper, fonts, metrics.PageWidth);
             ReplayPage(pages.Page(index), surface);
         }
         content += "Q\n";

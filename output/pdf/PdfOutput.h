@@ -1,10 +1,21 @@
 #pragma once
 
 #include <QString>
+#include <memory>
 
+#include "files/WholeFile.h"
 #include "output/page/OutputError.h"
 #include "output/page/PageRecorder.h"
 
 // Writes every recorded page to a PDF file whose pages have the size and the
 // resolution of the recorder's page metrics; EPrintError when it cannot.
 void WritePdf(const PageRecorder& pages, const QString& fileName);
+
+// The same into a file opened beforehand (OpenPdfFile), so that a file that
+// cannot be made is found before the pages are composed. Stops at the first
+// write that fails ("Unable to write to <file>").
+void WritePdf(const PageRecorder& pages, FileReplacement& output, const QString& fileName);
+
+// Opens the new PDF file; EPrintError "Cannot create file <file>" when it
+// cannot be made.
+std::unique_ptr<FileReplacement> OpenPdfFile(const QString& fileName);
