@@ -1,20 +1,24 @@
 #!/usr/bin/env bash
 # Builds and runs every test: the core under sanitizers, the fuzzers for a
-# short bounded time, then the whole suite (core, output, window, end to end).
+# short bounded time, a user's Release build of the program alone, then the
+# whole suite (core, output, window, end to end). Every warning is an error
+# here, and only here.
 set -euo pipefail
 cd "$(dirname "$0")"
 source scripts/deps.sh
 ensure_packages "${TARROWBY_BUILD_PACKAGES[@]}" "${TARROWBY_TEST_PACKAGES[@]}"
 
 export QT_QPA_PLATFORM=offscreen
+strict=(-DCMAKE_COMPILE_WARNING_AS_ERROR=ON -DBUILD_TESTING=ON)
 
 echo "== core under address and undefined behaviour sanitizers"
-configure_build build-asan -DCMAKE_BUILD_TYPE=Debug -DTARROWBY_CORE_ONLY=ON -DTARROWBY_SANITIZE=ON
+reconfigure_build build-asan -DCMAKE_BUILD_TYPE=Debug -DTARROWBY_CORE_ONLY=ON -DTARROWBY_SANITIZE=ON \
+  "${strict[@]}"
 ctest --test-dir build-asan --output-on-failure
 
 echo "== fuzzers, ${FUZZ_SECONDS:=15} s each"
-CC=clang CXX=clang++ configure_build build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DTARROWBY_CORE_ONLY=ON -DTARROWBY_FUZZ=ON
+CC=clang CXX=clang++ reconfigure_build build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DTARROWBY_CORE_ONLY=ON -DTARROWBY_FUZZ=ON -DCMAKE_COMPILE_WARNING_AS_ERROR=ON
 for fuzzer in build-fuzz/fuzz/fuzz_*; do
   [ -x "$fuzzer" ] || continue
   name=$(basename "$fuzzer")
@@ -25,6 +29,9 @@ for fuzzer in build-fuzz/fuzz/fuzz_*; do
   rm -rf "$corpus"
 done
 
+echo "== a user's Release build: the program alone, no test library, no -Werror"
+scripts/user_build.sh build-release
+
 echo "== all tests"
-configure_build build -DCMAKE_BUILD_TYPE=RelWithDebInfo
+reconfigure_build build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTARROWBY_BENCH=ON "${strict[@]}"
 ctest --test-dir build --output-on-failure

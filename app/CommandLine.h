@@ -3,6 +3,8 @@
 #include <QString>
 #include <QStringList>
 #include <cstdint>
+#include <iosfwd>
+#include <optional>
 
 // How the program runs, decided once from the command line.
 enum class RunMode : std::uint8_t {
@@ -11,7 +13,26 @@ enum class RunMode : std::uint8_t {
     PrintThenShow = 2,  // "/p": print through the print dialog, then show the window
 };
 
+// What the program answers before it runs at all.
+enum class CommandLineAnswer : std::uint8_t {
+    Run,         // run in Mode
+    Help,        // "--help" or "-h": the usage on standard output
+    Version,     // "--version": the name and version on standard output
+    UsageError,  // Problem and the usage on standard error
+};
+
+// The process's exit statuses, as the usage names them.
+enum ExitStatus : int {
+    ExitDone = 0,
+    ExitError = 1,
+    ExitUsage = 2,
+    ExitVerificationFailed = 3,
+    ExitNothingToPrint = 4,
+};
+
 struct TCommandLine {
+    CommandLineAnswer Answer = CommandLineAnswer::Run;
+    QString Problem;       // for UsageError: what is wrong, in one line
     QString ListArgument;  // the first argument: a list file when it names one
     RunMode Mode = RunMode::Interactive;
     // "/pdf OUT.pdf [LAYOUT.TXM]": compose as "/pc" would and write the pages
@@ -27,9 +48,27 @@ struct TCommandLine {
     bool VerifyFirst = false;
 };
 
+// The arguments after the program's name, as the system hands them over,
+// read before any Qt application object could take one for itself.
+QStringList ReadOwnArguments(int argc, char* argv[]);
+
 // Reads the arguments after the program name. The switch is compared after
-// lowercasing and trimming; any other switch means Interactive.
+// lowercasing and trimming. A second argument that looks like a switch (it
+// starts with "/" or "-") but is none of ours is a usage error; any other
+// second argument means Interactive.
 TCommandLine ParseCommandLine(const QStringList& arguments);
 
 // True for the runs that never show a window.
 bool RunsWithoutWindow(const TCommandLine& commandLine);
+
+// Every mode with an example, and what each exit status means.
+QString UsageText();
+// "Tarrowby" and the version.
+QString VersionText();
+
+// What the program answers without running: the usage for "--help", the
+// version, a usage error with the usage on the error stream, and a window
+// mode on a machine with no display. Returns the exit status, or nothing
+// when the program is to run.
+std::optional<int> AnswerBeforeRunning(const TCommandLine& commandLine, bool hasDisplay,
+                                       std::ostream& out, std::ostream& errors);

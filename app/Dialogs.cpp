@@ -4,6 +4,7 @@
 #include <QDesktopServices>
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QMainWindow>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QUrl>
@@ -11,6 +12,7 @@
 #include "app/ApplicationTitle.h"
 #include "app/ErrorBox.h"
 #include "app/FileDialogColumns.h"
+#include "app/OutsideLinks.h"
 #include "app/PrinterSetupDialog.h"
 #include "app/W_UnitConvert.h"
 #include "app/about/W_About.h"
@@ -68,6 +70,9 @@ bool TSystemDialogs::SetUpPrinter(QWidget* parent, QPrinter& printer, QString& r
 
 void TSystemDialogs::ShowAbout(QWidget* parent) {
     TWin_About about(parent);
+    auto* window = qobject_cast<QMainWindow*>(parent);
+    QObject::connect(&about, &TWin_About::LinkFailed,
+                     [window](const QUrl& url) { SayCannotOpen(window, url); });
     about.exec();
 }
 
@@ -75,8 +80,8 @@ void TSystemDialogs::ConvertUnits(QWidget* parent, QLineEdit* field, int resolut
     ShowUnitConvert(field, resolution, parent);
 }
 
-void TSystemDialogs::OpenDocument(const QUrl& url) {
-    QDesktopServices::openUrl(url);
+bool TSystemDialogs::OpenDocument(const QUrl& url) {
+    return QDesktopServices::openUrl(url);
 }
 
 bool TSystemDialogs::PrintDespiteFailures(QWidget* parent, int failing) {

@@ -36,8 +36,9 @@ public:
     // Writes the dot count for a length typed in millimetres, centimetres or
     // inches into the field.
     virtual void ConvertUnits(QWidget* parent, QLineEdit* field, int resolution) = 0;
-    // Hands a document to the desktop's own viewer.
-    virtual void OpenDocument(const QUrl& url) = 0;
+    // Hands a document or an address to the desktop's own program; false
+    // when the desktop has none to open it with.
+    virtual bool OpenDocument(const QUrl& url) = 0;
     // Whether to print although `failing` symbols will not scan.
     virtual bool PrintDespiteFailures(QWidget* parent, int failing) = 0;
 };
@@ -51,6 +52,6 @@ public:
     bool SetUpPrinter(QWidget* parent, QPrinter& printer, QString& resolution) override;
     void ShowAbout(QWidget* parent) override;
     void ConvertUnits(QWidget* parent, QLineEdit* field, int resolution) override;
-    void OpenDocument(const QUrl& url) override;
+    bool OpenDocument(const QUrl& url) override;
     bool PrintDespiteFailures(QWidget* parent, int failing) override;
 };

@@ -20,13 +20,6 @@
 
 namespace {
 
-// The list of the list file, when one is set and exists; without a window
-// there is no typed list to fall back on.
-std::vector<std::string> LoadBarcodeList(const TTxm& txm) {
-    if (!IsExistingFile(txm.DataFile)) return {};
-    return ListLines(ReadListText(txm.DataFile));
-}
-
 // One line per symbol that fails or warns.
 void WriteFindings(const TCompositionReport& report, std::ostream& stream) {
     for (const TReportedPage& page : report.Pages)
@@ -36,18 +29,13 @@ void WriteFindings(const TCompositionReport& report, std::ostream& stream) {
 
 int Run(const TCommandLine& commandLine, const QString& applicationDir, std::ostream& output,
         std::ostream& errors) {
-    if (commandLine.WritePdf && commandLine.PdfFile.isEmpty()) {
-        errors << ErrorBoxText(QStringLiteral("/pdf 之后缺少输出的 PDF 文件名")).toStdString()
-               << '\n';
-        return 1;
-    }
-
     TTxm txm;
     TAppState state;
     const std::string appIni = (applicationDir + QStringLiteral("APP.INI")).toStdString();
     ReadAppState(appIni, txm, state);
-    const std::string listArgument = commandLine.ListArgument.toStdString();
-    if (IsExistingFile(listArgument)) txm.DataFile = listArgument;
+    // A script names the list it prints: one that cannot be read is an
+    // error, never a reason to print the list APP.INI remembers.
+    txm.DataFile = commandLine.ListArgument.toStdString();
     if ((commandLine.WritePdf || commandLine.VerifyOnly) && !commandLine.LayoutFile.isEmpty()) {
         const std::string layoutFile = commandLine.LayoutFile.toStdString();
         if (!IsExistingFile(layoutFile)) throw CannotOpenFile(layoutFile);
@@ -57,7 +45,7 @@ int Run(const TCommandLine& commandLine, const QString& applicationDir, std::ost
     // cannot be written is told at once and not after the whole list.
     std::unique_ptr<FileReplacement> pdfFile;
     if (commandLine.WritePdf) pdfFile = OpenPdfFile(commandLine.PdfFile);
-    const std::vector<std::string> barcodeList = LoadBarcodeList(txm);
+    const std::vector<std::string> barcodeList = ListLines(ReadListText(txm.DataFile));
 
     QPrinter printer(QPrinter::HighResolution);
     SelectDefaultPrinter(printer);
@@ -73,7 +61,7 @@ int Run(const TCommandLine& commandLine, const QString& applicationDir, std::ost
                       progress, &report)) {
         errors << ErrorBoxText(QStringLiteral("条形码列表是空的，没有可打印的页面")).toStdString()
                << '\n';
-        return 0;
+        return ExitNothingToPrint;
     }
     CheckLayout(report);
     if (commandLine.VerifyOnly || commandLine.VerifyFirst) VerifyDocument(pages, report, progress);
@@ -81,18 +69,18 @@ int Run(const TCommandLine& commandLine, const QString& applicationDir, std::ost
     if (commandLine.VerifyOnly) {
         WriteFindings(report, output);
         output << count.Passed << " of " << count.Total << " symbols verified\n";
-        return count.Passed == count.Total ? 0 : SymbolsFailStatus;
+        return count.Passed == count.Total ? ExitDone : ExitVerificationFailed;
     }
     WriteFindings(report, errors);
     if (commandLine.VerifyFirst && count.Passed != count.Total) {
         errors << count.Passed << " of " << count.Total << " symbols verified\n";
-        return SymbolsFailStatus;
+        return ExitVerificationFailed;
     }
     if (commandLine.WritePdf)
         WritePdf(pages, reading.Paper, *pdfFile, commandLine.PdfFile);
     else
         PrintAll(pages, printer);
-    return 0;
+    return ExitDone;
 }
 
 }  // namespace
@@ -103,6 +91,6 @@ int RunHeadless(const TCommandLine& commandLine, const QString& applicationDir,
         return Run(commandLine, applicationDir, output, errors);
     } catch (const std::exception& error) {
         errors << ErrorBoxText(QString::fromStdString(error.what())).toStdString() << '\n';
-        return 1;
+        return ExitError;
     }
 }

@@ -22,6 +22,8 @@ class TDialogs;
 class TGeneratorPanel;
 class TLayoutPanel;
 class TPreviewBox;
+class THelpWindow;
+class QUrl;
 
 // The main window: the list and its generator on the left, the layout fields
 // on top, the preview of the composed pages filling the rest, and every
@@ -47,6 +49,7 @@ public:
     const TTxm& Txm() const { return FTxm; }
     const TPageMetrics& PageMetrics() const { return FPageMetrics; }
 
+    THelpWindow* HelpWindow = nullptr;  // made at the first help command
     QAction* Action_In;
     QAction* Action_Out;
     QAction* Action_Clear;
@@ -119,6 +122,10 @@ private:
     void ShowLayoutChecks();
     // With symbols known to fail, asks once whether to print all the same.
     bool PrintDespiteFailures();
+
+    // Hands a link that leaves the program to the desktop; a failure is said
+    // in the status bar.
+    void OpenOutside(const QUrl& url);
 
     TDialogs& Dialogs;
     TTxm FTxm;

@@ -7,7 +7,9 @@
 
 #include "app/ApplicationTitle.h"
 #include "app/Dialogs.h"
+#include "app/HelpWindow.h"
 #include "app/LayoutPanel.h"
+#include "app/OutsideLinks.h"
 #include "app/PreviewBox.h"
 #include "app/W_Kelvane.h"
 #include "files/LayoutFile.h"
@@ -19,7 +21,6 @@ namespace {
 
 const QString ListFileFilter = QStringLiteral("文本文件(*.TXT);;所有文件(*.*)");
 const QString LayoutFileFilter = QStringLiteral("排版设置文件(*.TXM)");
-const QString HelpDocument = QStringLiteral("如何使用.htm");
 
 }  // namespace
 
@@ -118,5 +119,13 @@ void TWin_Kelvane::Action_TxmsExecute() {
 }
 
 void TWin_Kelvane::Action_HelpExecute() {
-    Dialogs.OpenDocument(QUrl::fromLocalFile(FApplicationDir + HelpDocument));
+    if (!HelpWindow) {
+        HelpWindow = new THelpWindow(this);
+        connect(HelpWindow, &THelpWindow::OutsideLink, this, &TWin_Kelvane::OpenOutside);
+    }
+    HelpWindow->ShowPage(HelpPage({FApplicationDir}));
+}
+
+void TWin_Kelvane::OpenOutside(const QUrl& url) {
+    if (!Dialogs.OpenDocument(url)) SayCannotOpen(this, url);
 }

@@ -10,6 +10,7 @@
 #include "app/CommandLine.h"
 #include "app/Dialogs.h"
 #include "app/HeadlessRun.h"
+#include "app/StateFolder.h"
 #include "app/W_Kelvane.h"
 
 namespace {
@@ -23,11 +24,15 @@ void KeepLargeBuffersInTheHeap() {
     mallopt(M_TRIM_THRESHOLD, 256 * 1024 * 1024);
 }
 
+bool HasDisplay() {
+    return qEnvironmentVariableIsSet("QT_QPA_PLATFORM") ||
+           !qEnvironmentVariableIsEmpty("DISPLAY") ||
+           !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
+}
+
 // Without a display the program still prints and writes PDF files.
 void ChooseOffscreenWithoutDisplay() {
-    if (qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) return;
-    if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (!HasDisplay()) qputenv("QT_QPA_PLATFORM", "offscreen");
 }
 
 // Qt's own texts (standard buttons, print dialog) in the system's language.
@@ -55,9 +60,15 @@ int ShowMainWindow(const TCommandLine& commandLine, const QString& applicationDi
 }  // namespace
 
 int main(int argc, char* argv[]) {
+    // Our arguments are ours alone: Qt sees only the program's name, so a
+    // list file may be called "-platform" or "-style".
+    const TCommandLine commandLine = ParseCommandLine(ReadOwnArguments(argc, argv));
+    if (const auto status = AnswerBeforeRunning(commandLine, HasDisplay(), std::cout, std::cerr))
+        return *status;
     KeepLargeBuffersInTheHeap();
     ChooseOffscreenWithoutDisplay();
-    QApplication application(argc, argv);
+    int qtArgc = 1;
+    QApplication application(qtArgc, argv);
     // The title names the program in error boxes; it is not added to window
     // captions, which show their own text.
     QApplication::setApplicationName(QStringLiteral("Tarrowby"));
@@ -66,8 +77,8 @@ int main(int argc, char* argv[]) {
     QTranslator qtTranslator;
     LoadQtTranslations(application, qtTranslator);
 
-    const TCommandLine commandLine = ParseCommandLine(QApplication::arguments().mid(1));
-    if (RunsWithoutWindow(commandLine))
-        return RunHeadless(commandLine, ApplicationDir(), std::cout, std::cerr);
-    return ShowMainWindow(commandLine, ApplicationDir());
+    const QString stateFolder = StateFolder(ApplicationDir());
+    if (RunsWithoutWindow(commandLine)) return RunHeadless(commandLine, stateFolder, std::cout, std::cerr);
+    MakeStateFolder(stateFolder);
+    return ShowMainWindow(commandLine, stateFolder);
 }

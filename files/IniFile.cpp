@@ -49,7 +49,7 @@ std::string_view ValueOf(std::string_view line, std::size_t equalsSign) {
 std::string StoredForm(std::string_view value) {
     const bool blankAtEnd = !value.empty() && (IsBlank(value.front()) || IsBlank(value.back()));
     const bool quoted = value.size() >= 2 && value.front() == '"' && value.back() == '"';
-    if (blankAtEnd || quoted) return "\"" + std::string(value) + "\"";
+    if (blankAtEnd || quoted) return std::string(1, '"').append(value).append(1, '"');
     return std::string(value);
 }
 
@@ -166,7 +166,7 @@ void IniFile::SetString(std::string_view section, std::string_view key, std::str
     Range body{};
     std::size_t index = 0;
     if (!FindSection(section, body)) {
-        InsertLine(lines_.size(), "[" + std::string(section) + "]");
+        InsertLine(lines_.size(), std::string(1, '[').append(section).append(1, ']'));
         InsertLine(lines_.size(), std::string(key) + "=" + stored);
     } else if (FindKey(body, key, index)) {
         std::string& text = lines_[index].text;

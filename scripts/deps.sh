@@ -1,17 +1,34 @@
 # Sourced by run.sh and test.sh: installs what the build and the tests need.
+# Every name is a real Debian package (never a virtual one, which dpkg never
+# reports as installed).
 
-TARROWBY_BUILD_PACKAGES=(cmake ninja-build g++ qt6-base-dev libqt6svg6-dev qt6-translations-l10n
-  fonts-wqy-microhei zlib1g-dev libcups2-dev libzint-dev libzxing-dev libgtest-dev libgmock-dev libbenchmark-dev)
-TARROWBY_TEST_PACKAGES=(clang libclang-rt-14-dev poppler-utils cups cups-daemon cups-client
-  cups-filters foomatic-db-compressed-ppds barcode ghostscript time)
+# What building and running the program needs.
+TARROWBY_BUILD_PACKAGES=(cmake ninja-build g++ qt6-base-dev qt6-svg-dev qt6-translations-l10n
+  fonts-wqy-microhei zlib1g-dev libcups2-dev libzint-dev libzxing-dev)
+# What the tests, the fuzzers and the benchmarks need on top.
+TARROWBY_TEST_PACKAGES=(libgtest-dev libgmock-dev libbenchmark-dev clang
+  libclang-rt-14-dev poppler-utils cups cups-daemon cups-client cups-filters
+  foomatic-db-compressed-ppds barcode ghostscript time desktop-file-utils)
 
-# ensure_packages NAME...: installs the missing ones as root, or names the
-# command that would and stops.
-ensure_packages() {
-  local missing=() pkg
+# missing_packages NAME...: prints the names that are not installed, one a
+# line. One dpkg-query for all of them; a name dpkg has never heard of counts
+# as missing.
+missing_packages() {
+  local installed
+  installed=$(dpkg-query -W -f='${Package} ${db:Status-Status}\n' "$@" 2>/dev/null |
+    awk '$2 == "installed" { sub(/:.*/, "", $1); print $1 }') || true
+  local pkg
   for pkg in "$@"; do
-    dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q 'install ok installed' || missing+=("$pkg")
+    grep -qxF "$pkg" <<<"$installed" || echo "$pkg"
   done
+}
+
+# ensure_packages NAME...: does nothing when all are installed; otherwise
+# installs the missing ones as root, or names the command that would and
+# stops.
+ensure_packages() {
+  local missing
+  mapfile -t missing < <(missing_packages "$@")
   [ ${#missing[@]} -eq 0 ] && return 0
   if [ "$(id -u)" -ne 0 ]; then
     echo "Missing packages. Install them with:" >&2
@@ -31,5 +48,14 @@ configure_build() {
   if [ ! -f "$dir/build.ninja" ]; then
     cmake -S . -B "$dir" -G Ninja "$@"
   fi
+  cmake --build "$dir"
+}
+
+# reconfigure_build DIR [CMAKE ARGS...]: configures with these options every
+# time (a folder first configured by run.sh gains the tests), then builds.
+reconfigure_build() {
+  local dir=$1
+  shift
+  cmake -S . -B "$dir" -G Ninja "$@" >/dev/null
   cmake --build "$dir"
 }

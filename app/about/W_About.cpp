@@ -86,6 +86,8 @@ TWin_About::TWin_About(QWidget* parent) : QDialog(parent) {
     kqLabel1 = LinkLabel(QStringLiteral("电子邮件：") + email, luEmail, email, 144, this);
     const QString site = QString::fromUtf8(MakerDetails::WebSite);
     kqLabel2 = LinkLabel(QStringLiteral("网站地址：") + site, luHttp, site, 168, this);
+    connect(kqLabel1, &TkqLabel::openFailed, this, &TWin_About::LinkFailed);
+    connect(kqLabel2, &TkqLabel::openFailed, this, &TWin_About::LinkFailed);
     Label6 = PlacedLabel(QString::fromUtf8(MakerDetails::Messaging), 72, 192, this);
 
     kqScrollPanel1 = new TkqScrollPanel(this);

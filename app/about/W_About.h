@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDialog>
+#include <QUrl>
 
 class QFrame;
 class QLabel;
@@ -28,6 +29,10 @@ public:
     TkqScrollPanel* kqScrollPanel1;
     QFrame* Bevel1;
     QPushButton* BitBtn1;
+
+signals:
+    // A link of the window could not be opened by the desktop.
+    void LinkFailed(const QUrl& url);
 
 private:
     void FormCreate();

@@ -51,8 +51,8 @@ void TkqLabel::mouseReleaseEvent(QMouseEvent* event) {
     }
     emit clicked();
     const QUrl target = Target();
-    if (target.isValid()) {
-        QDesktopServices::openUrl(target);
+    if (target.isValid() && !QDesktopServices::openUrl(target)) {
+        emit openFailed(target);
     }
 }
 

@@ -35,6 +35,8 @@ public:
 
 signals:
     void clicked();
+    // The desktop had nothing to open the target with.
+    void openFailed(const QUrl& target);
 
 protected:
     void enterEvent(QEnterEvent* event) override;

@@ -7,10 +7,12 @@
 #include <QSignalSpy>
 #include <QStatusBar>
 #include <QTest>
+#include <QTextBrowser>
 #include <QToolBar>
 #include <QToolButton>
 
 #include "WindowFixture.h"
+#include "app/HelpWindow.h"
 #include "app/LayoutPanel.h"
 #include "app/PreviewBox.h"
 
@@ -207,10 +209,39 @@ void CommandsTest::HelpAndAboutGoThroughTheDesktop() {
     TWindowFixture fixture;
     QVERIFY(fixture.Start());
     TWin_Kelvane& window = *fixture.Window;
+
+    // No help page beside APP.INI: the copy built into the program shows,
+    // in a window of the program's own.
     window.Action_Help->trigger();
+    QVERIFY(window.HelpWindow && window.HelpWindow->isVisible());
+    QTextBrowser* browser = window.HelpWindow->Browser;
+    QCOMPARE(browser->documentTitle(), QString("如何使用 Tarrowby"));
+    QVERIFY(browser->toPlainText().contains("号码产生器"));
+
+    // A page of the user's own beside APP.INI wins; its links to other
+    // pages stay in the window, links that leave the help go to the desktop.
+    fixture.WriteFile("如何使用.htm",
+                      "<title>Own</title><a href='more.htm'>more</a> <a href='#end'>end</a>");
+    fixture.WriteFile("more.htm", "<title>More</title>");
+    window.Action_Help->trigger();
+    QCOMPARE(browser->documentTitle(), QString("Own"));
+    emit browser->anchorClicked(QUrl("#end"));
+    QCOMPARE(browser->documentTitle(), QString("Own"));
+    emit browser->anchorClicked(QUrl("more.htm"));
+    QCOMPARE(browser->documentTitle(), QString("More"));
+    QVERIFY(fixture.Dialogs.OpenedDocuments.isEmpty());
+
+    const QUrl site("https://tarrowby.example.org/manual");
+    emit browser->anchorClicked(site);
+    QCOMPARE(fixture.Dialogs.OpenedDocuments, QList<QUrl>{site});
+    QVERIFY(window.statusBar()->currentMessage().isEmpty());
+
+    // A desktop with nothing to open the address with: said in the status bar.
+    fixture.Dialogs.DesktopOpens = false;
+    emit browser->anchorClicked(QUrl("mailto:tarrowby@example.org"));
+    QVERIFY(window.statusBar()->currentMessage().contains("mailto:tarrowby@example.org"));
+
     window.Action_About->trigger();
-    QCOMPARE(fixture.Dialogs.OpenedDocuments,
-             QList<QUrl>{QUrl::fromLocalFile(fixture.Folder.path() + "/如何使用.htm")});
     QCOMPARE(fixture.Dialogs.AboutShown, 1);
 }
 

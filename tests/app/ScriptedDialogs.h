@@ -60,7 +60,12 @@ public:
     void ConvertUnits(QWidget*, QLineEdit* field, int resolution) override {
         Conversions.append({field->objectName(), resolution});
     }
-    void OpenDocument(const QUrl& url) override { OpenedDocuments << url; }
+    // Whether the desktop has a program for the documents it is handed.
+    bool DesktopOpens = true;
+    bool OpenDocument(const QUrl& url) override {
+        OpenedDocuments << url;
+        return DesktopOpens;
+    }
     bool PrintDespiteFailures(QWidget*, int failing) override {
         FailureQuestions << failing;
         return PrintDespiteFailuresAnswer;

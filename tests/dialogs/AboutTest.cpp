@@ -1,4 +1,5 @@
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTest>
 
 #include "UrlRecorder.h"
@@ -24,6 +25,17 @@ private slots:
         QTest::mouseClick(about.kqLabel2, Qt::LeftButton);
         QCOMPARE(desktop.opened, (QVector<QUrl>{QUrl("mailto:tarrowby@example.org"),
                                                 QUrl("https://tarrowby.example.org")}));
+    }
+
+    // Without a web browser or mail program (the offscreen platform has
+    // none), the window says which link failed.
+    void aLinkTheDesktopCannotOpenIsReported() {
+        TWin_About about;
+        about.show();
+        QSignalSpy failures(&about, &TWin_About::LinkFailed);
+        QTest::mouseClick(about.kqLabel2, Qt::LeftButton);
+        QCOMPARE(failures.size(), 1);
+        QCOMPARE(failures.front().front().toUrl(), QUrl("https://tarrowby.example.org"));
     }
 
     void thanksLineScrolls() {

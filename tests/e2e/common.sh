@@ -18,12 +18,13 @@ pdf_pages() {
   pdfinfo "$1" | awk '/^Pages:/ { print $2 }'
 }
 
-# decode_pdf ZXDECODE PDF: every symbol of every page, in page and reading
-# order, one text per line, read by ZXing from a 300 dpi rendering.
+# decode_pdf ZXDECODE PDF [DPI]: every symbol of every page, in page and
+# reading order, one text per line, read by ZXing from a rendering at DPI
+# (300 unless given).
 decode_pdf() {
-  local zxdecode=$1 pdf=$2 dir
+  local zxdecode=$1 pdf=$2 dpi=${3:-300} dir
   dir=$(mktemp -d)
-  pdftoppm -r 300 -gray "$pdf" "$dir/page"
+  pdftoppm -r "$dpi" -gray "$pdf" "$dir/page"
   local page
   for page in $(ls "$dir"/page-*.pgm | sort -V); do "$zxdecode" "$page"; done
   rm -rf "$dir"

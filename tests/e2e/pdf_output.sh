@@ -74,9 +74,11 @@ tr -d '\r' <qr-list.txt >qr-expected.txt
 diff qr-expected.txt qr-decoded.txt >/dev/null ||
   fail "decoded QR Codes differ: $(diff qr-expected.txt qr-decoded.txt | head -5)"
 
-# An empty list prints nothing, says so, and succeeds.
+# An empty list prints nothing, says so, and ends with its own status.
 : >empty.txt
-bin/tarrowby empty.txt /pdf empty.pdf 2>stderr.txt || fail "empty list: exit status $?"
+status=0
+bin/tarrowby empty.txt /pdf empty.pdf 2>stderr.txt || status=$?
+[ "$status" = 4 ] || fail "empty list: exit status $status"
 [ ! -e empty.pdf ] || fail "an empty list wrote a PDF"
 [ -s stderr.txt ] || fail "an empty list said nothing"
 

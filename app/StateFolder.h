@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QString>
+
+// The folder that holds APP.INI, ending in "/". A program run from its own
+// build folder keeps it beside the executable; an installed one, whose
+// folder no user can write, keeps it in $XDG_CONFIG_HOME/tarrowby/
+// (~/.config/tarrowby/ when the variable is not set).
+QString StateFolder(const QString& applicationDir);
+
+// Makes the folder when it is missing, so that the window's close can write
+// APP.INI into it. Errors surface when the file is written.
+void MakeStateFolder(const QString& stateFolder);

@@ -1,0 +1,46 @@
+#!/usr/bin/env bash
+# BUILD_DIR ZXDECODE: cmake --install into a temporary prefix puts the
+# program, its help page, a valid desktop entry and its icon in place; the
+# installed program, whose folder its user cannot write, reads its APP.INI
+# from $XDG_CONFIG_HOME/tarrowby and not from beside itself.
+source "$(dirname "$0")/../e2e/common.sh"
+build=$1
+zxdecode=$2
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+chmod 755 "$work"
+
+cmake --install "$build" --prefix "$work/prefix" >/dev/null || fail "cmake --install failed"
+for file in bin/tarrowby share/tarrowby/如何使用.htm share/applications/tarrowby.desktop \
+  share/icons/hicolor/scalable/apps/tarrowby.svg; do
+  [ -f "$work/prefix/$file" ] || fail "not installed: $file"
+done
+desktop-file-validate "$work/prefix/share/applications/tarrowby.desktop" ||
+  fail "the desktop entry does not validate"
+grep -qx 'Icon=tarrowby' "$work/prefix/share/applications/tarrowby.desktop" || fail "icon name"
+[ -x "$work/prefix/bin/tarrowby" ] || fail "the program is not executable"
+
+# As the installation's user would run it: a user who cannot write bin/.
+as_user=()
+if [ "$(id -u)" = 0 ]; then as_user=(setpriv --reuid=nobody --regid=nogroup --clear-groups); fi
+chmod -R a+rX "$work/prefix"
+chmod a-w "$work/prefix/bin"
+mkdir -m 777 "$work/home"
+export XDG_CONFIG_HOME="$work/home/config" CUPS_SERVER="$work/no-printer.sock"
+unset DISPLAY WAYLAND_DISPLAY QT_QPA_PLATFORM
+mkdir -p "$XDG_CONFIG_HOME/tarrowby"
+make_codes 4 INST "$work/home/list.txt"
+# One code a page in the user's APP.INI; 16 a page in the one beside the
+# program, which must not be read.
+printf '[Txm]\nType=5\nW=600\nH=300\nRows=1\nCols=1\nHeight=70\nModule=2\n[Setup]\nShowGrid=0\n' \
+  >"$XDG_CONFIG_HOME/tarrowby/APP.INI"
+printf '[Txm]\nType=5\nW=300\nH=150\nHeight=70\nModule=2\n' >"$work/APP.INI"
+cp "$work/APP.INI" "$work/prefix/bin/APP.INI" 2>/dev/null || true
+chmod -R a+rwX "$work/home"
+cd "$work/home"
+"${as_user[@]}" env HOME="$work/home" "$work/prefix/bin/tarrowby" list.txt /pdf out.pdf 2>err.txt ||
+  fail "the installed program failed: $(cat err.txt)"
+[ "$(pdf_pages out.pdf)" = 4 ] || fail "APP.INI of XDG_CONFIG_HOME not used: $(pdf_pages out.pdf) pages"
+decode_pdf "$zxdecode" out.pdf | diff - <(tr -d '\r' <list.txt) >/dev/null || fail "codes differ"
+"${as_user[@]}" "$work/prefix/bin/tarrowby" --version | grep -q '^Tarrowby ' || fail "--version"
+echo PASS
