@@ -42,7 +42,11 @@ CopyBars PaintCopyBars(Canvas& canvas, const TRect& rect, std::int64_t barsTop, 
     try {
         const std::int64_t width = barcode.Width();
         const std::int64_t left = rect.Left + (std::int64_t{rect.Right} - rect.Left - width) / 2;
-        result.Bars = {left, barsTop, left + width, barsTop + barcode.Height() + 1};
+        // A two-dimensional symbol ends with its last row of modules; a
+        // linear one's bars take the dot of their bottom edge as well.
+        const std::int64_t height =
+            barcode.TwoDimensional() ? barcode.SymbolHeight() : barcode.Height() + 1;
+        result.Bars = {left, barsTop, left + width, barsTop + height};
         if (!paint) return result;
         const auto top = OnDotPlane(barsTop);
         const auto onPlaneLeft = OnDotPlane(left);

@@ -28,6 +28,20 @@ TQuietModules QuietZoneModules(TBarcodeType type) {
         case bcCodePostNet:
             // Its quiet zones are set in inches, not in modules: none asked here.
             return {0, 0};
+        case bcCodeUPCA:
+            return {9, 9};
+        case bcCodeUPCE:
+            return {9, 7};
+        case bcCodeQR:
+            return {4, 4};
+        case bcCodeDataMatrix:
+        case bcCodeGS1DataMatrix:
+            return {1, 1};
+        case bcCodePDF417:
+            return {2, 2};
+        case bcCodeAztec:
+            // A full-range Aztec symbol needs no quiet zone of its own.
+            return {0, 0};
         default:
             return {10, 10};
     }

@@ -5,6 +5,8 @@
 #include <unordered_map>
 #include <vector>
 
+#include "barcode/ZintEncoder.h"
+
 namespace {
 
 // Lengths on paper are compared in micrometres.
@@ -59,8 +61,9 @@ void CheckAgainstPage(TSymbolReport& s, const TPageMetrics& metrics) {
 
     if (Micrometres(s.Module, metrics.ResolutionX) < NarrowestModule)
         Add(s, TFindingReason::ModuleTooNarrow, TSeverity::Warning);
-    // PostNet's bars are an eighth of an inch tall by their own standard.
-    if (s.Type != bcCodePostNet) {
+    // PostNet's bars are an eighth of an inch tall by their own standard; a
+    // two-dimensional symbol is as tall as its rows make it.
+    if (s.Type != bcCodePostNet && !IsTwoDimensional(s.Type)) {
         const std::int64_t width = Micrometres(s.Bars.Right - s.Bars.Left, metrics.ResolutionX);
         const std::int64_t least = std::max(ShortestBars, width * BarsPercentOfWidth / 100);
         if (Micrometres(s.Bars.Bottom - s.Bars.Top - 1, metrics.ResolutionY) < least)

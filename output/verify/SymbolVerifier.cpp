@@ -18,6 +18,10 @@ namespace {
 struct Reader {
     ZXing::BarcodeFormat Format;
     bool Code39Extended = false;
+    // False where the symbol carries the text in another form than it was
+    // typed (GS1 element strings, a check digit added): there a read that
+    // succeeds is the proof.
+    bool SameText = true;
 };
 
 // The ZXing reader of each symbology; none for those ZXing does not read.
@@ -43,6 +47,26 @@ std::optional<Reader> ReaderFor(TBarcodeType type) {
             return Reader{F::EAN8};
         case bcCodeEAN13:
             return Reader{F::EAN13};
+        case bcCodeQR:
+            return Reader{F::QRCode};
+        case bcCodeDataMatrix:
+            return Reader{F::DataMatrix};
+        case bcCodeGS1DataMatrix:
+            return Reader{F::DataMatrix, false, false};
+        case bcCodePDF417:
+            return Reader{F::PDF417};
+        case bcCodeAztec:
+            return Reader{F::Aztec};
+        case bcCodeUPCA:
+            return Reader{F::UPCA, false, false};
+        case bcCodeUPCE:
+            return Reader{F::UPCE, false, false};
+        case bcCodeGS1_128:
+            return Reader{F::Code128, false, false};
+        case bcCodeITF14:
+            return Reader{F::ITF, false, false};
+        case bcCode128Auto:
+            return Reader{F::Code128};
         case bcCode_2_5_industrial:
         case bcCode_2_5_matrix:
         case bcCodeMSI:
@@ -154,9 +178,13 @@ void CheckScanLine(const SymbolRaster& raster, std::size_t index, const TSymbolR
 }  // namespace
 
 void VerifyPage(const RecordedPage& page, TReportedPage& report) {
+    // The symbols in the order they were drawn; a two-dimensional one has no
+    // element pattern to read along a scan line.
     std::vector<const TSymbolRun*> runs;
-    for (const PageMark& mark : page.Marks)
+    for (const PageMark& mark : page.Marks) {
         if (const auto* symbol = std::get_if<SymbolMark>(&mark)) runs.push_back(&symbol->Run);
+        if (std::holds_alternative<ModulesMark>(mark)) runs.push_back(nullptr);
+    }
 
     std::vector<TSymbolReport*> drawn;
     std::vector<QRect> windows;
@@ -174,16 +202,16 @@ void VerifyPage(const RecordedPage& page, TReportedPage& report) {
             Fail(s, TFindingReason::NotDecoded);
             continue;
         }
-        const TSymbolRun& run = *runs[i];
+        const TSymbolRun* run = runs[i];
         if (const auto reader = ReaderFor(s.Type)) {
             const std::optional<std::string> text = Decode(raster, i, *reader);
             if (!text) {
                 Fail(s, TFindingReason::NotDecoded);
-            } else if (*text != run.Text) {
+            } else if (reader->SameText && *text != (run ? run->Text : s.Text)) {
                 Fail(s, TFindingReason::DecodedOtherText, *text);
             }
         }
-        CheckScanLine(raster, i, run, s);
+        if (run) CheckScanLine(raster, i, *run, s);
     }
 }
 

@@ -90,6 +90,34 @@ TEST(Verify, EverySymbologyReadsBackOnAGoodLayout) {
     }
 }
 
+// The symbologies libzint encodes: linear ones also by the scan line; the
+// GS1 and UPC ones read back in another form than typed, so a read is the proof.
+TEST(Verify, EveryLibzintSymbologyReadsBackOnAGoodLayout) {
+    const std::vector<SymbologyCase> cases = {
+        {bcCodeQR, {"货架 A-01", "https://example.org/x?1"}},
+        {bcCodeDataMatrix, {"DM-0001", "数据矩阵"}},
+        {bcCodeGS1DataMatrix, {"(01)09501101530003(17)260101"}},
+        {bcCodePDF417, {"PDF417 label", "标签"}},
+        {bcCodeAztec, {"AZTEC-1", "阿兹特克"}},
+        {bcCodeUPCA, {"01234567890"}},
+        {bcCodeUPCE, {"0123456"}},
+        {bcCodeGS1_128, {"(01)09501101530003"}},
+        {bcCodeITF14, {"1234567890123"}},
+        {bcCode128Auto, {"Abc123456789", "lot 42"}},
+    };
+    for (const SymbologyCase& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.Type));
+        Verified v;
+        ComposeAndVerify(v, RoomyLayout(c.Type), c.Codes);
+        for (const TSymbolReport& s : v.Report.Pages.at(0).Symbols) {
+            EXPECT_TRUE(s.Drawn) << s.Text << ": " << s.EncoderMessage;
+            for (const TFinding& f : s.Findings)
+                EXPECT_NE(f.Severity, TSeverity::Failure)
+                    << s.Text << ": reason " << static_cast<int>(f.Reason) << " " << f.Detail;
+        }
+    }
+}
+
 TEST(Verify, AWrongEanCheckDigitDoesNotRead) {
     Verified v;
     ComposeAndVerify(v, RoomyLayout(bcCodeEAN13), {"4006381333932"});
