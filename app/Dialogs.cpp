@@ -54,9 +54,11 @@ bool TSystemDialogs::ChoosePrintRange(QWidget* parent, QPrinter& printer, int pa
     return dialog.exec() == QDialog::Accepted;
 }
 
-bool TSystemDialogs::SetUpPrinter(QWidget* parent, QPrinter& printer) {
-    TPrinterSetupDialog dialog(printer, parent);
-    return dialog.exec() == QDialog::Accepted;
+bool TSystemDialogs::SetUpPrinter(QWidget* parent, QPrinter& printer, QString& resolution) {
+    TPrinterSetupDialog dialog(printer, resolution, parent);
+    if (dialog.exec() != QDialog::Accepted) return false;
+    resolution = dialog.Resolution();
+    return true;
 }
 
 void TSystemDialogs::ShowAbout(QWidget* parent) {

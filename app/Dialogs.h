@@ -26,8 +26,11 @@ public:
     // The print dialog: pages 1..pageCount allowed and preset. On
     // confirmation the printer holds the choices, its page range included.
     virtual bool ChoosePrintRange(QWidget* parent, QPrinter& printer, int pageCount) = 0;
-    // Printer, paper and orientation; on confirmation they are set on the printer.
-    virtual bool SetUpPrinter(QWidget* parent, QPrinter& printer) = 0;
+    // Printer, paper, orientation and resolution; on confirmation the first
+    // three are set on the printer and the resolution choice's name (empty
+    // when the queue names none) in `resolution`, which holds the choice in
+    // force on the way in.
+    virtual bool SetUpPrinter(QWidget* parent, QPrinter& printer, QString& resolution) = 0;
 
     virtual void ShowAbout(QWidget* parent) = 0;
     // Writes the dot count for a length typed in millimetres, centimetres or
@@ -43,7 +46,7 @@ public:
     QString SaveFileName(QWidget* parent, const QString& filter, const QString& preset) override;
     void ShowError(QWidget* parent, const QString& message) override;
     bool ChoosePrintRange(QWidget* parent, QPrinter& printer, int pageCount) override;
-    bool SetUpPrinter(QWidget* parent, QPrinter& printer) override;
+    bool SetUpPrinter(QWidget* parent, QPrinter& printer, QString& resolution) override;
     void ShowAbout(QWidget* parent) override;
     void ConvertUnits(QWidget* parent, QLineEdit* field, int resolution) override;
     void OpenDocument(const QUrl& url) override;

@@ -33,7 +33,8 @@ int Run(const TCommandLine& commandLine, const QString& applicationDir, std::ost
 
     TTxm txm;
     TAppState state;
-    ReadAppState((applicationDir + QStringLiteral("APP.INI")).toStdString(), txm, state);
+    const std::string appIni = (applicationDir + QStringLiteral("APP.INI")).toStdString();
+    ReadAppState(appIni, txm, state);
     const std::string listArgument = commandLine.ListArgument.toStdString();
     if (IsExistingFile(listArgument)) txm.DataFile = listArgument;
     if (commandLine.WritePdf && !commandLine.LayoutFile.isEmpty()) {
@@ -49,8 +50,10 @@ int Run(const TCommandLine& commandLine, const QString& applicationDir, std::ost
 
     QPrinter printer(QPrinter::HighResolution);
     SelectDefaultPrinter(printer);
+    const TPrinterReading reading = ReadPageMetrics(
+        printer, ReadPrinterResolution(appIni, printer.printerName().toStdString()));
     PageRecorder pages;
-    pages.setPageMetrics(ReadPageMetrics(printer).Metrics);
+    pages.setPageMetrics(reading.Metrics);
 
     TBarcode barcode = NewPageBarcode();
     SilentProgress progress;
@@ -61,7 +64,7 @@ int Run(const TCommandLine& commandLine, const QString& applicationDir, std::ost
         return 0;
     }
     if (commandLine.WritePdf)
-        WritePdf(pages, *pdfFile, commandLine.PdfFile);
+        WritePdf(pages, reading.Paper, *pdfFile, commandLine.PdfFile);
     else
         PrintAll(pages, printer);
     return 0;

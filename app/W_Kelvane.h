@@ -2,12 +2,15 @@
 
 #include <QMainWindow>
 #include <functional>
+#include <map>
+#include <string>
 
 #include "app/CommandLine.h"
 #include "barcode/Barcode.h"
 #include "files/AppState.h"
 #include "layout/PageMetrics.h"
 #include "layout/Txm.h"
+#include "output/print/PageMetricsReader.h"
 
 class QAction;
 class QLabel;
@@ -112,6 +115,12 @@ private:
     TTxm FTxm;
     TAppState FState;
     TPageMetrics FPageMetrics;
+    // The printer's last reading: what the job must ask the queue for.
+    TPrinterReading FPrinterReading;
+    // The resolution chosen for the printer in use (empty: the queue's own),
+    // and every choice of this run by printer, for APP.INI.
+    QString FResolutionChoice;
+    std::map<std::string, std::string> FChosenResolutions;
     QString FApplicationDir;
     TBarcode Barcode1;
 };

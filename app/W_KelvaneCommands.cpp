@@ -2,6 +2,7 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QPrinter>
 #include <QUrl>
 
 #include "app/ApplicationTitle.h"
@@ -64,7 +65,12 @@ void TWin_Kelvane::Action_PrintExecute() {
 }
 
 void TWin_Kelvane::Action_PrintSetupExecute() {
-    Dialogs.SetUpPrinter(this, PreviewBox_Txm->Printer());
+    QPrinter& printer = PreviewBox_Txm->Printer();
+    QString resolution = FResolutionChoice;
+    if (Dialogs.SetUpPrinter(this, printer, resolution)) {
+        FResolutionChoice = resolution;
+        FChosenResolutions[printer.printerName().toStdString()] = resolution.toStdString();
+    }
     ReadPageMetrics();
     RefreshPages();
 }

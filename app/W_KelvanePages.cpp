@@ -19,9 +19,9 @@
 // printing them.
 
 void TWin_Kelvane::ReadPageMetrics() {
-    const TPrinterReading reading = ::ReadPageMetrics(PreviewBox_Txm->Printer());
-    FPageMetrics = reading.Metrics;
-    StatusPanel[3]->setText(reading.StatusText);
+    FPrinterReading = ::ReadPageMetrics(PreviewBox_Txm->Printer(), FResolutionChoice.toStdString());
+    FPageMetrics = FPrinterReading.Metrics;
+    StatusPanel[3]->setText(FPrinterReading.StatusText);
 }
 
 void TWin_Kelvane::ReloadDataFile() {
@@ -74,6 +74,7 @@ void TWin_Kelvane::PrintPages() {
     if (pageCount < 1) return;
     QPrinter& printer = PreviewBox_Txm->Printer();
     if (!Dialogs.ChoosePrintRange(this, printer, pageCount)) return;
+    SetJobOptions(printer, FPrinterReading);
     const bool range = printer.printRange() == QPrinter::PageRange && printer.fromPage() > 0;
     PrintPageRange(PreviewBox_Txm->Recorder(), printer, range ? printer.fromPage() : 1,
                    range ? printer.toPage() : pageCount);

@@ -3,6 +3,7 @@
 #include <QFileInfo>
 #include <QFontDatabase>
 #include <QLineEdit>
+#include <QPrinter>
 
 #include "app/Dialogs.h"
 #include "app/GeneratorPanel.h"
@@ -47,7 +48,12 @@ void TWin_Kelvane::PrepareMainWindow(const TCommandLine& commandLine,
         FTxm.DataFile = commandLine.ListArgument.toStdString();
     ReloadDataFile();
 
-    if (printerInstalled) SelectDefaultPrinter(PreviewBox_Txm->Printer());
+    if (printerInstalled) {
+        QPrinter& printer = PreviewBox_Txm->Printer();
+        SelectDefaultPrinter(printer);
+        FResolutionChoice = QString::fromStdString(
+            ReadPrinterResolution(AppIniPath().toStdString(), printer.printerName().toStdString()));
+    }
     Panel_Tool->SettingsToFields(FTxm);
     ReadPageMetrics();
     GoToPage(0);
@@ -84,6 +90,10 @@ void TWin_Kelvane::closeEvent(QCloseEvent* event) {
                     Action_Txms->isChecked()};
     // A state file that cannot be written is reported, but the window must
     // stay closable: nothing the user can do inside it would mend the folder.
-    Guarded([this] { WriteAppState(AppIniPath().toStdString(), FTxm, FState); });
+    Guarded([this] {
+        WriteAppState(AppIniPath().toStdString(), FTxm, FState);
+        for (const auto& [printer, resolution] : FChosenResolutions)
+            WritePrinterResolution(AppIniPath().toStdString(), printer, resolution);
+    });
     event->accept();
 }

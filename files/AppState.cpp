@@ -9,6 +9,7 @@ namespace {
 
 constexpr const char* kInputSection = "Input";
 constexpr const char* kSetupSection = "Setup";
+constexpr const char* kPrinterResolutionSection = "PrinterResolution";
 
 std::int32_t FieldOrPrevious(const std::string& text, std::int32_t previous) {
     const std::string trimmed = TrimBlanks(text);
@@ -52,6 +53,15 @@ void WriteAppState(const std::string& fileName, const TTxm& txm, const TAppState
     ini.SetInteger(kSetupSection, "ShowGrid", state.Setup.ShowGrid ? 1 : 0);
     ini.SetInteger(kSetupSection, "ShowTxm", state.Setup.ShowTxm ? 1 : 0);
     ini.Save();
+}
+
+std::string ReadPrinterResolution(const std::string& fileName, const std::string& printer) {
+    return IniFile(fileName).ReadString(kPrinterResolutionSection, printer, "");
+}
+
+void WritePrinterResolution(const std::string& fileName, const std::string& printer,
+                            const std::string& resolution) {
+    IniFile(fileName).WriteString(kPrinterResolutionSection, printer, resolution);
 }
 
 int RuleIndexOfChangeType(std::int32_t changeType) {

@@ -39,6 +39,13 @@ void ReadAppState(const std::string& fileName, TTxm& txm, TAppState& state);
 // cannot be saved; the file then stays as it was.
 void WriteAppState(const std::string& fileName, const TTxm& txm, const TAppState& state);
 
+// The resolution chosen for a printer, by the printer's name, in a section
+// of its own ("PrinterResolution"); empty when none was chosen.
+std::string ReadPrinterResolution(const std::string& fileName, const std::string& printer);
+// Remembers it, keeping every other key of the file.
+void WritePrinterResolution(const std::string& fileName, const std::string& printer,
+                            const std::string& resolution);
+
 // The rule item that a stored ChangeType selects: -1 (none) below 1, the last
 // item above 3.
 int RuleIndexOfChangeType(std::int32_t changeType);

@@ -1,9 +1,9 @@
 # Sourced by run.sh and test.sh: installs what the build and the tests need.
 
 TARROWBY_BUILD_PACKAGES=(cmake ninja-build g++ qt6-base-dev libqt6svg6-dev qt6-translations-l10n
-  fonts-wqy-microhei zlib1g-dev libzxing-dev libgtest-dev libgmock-dev libbenchmark-dev)
+  fonts-wqy-microhei zlib1g-dev libcups2-dev libzxing-dev libgtest-dev libgmock-dev libbenchmark-dev)
 TARROWBY_TEST_PACKAGES=(clang libclang-rt-14-dev poppler-utils cups cups-daemon cups-client
-  cups-filters barcode ghostscript time)
+  cups-filters foomatic-db-compressed-ppds barcode ghostscript time)
 
 # ensure_packages NAME...: installs the missing ones as root, or names the
 # command that would and stops.

@@ -30,29 +30,31 @@ std::string ReferenceList(const std::vector<int>& objects) {
 }
 
 // The content stream's first lines: from points, y growing upwards from the
-// bottom left, to printer dots, y growing downwards from the top left.
-std::string DotsToPoints(const TPageMetrics& metrics) {
+// bottom left of the sheet, to printer dots, y growing downwards from the
+// page's top left corner on the sheet.
+std::string DotsToPoints(const TPageMetrics& metrics, const TPaperPlacement& paper) {
     const double dotWidth = PointsPerInch / metrics.ResolutionX;
     const double dotHeight = PointsPerInch / metrics.ResolutionY;
     std::string out = "q\n";
     AppendNumber(out, dotWidth, ScaleDecimals);
     out += " 0 0 ";
     AppendNumber(out, -dotHeight, ScaleDecimals);
-    out += " 0 ";
-    AppendNumber(out, metrics.PageHeight * dotHeight, ScaleDecimals);
+    out.push_back(' ');
+    AppendNumber(out, paper.OffsetX * dotWidth, ScaleDecimals);
+    out.push_back(' ');
+    AppendNumber(out, paper.PaperHeight - paper.OffsetY * dotHeight, ScaleDecimals);
     out += " cm\n";
     return out;
 }
 
-// What every page object says but its contents: a page of PageWidth x
-// PageHeight dots.
-std::string PageEntries(const TPageMetrics& metrics, int pageTree, int resources) {
+// What every page object says but its contents: a page the size of the sheet.
+std::string PageEntries(const TPaperPlacement& paper, int pageTree, int resources) {
     std::string out = "/Type /Page /Parent ";
     AppendInteger(out, pageTree);
     out += " 0 R /MediaBox [0 0 ";
-    AppendNumber(out, metrics.PageWidth * PointsPerInch / metrics.ResolutionX, ScaleDecimals);
+    AppendNumber(out, paper.PaperWidth, ScaleDecimals);
     out.push_back(' ');
-    AppendNumber(out, metrics.PageHeight * PointsPerInch / metrics.ResolutionY, ScaleDecimals);
+    AppendNumber(out, paper.PaperHeight, ScaleDecimals);
     out += "] /Resources ";
     AppendInteger(out, resources);
     out += " 0 R /Contents ";
@@ -66,7 +68,8 @@ void WriteDocumentObjects(PdfFileBuilder& file, const std::vector<int>& pageObje
     file.WriteObject(pageTree, tree + " >>");
     std::string root = "<< /Type /Catalog /Pages ";
     AppendInteger(root, pageTree);
-    file.WriteObject(catalog, root + " 0 R >>");
+    // Scaled to fit, the dots would no longer be the printer's.
+    file.WriteObject(catalog, root + " 0 R /ViewerPreferences << /PrintScaling /None >> >>");
     std::string about = "<< /Title ";
     AppendTextString(about, title.toStdU16String());
     about += " /Creator ";
@@ -86,11 +89,16 @@ std::unique_ptr<FileReplacement> OpenPdfFile(const QString& fileName) {
 }
 
 void WritePdf(const PageRecorder& pages, const QString& fileName) {
-    if (pages.PageCount() == 0) return;
-    WritePdf(pages, *OpenPdfFile(fileName), fileName);
+    WritePdf(pages, PageAsPaper(pages.PageMetrics()), fileName);
 }
 
-void WritePdf(const PageRecorder& pages, FileReplacement& output, const QString& fileName) {
+void WritePdf(const PageRecorder& pages, const TPaperPlacement& paper, const QString& fileName) {
+    if (pages.PageCount() == 0) return;
+    WritePdf(pages, paper, *OpenPdfFile(fileName), fileName);
+}
+
+void WritePdf(const PageRecorder& pages, const TPaperPlacement& paper, FileReplacement& output,
+              const QString& fileName) {
     if (pages.PageCount() == 0) return;
     const TPageMetrics& metrics = pages.PageMetrics();
     if (metrics.PageWidth < 1 || metrics.PageHeight < 1 || metrics.ResolutionX < 1 ||
@@ -109,8 +117,8 @@ void WritePdf(const PageRecorder& pages, FileReplacement& output, const QString&
     const int resources = file.Reserve();
     const int info = file.Reserve();
 
-    const std::string toDots = DotsToPoints(metrics);
-    const std::string pageEntries = PageEntries(metrics, pageTree, resources);
+    const std::string toDots = DotsToPoints(metrics, paper);
+    const std::string pageEntries = PageEntries(paper, pageTree, resources);
 
     TextShaper shaper;
     PdfGlyphFonts fonts(shaper, file);

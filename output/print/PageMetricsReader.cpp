@@ -1,37 +1,117 @@
 #include "output/print/PageMetricsReader.h"
 
+#include <QCoreApplication>
+#include <QPrintEngine>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <algorithm>
+
+#include "output/print/CupsQueue.h"
+
+namespace {
+
+// The key under which Qt's CUPS print engine keeps the options it hands to
+// cupsPrintFile, as name and value in turn.
+const auto CupsOptionsKey = QPrintEngine::PrintEnginePropertyKey(0xfe00);
+
+// Our options laid over the job's: a name we set replaces the same name.
+void SetCupsOptions(QPrinter& printer, const QStringList& ours) {
+    const QStringList current = printer.printEngine()->property(CupsOptionsKey).toStringList();
+    QStringList merged;
+    for (qsizetype index = 0; index + 1 < current.size(); index += 2) {
+        bool replaced = false;
+        for (qsizetype own = 0; own + 1 < ours.size(); own += 2)
+            replaced = replaced || current[index].compare(ours[own], Qt::CaseInsensitive) == 0;
+        if (!replaced) merged << current[index] << current[index + 1];
+    }
+    printer.printEngine()->setProperty(CupsOptionsKey, merged + ours);
+}
+
+}  // namespace
 
 bool PrinterInstalled() {
     return !QPrinterInfo::availablePrinterNames().isEmpty();
 }
 
 void SelectDefaultPrinter(QPrinter& printer) {
-    const QString defaultName = QPrinterInfo::defaultPrinterName();
-    if (!defaultName.isEmpty()) {
-        printer.setPrinterName(defaultName);
-        return;
+    QString name = QPrinterInfo::defaultPrinterName();
+    if (name.isEmpty()) {
+        const QStringList names = QPrinterInfo::availablePrinterNames();
+        if (names.isEmpty()) return;
+        name = names.first();
     }
-    const QStringList names = QPrinterInfo::availablePrinterNames();
-    if (!names.isEmpty()) printer.setPrinterName(names.first());
+    printer.setPrinterName(name);
+    UseQueuePaper(printer);
 }
 
-TPrinterReading ReadPageMetrics(const QPrinter& printer) {
+void UseQueuePaper(QPrinter& printer) {
+    const QPageSize paper = QPrinterInfo(printer).defaultPageSize();
+    if (paper.isValid()) printer.setPageSize(paper);
+    const bool landscape = ReadQueueDefaults(printer.printerName().toStdString()).Landscape;
+    printer.setPageOrientation(landscape ? QPageLayout::Landscape : QPageLayout::Portrait);
+}
+
+TPaperPlacement ReadPlacement(const QPrinter& printer, TPageMetrics& metrics) {
+    const QPageLayout layout = printer.pageLayout();
+    const QRectF sheet = layout.fullRect(QPageLayout::Point);
+    QMarginsF margins = layout.margins(QPageLayout::Point);
+    if (layout.orientation() == QPageLayout::Landscape) {
+        // Qt keeps the sheet's upright margins when it turns the page, and
+        // the queue turns the page one way or the other: each side of the
+        // turned page keeps clear of both sheet edges it may fall on.
+        const double across = std::max(margins.top(), margins.bottom());
+        const double down = std::max(margins.left(), margins.right());
+        margins = QMarginsF(across, down, across, down);
+    }
+    return PlaceOnDots(sheet.width(), sheet.height(), margins.left(), margins.top(),
+                       sheet.width() - margins.right(), sheet.height() - margins.bottom(), metrics);
+}
+
+TPrinterReading ReadPageMetrics(QPrinter& printer, const std::string& resolutionChoice) {
     TPrinterReading reading;
     if (!PrinterInstalled()) {
         reading.StatusText = NoPrinterText;
         return reading;
     }
+    reading.Resolutions = ReadQueueDefaults(printer.printerName().toStdString()).Resolutions;
+    if (!resolutionChoice.empty())
+        reading.Resolution = FindChoice(reading.Resolutions, resolutionChoice);
+    if (!reading.Resolution) reading.Resolution = reading.Resolutions.Default;
+
     TPageMetrics& metrics = reading.Metrics;
-    metrics.ResolutionX = printer.logicalDpiX();
-    metrics.ResolutionY = printer.logicalDpiY();
-    const QRect printable = printer.pageLayout().paintRectPixels(printer.resolution());
-    metrics.PageWidth = printable.width();
-    metrics.PageHeight = printable.height();
+    if (reading.Resolution) {
+        metrics.ResolutionX = reading.Resolution->Dots.X;
+        metrics.ResolutionY = reading.Resolution->Dots.Y;
+    } else {
+        metrics.ResolutionX = metrics.ResolutionY = UnknownQueueResolution;
+    }
+    // Qt's page holds one resolution; the finer of the two, where the other
+    // is a whole fraction of it in every resolution printers have.
+    printer.setResolution(std::max(metrics.ResolutionX, metrics.ResolutionY));
+    // The page is placed on the sheet by us, on whole dots.
+    printer.setFullPage(true);
+    reading.Paper = ReadPlacement(printer, metrics);
+    SetJobOptions(printer, reading);
+
     reading.StatusText = QStringLiteral("打印机:[%1] 分辨率:[%2*%3]")
                              .arg(printer.printerName())
                              .arg(metrics.ResolutionX)
                              .arg(metrics.ResolutionY);
+    if (!reading.Resolution)
+        reading.StatusText +=
+            QCoreApplication::translate("PageMetrics", " 打印机未给出分辨率，按 %1 dpi 排版")
+                .arg(UnknownQueueResolution);
     return reading;
+}
+
+void SetJobOptions(QPrinter& printer, const TPrinterReading& reading) {
+    QStringList options;
+    if (reading.Resolution)
+        options << QString::fromStdString(reading.Resolutions.OptionName)
+                << QString::fromStdString(reading.Resolution->Name);
+    // Qt asks for landscape itself but leaves portrait to the queue, which
+    // may default to turning pages.
+    if (printer.pageLayout().orientation() == QPageLayout::Portrait)
+        options << QStringLiteral("orientation-requested") << QStringLiteral("3");
+    SetCupsOptions(printer, options);
 }

@@ -1,24 +1,52 @@
 #pragma once
 
 #include <QString>
+#include <optional>
+#include <string>
 
 #include "layout/PageMetrics.h"
+#include "output/page/PaperPlacement.h"
+#include "output/print/CupsResolution.h"
 
 class QPrinter;
 
 inline const QString NoPrinterText = QStringLiteral("当前无打印机，需要打印请安装打印机！");
 
-// The page metrics and the printer text of the status bar.
+// What a printer's page is: its metrics, its place on the sheet, the printer
+// text of the status bar, and the queue's resolutions with the one the page
+// is laid out at (none when the queue names no resolution).
 struct TPrinterReading {
     TPageMetrics Metrics;
+    TPaperPlacement Paper = PageAsPaper(TPageMetrics{});
     QString StatusText;
+    TQueueResolutions Resolutions;
+    std::optional<TResolutionChoice> Resolution;
 };
+
+// The resolution a queue that names none is laid out at.
+inline constexpr int UnknownQueueResolution = 600;
 
 bool PrinterInstalled();
 
-// Points the printer at the system's default printer when one is installed.
+// Points the printer at the system's default printer when one is installed,
+// on that queue's default paper and orientation.
 void SelectDefaultPrinter(QPrinter& printer);
 
-// Page size and resolution of the printer, or the no-printer page when the
-// system lists no printer.
-TPrinterReading ReadPageMetrics(const QPrinter& printer);
+// The queue's default paper and orientation on the printer.
+void UseQueuePaper(QPrinter& printer);
+
+// Page size, place on the sheet and resolution of the printer, or the
+// no-printer page when the system lists no printer. The resolution is the
+// queue's choice named `resolutionChoice` when it offers one by that name,
+// else the one the queue prints at; it is set on the printer, and the job
+// will ask the queue for it, so that a page dot is a device dot.
+TPrinterReading ReadPageMetrics(QPrinter& printer, const std::string& resolutionChoice = {});
+
+// The printer's sheet and printable area on the dot grid of `metrics`'
+// resolutions; fills the page size of `metrics`.
+TPaperPlacement ReadPlacement(const QPrinter& printer, TPageMetrics& metrics);
+
+// Makes the job carry what the page was composed for: the resolution choice
+// and the orientation. Print dialogs replace the job's options, so this is
+// done again after one.
+void SetJobOptions(QPrinter& printer, const TPrinterReading& reading);

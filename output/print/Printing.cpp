@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "output/page/PageReplay.h"
+#include "output/print/PageMetricsReader.h"
 
 namespace {
 
@@ -19,6 +20,18 @@ void ReplayPages(const PageRecorder& pages, QPainter& painter, int from, int to,
     }
 }
 
+// From page dots to the printer's: the printer's one resolution is a whole
+// multiple of each of the page's, and the page starts on the whole dot
+// inside the printable area's corner.
+void PlacePage(const PageRecorder& pages, const QPrinter& printer, QPainter& painter) {
+    TPageMetrics metrics = pages.PageMetrics();
+    if (metrics.ResolutionX < 1 || metrics.ResolutionY < 1) return;
+    const TPaperPlacement paper = ReadPlacement(printer, metrics);
+    painter.scale(static_cast<double>(printer.resolution()) / metrics.ResolutionX,
+                  static_cast<double>(printer.resolution()) / metrics.ResolutionY);
+    painter.translate(paper.OffsetX, paper.OffsetY);
+}
+
 }  // namespace
 
 void PrintAll(const PageRecorder& pages, QPrinter& printer) {
@@ -31,8 +44,10 @@ void PrintPageRange(const PageRecorder& pages, QPrinter& printer, int fromPage, 
     if (from > to) return;
 
     printer.setDocName(pages.Title());
+    printer.setFullPage(true);
     QPainter painter;
     if (!painter.begin(&printer)) throw EPrintError("Printer selected is not valid");
+    PlacePage(pages, printer, painter);
     ReplayPages(pages, painter, from, to, [&] {
         if (!printer.newPage()) throw EPrintError("Printer selected is not valid");
     });

@@ -6,8 +6,8 @@
 class QPrinter;
 
 // Prints every recorded page on the printer without a dialog, one printer
-// dot per recorded dot from the top left of the printable area, a new sheet
-// between two pages. Does nothing when no page is recorded.
+// dot per recorded dot from the whole dot at the top left of the printable
+// area, a new sheet between two pages. Does nothing when no page is recorded.
 void PrintAll(const PageRecorder& pages, QPrinter& printer);
 
 // Prints pages fromPage..toPage (counted from 1, clamped to the recorded

@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <cstdlib>
 #include <iostream>
 
 #include "ScriptedDialogs.h"
@@ -32,11 +33,13 @@ int main(int argc, char* argv[]) {
         return 1;
     }
 
-    // The printer setup turns the page: the metrics, the printer text and the
-    // pages follow.
+    // The printer setup turns the page and halves the resolution: the
+    // metrics, the printer text and the pages follow. Half dots of the
+    // margins at 150 dpi cost a dot of the page.
     const TPageMetrics portrait = window.PageMetrics();
-    dialogs.PrinterSetupAnswer = [](QPrinter& printer) {
+    dialogs.PrinterSetupAnswer = [](QPrinter& printer, QString& resolution) {
         printer.setPageOrientation(QPageLayout::Landscape);
+        resolution = QStringLiteral("150x150dpi");
         return true;
     };
     window.Action_PrintSetup->trigger();
@@ -45,9 +48,13 @@ int main(int argc, char* argv[]) {
                                      .arg(qEnvironmentVariable("PRINTER"))
                                      .arg(turned.ResolutionX)
                                      .arg(turned.ResolutionY);
-    if (dialogs.PrinterSetups != 1 || turned.PageWidth != portrait.PageHeight ||
-        turned.PageHeight != portrait.PageWidth || window.StatusPanel[3]->text() != expectedText) {
+    if (dialogs.PrinterSetups != 1 || portrait.ResolutionX != 300 || turned.ResolutionX != 150 ||
+        turned.ResolutionY != 150 || std::abs(turned.PageWidth - portrait.PageHeight / 2) > 1 ||
+        std::abs(turned.PageHeight - portrait.PageWidth / 2) > 1 ||
+        window.StatusPanel[3]->text() != expectedText) {
         std::cerr << "printer setup not applied: " << window.StatusPanel[3]->text().toStdString()
+                  << " " << portrait.ResolutionX << " " << portrait.PageWidth << "x"
+                  << portrait.PageHeight << " " << turned.PageWidth << "x" << turned.PageHeight
                   << '\n';
         return 1;
     }

@@ -26,7 +26,9 @@ public:
     int PrintTo = 0;
     QList<int> PrintDialogPageCounts;
 
-    std::function<bool(QPrinter&)> PrinterSetupAnswer = [](QPrinter&) { return false; };
+    std::function<bool(QPrinter&, QString&)> PrinterSetupAnswer = [](QPrinter&, QString&) {
+        return false;
+    };
     int PrinterSetups = 0;
 
     int AboutShown = 0;
@@ -46,9 +48,9 @@ public:
         printer.setFromTo(PrintFrom, PrintTo);
         return PrintConfirmed;
     }
-    bool SetUpPrinter(QWidget*, QPrinter& printer) override {
+    bool SetUpPrinter(QWidget*, QPrinter& printer, QString& resolution) override {
         ++PrinterSetups;
-        return PrinterSetupAnswer(printer);
+        return PrinterSetupAnswer(printer, resolution);
     }
     void ShowAbout(QWidget*) override { ++AboutShown; }
     void ConvertUnits(QWidget*, QLineEdit* field, int resolution) override {

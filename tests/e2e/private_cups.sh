@@ -4,6 +4,7 @@
 #
 #   start_private_cups DIR QUEUE   starts it; exports CUPS_SERVER and PRINTER
 #   wait_for_jobs SECONDS          waits until no job is pending or printing
+#   job_attribute JOB NAME         prints the values of a job's attribute
 #   stop_private_cups              stops the scheduler this script started
 
 start_private_cups() {
@@ -60,6 +61,13 @@ wait_for_jobs() {
     fi
     sleep 0.2
   done
+}
+
+job_attribute() {
+  local uri
+  uri="ipp://$(printf %s "$CUPS_SERVER" | sed 's#/#%2F#g')/jobs/$1"
+  ipptool -tv "$uri" get-job-attributes.test 2>/dev/null |
+    awk -v name="$2" '$1 == name && $2 ~ /^\(/ { sub(/^[^=]*= /, ""); print }'
 }
 
 stop_private_cups() {

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "layout/PageMetrics.h"
+
+// Where the composed page sits on the sheet: the sheet in points (1/72
+// inch) as it lies in the chosen orientation, and the page's top left corner
+// in whole device dots from the sheet's top left corner.
+struct TPaperPlacement {
+    double PaperWidth = 0;
+    double PaperHeight = 0;
+    int OffsetX = 0;
+    int OffsetY = 0;
+    friend bool operator==(const TPaperPlacement&, const TPaperPlacement&) = default;
+};
+
+// The printable area of a sheet, given in points, on the device's dot grid:
+// its edges move inwards to the nearest whole dot, so that every dot of the
+// page is a dot of the device and no dot lies outside what the printer can
+// mark. Fills the page size of `metrics` from its resolutions.
+TPaperPlacement PlaceOnDots(double paperWidth, double paperHeight, double left, double top,
+                            double right, double bottom, TPageMetrics& metrics);
+
+// The sheet that is the page itself: what a PDF without a printer gets.
+TPaperPlacement PageAsPaper(const TPageMetrics& metrics);

@@ -1,0 +1,139 @@
+#include "output/print/CupsResolution.h"
+
+#include <cups/cups.h>
+// PPD files are what a queue with a driver is described by; CUPS marks the
+// whole PPD interface deprecated in favour of asking the scheduler, which
+// cannot say which of a PPD's choices the driver itself defaults to.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wdeprecated-declarations"
+#include <cups/ppd.h>
+
+#include <algorithm>
+#include <cctype>
+#include <charconv>
+#include <cmath>
+#include <memory>
+
+namespace {
+
+bool SameLetters(std::string_view a, std::string_view b) {
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
+        return std::tolower(static_cast<unsigned char>(x)) ==
+               std::tolower(static_cast<unsigned char>(y));
+    });
+}
+
+// A positive number at the start of `text`, which loses it.
+std::optional<int> TakeNumber(std::string_view& text) {
+    int value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end == text.data() || value < 1) return std::nullopt;
+    text.remove_prefix(static_cast<std::size_t>(end - text.data()));
+    return value;
+}
+
+int PerCentimetreToPerInch(int dots) {
+    return static_cast<int>(std::lround(dots * 2.54));
+}
+
+TDeviceResolution FromIpp(int x, int y, ipp_res_t units) {
+    if (units == IPP_RES_PER_CM) return {PerCentimetreToPerInch(x), PerCentimetreToPerInch(y)};
+    return {x, y};
+}
+
+std::optional<TResolutionChoice> ChoiceOf(std::string_view name) {
+    const auto dots = ParseResolutionName(name);
+    if (!dots) return std::nullopt;
+    return TResolutionChoice{std::string(name), *dots};
+}
+
+struct PpdCloser {
+    void operator()(ppd_file_t* ppd) const { ppdClose(ppd); }
+};
+
+}  // namespace
+
+std::optional<TDeviceResolution> ParseResolutionName(std::string_view name) {
+    const auto x = TakeNumber(name);
+    if (!x) return std::nullopt;
+    int y = *x;
+    if (!name.empty() && (name.front() == 'x' || name.front() == 'X')) {
+        name.remove_prefix(1);
+        const auto second = TakeNumber(name);
+        if (!second) return std::nullopt;
+        y = *second;
+    }
+    if (SameLetters(name, "dpi")) return TDeviceResolution{*x, y};
+    if (SameLetters(name, "dpcm"))
+        return TDeviceResolution{PerCentimetreToPerInch(*x), PerCentimetreToPerInch(y)};
+    return std::nullopt;
+}
+
+std::string ResolutionName(TDeviceResolution dots) {
+    if (dots.X == dots.Y) return std::to_string(dots.X) + "dpi";
+    return std::to_string(dots.X) + "x" + std::to_string(dots.Y) + "dpi";
+}
+
+std::optional<TQueueResolutions> PpdResolutions(const std::string& ppdFile,
+                                                const std::vector<cups_option_t>& options) {
+    const std::unique_ptr<ppd_file_t, PpdCloser> ppd(ppdOpenFile(ppdFile.c_str()));
+    if (!ppd) return std::nullopt;
+    ppdMarkDefaults(ppd.get());
+    std::vector<cups_option_t> marked = options;
+    cupsMarkOptions(ppd.get(), static_cast<int>(marked.size()), marked.data());
+
+    TQueueResolutions resolutions;
+    resolutions.OptionName = "Resolution";
+    if (const ppd_option_t* option = ppdFindOption(ppd.get(), "Resolution")) {
+        for (int index = 0; index < option->num_choices; ++index)
+            if (auto choice = ChoiceOf(option->choices[index].choice))
+                resolutions.Choices.push_back(std::move(*choice));
+    }
+    if (const ppd_choice_t* choice = ppdFindMarkedChoice(ppd.get(), "Resolution"))
+        resolutions.Default = ChoiceOf(choice->choice);
+    else if (const ppd_attr_t* attribute = ppdFindAttr(ppd.get(), "DefaultResolution", nullptr);
+             attribute && attribute->value)
+        resolutions.Default = ChoiceOf(attribute->value);
+    return resolutions;
+}
+
+TQueueResolutions IppResolutions(ipp_t* printerAttributes) {
+    TQueueResolutions resolutions;
+    resolutions.OptionName = "printer-resolution";
+    if (ipp_attribute_t* supported = ippFindAttribute(
+            printerAttributes, "printer-resolution-supported", IPP_TAG_RESOLUTION)) {
+        for (int index = 0; index < ippGetCount(supported); ++index) {
+            int y = 0;
+            ipp_res_t units = IPP_RES_PER_INCH;
+            const int x = ippGetResolution(supported, index, &y, &units);
+            const TDeviceResolution dots = FromIpp(x, y, units);
+            resolutions.Choices.push_back({ResolutionName(dots), dots});
+        }
+    }
+    if (ipp_attribute_t* preset =
+            ippFindAttribute(printerAttributes, "printer-resolution-default", IPP_TAG_RESOLUTION)) {
+        int y = 0;
+        ipp_res_t units = IPP_RES_PER_INCH;
+        const int x = ippGetResolution(preset, 0, &y, &units);
+        const TDeviceResolution dots = FromIpp(x, y, units);
+        if (dots.X > 0 && dots.Y > 0)
+            resolutions.Default = TResolutionChoice{ResolutionName(dots), dots};
+    }
+    return resolutions;
+}
+
+std::optional<TResolutionChoice> FindChoice(const TQueueResolutions& resolutions,
+                                            std::string_view name) {
+    for (const TResolutionChoice& choice : resolutions.Choices)
+        if (SameLetters(choice.Name, name)) return choice;
+    const auto dots = ParseResolutionName(name);
+    if (!dots) return std::nullopt;
+    for (const TResolutionChoice& choice : resolutions.Choices)
+        if (choice.Dots == *dots) return choice;
+    // A queue that lists nothing may still take a resolution it was not
+    // asked about; one that lists its choices takes only those.
+    if (resolutions.Choices.empty()) return TResolutionChoice{std::string(name), *dots};
+    return std::nullopt;
+}
+
+#pragma GCC diagnostic pop

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+using ipp_t = struct _ipp_s;
+using cups_option_t = struct cups_option_s;
+
+// A device resolution in dots per inch, across and down.
+struct TDeviceResolution {
+    int X = 0;
+    int Y = 0;
+    friend bool operator==(const TDeviceResolution&, const TDeviceResolution&) = default;
+};
+
+// One resolution a queue offers: Name is the value its job option takes.
+struct TResolutionChoice {
+    std::string Name;
+    TDeviceResolution Dots;
+    friend bool operator==(const TResolutionChoice&, const TResolutionChoice&) = default;
+};
+
+// The resolutions of a queue and the one it prints at unless told otherwise.
+// OptionName is the job option that picks one: "Resolution" for a queue
+// with a PPD, "printer-resolution" for a driverless one.
+struct TQueueResolutions {
+    std::string OptionName;
+    std::vector<TResolutionChoice> Choices;
+    std::optional<TResolutionChoice> Default;
+};
+
+// "600dpi", "1200x600dpi" and the same in dots per centimetre ("240dpcm");
+// nothing for any other name (a driver's own names such as "Normal").
+std::optional<TDeviceResolution> ParseResolutionName(std::string_view name);
+
+// The name CUPS gives a resolution: "600dpi" when both are equal,
+// "1200x600dpi" otherwise.
+std::string ResolutionName(TDeviceResolution dots);
+
+// The Resolution choices of a PPD file and the one marked by its defaults
+// with `options` (the queue's and the user's) laid over them; a PPD without
+// a Resolution option may still name its DefaultResolution. Choices whose
+// names are not resolutions are left out. Nothing when the file cannot be
+// read as a PPD.
+std::optional<TQueueResolutions> PpdResolutions(const std::string& ppdFile,
+                                                const std::vector<cups_option_t>& options);
+
+// printer-resolution-supported and printer-resolution-default of a printer's
+// IPP attributes.
+TQueueResolutions IppResolutions(ipp_t* printerAttributes);
+
+// The choice of `resolutions` named `name` (without regard to case), else
+// the one with the dots that the name reads as. A queue that lists no
+// choices takes any name that reads as a resolution.
+std::optional<TResolutionChoice> FindChoice(const TQueueResolutions& resolutions,
+                                            std::string_view name);
