@@ -3,7 +3,9 @@
 # LENGTH characters, in Code 128 and in Code 39, on the no-printer page. Wall
 # time and peak memory come from /usr/bin/time. The page shows a few hundred
 # bars of the symbol and a few dozen characters of its text; what it costs
-# beyond that is the price of the line's length.
+# beyond that is the price of the line's length. The last row puts a
+# left decoration of LENGTH characters on a list of 40 short codes: every
+# block on the page writes its own long line.
 #
 #   bench/long_line.sh [BUILD_DIR] [LENGTHS...]   (default: build 1000000)
 set -euo pipefail
@@ -34,4 +36,11 @@ for length in "${lengths[@]}"; do
     read -r seconds kilobytes <"$work/time.txt"
     printf '%-10s %-9s %10s %9d MB\n' "$length" "$name" "$seconds" $((kilobytes / 1024))
   done
+  awk 'BEGIN { for (i = 1; i <= 40; i++) printf "%d\r\n", i }' >"$work/codes.txt"
+  awk -v n="$length" 'BEGIN { printf "[Txm]\r\nType=5\r\nW=900\r\nH=300\r\nLeftChar=";
+    for (i = 0; i < n; i++) printf "%d", i % 10; printf "\r\n" }' >"$work/bin/APP.INI"
+  /usr/bin/time -f '%e %M' -o "$work/time.txt" \
+    "$work/bin/tarrowby" "$work/codes.txt" /pdf "$work/out.pdf" 2>/dev/null
+  read -r seconds kilobytes <"$work/time.txt"
+  printf '%-10s %-9s %10s %9d MB\n' "$length" "LeftChar" "$seconds" $((kilobytes / 1024))
 done

@@ -344,7 +344,8 @@ public:
             FFont = mark.Font;
         }
         FPainter.setPen(ToQColor(mark.Colour));
-        FPainter.drawText(QPointF(mark.X, static_cast<qreal>(mark.Y) + mark.Ascent), mark.Text);
+        FPainter.drawText(QPointF(mark.X + mark.TextX, static_cast<qreal>(mark.Y) + mark.Ascent),
+                          mark.Text);
     }
 
 private:

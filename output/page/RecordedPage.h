@@ -36,6 +36,9 @@ struct LineMark {
 
 // Text with its top-left corner at (X, Y) on a box of Width x Height in the
 // background colour; Ascent places the baseline. The font's size is in dots.
+// Of a line far wider than the page only the characters that can show are
+// kept in Text, the first of them TextX dots right of X, where the whole
+// line puts it.
 struct TextMark {
     int X = 0;
     int Y = 0;
@@ -46,6 +49,7 @@ struct TextMark {
     QFont Font;
     TColor Colour = clBlack;
     TColor Background = clWhite;
+    qreal TextX = 0;
 };
 
 struct SymbolMark {

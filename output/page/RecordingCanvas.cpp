@@ -58,30 +58,47 @@ void RecordingCanvas::Rectangle(int left, int top, int right, int bottom) {
 }
 
 void RecordingCanvas::TextOut(int x, int y, const std::string& text) {
-    const QString qtext = QString::fromStdString(text);
     const QFontMetrics& metrics = PageFontMetrics();
-    const int width = MeasuredWidth(qtext);
+    const int width = MeasuredWidth(text);
     // Glyphs may reach past their line's box, by less than the font's size.
     const std::int64_t overhang = PageFont().pixelSize();
     if (!OnPage(x, y, std::int64_t{x} + width, std::int64_t{y} + metrics.height(), overhang))
         return;
-    FPage->Marks.emplace_back(TextMark{x, y, width, metrics.height(), metrics.ascent(), qtext,
-                                       PageFont(), Font.Color, Brush.Color});
+    TextMark mark{
+        x,          y,          width,      metrics.height(), metrics.ascent(), Converted(text),
+        PageFont(), Font.Color, Brush.Color};
+    const std::optional<TextShaper::Span> span = FShaper.PlainSpan(
+        PageFont(), mark.Text, -static_cast<qreal>(x), static_cast<qreal>(FPageWidth) - x);
+    if (span && span->Count < mark.Text.size()) {
+        mark.Text = mark.Text.mid(span->First, span->Count);
+        mark.TextX = span->Start;
+    }
+    FPage->Marks.push_back(std::move(mark));
 }
 
 int RecordingCanvas::TextWidth(const std::string& text) {
-    return MeasuredWidth(QString::fromStdString(text));
+    return MeasuredWidth(text);
 }
 
-int RecordingCanvas::MeasuredWidth(const QString& text) {
-    const QFontMetrics& metrics = PageFontMetrics();
-    if (text != FLastMeasured || FLastMeasured.isNull()) {
-        // Rounded as QFontMetrics rounds the advance it shapes.
-        const std::optional<qreal> plain = FShaper.PlainAdvance(PageFont(), text);
-        FLastWidth = plain ? qRound(*plain) : metrics.horizontalAdvance(text);
-        FLastMeasured = text;
+const QString& RecordingCanvas::Converted(const std::string& text) {
+    if (FLastConverted.isNull() || text != FLastText) {
+        FLastConverted = QString::fromStdString(text);
+        FLastText = text;
+        FLastWidth.reset();
     }
-    return FLastWidth;
+    return FLastConverted;
+}
+
+int RecordingCanvas::MeasuredWidth(const std::string& text) {
+    // A change of font forgets the width, so the font comes first.
+    const QFont& font = PageFont();
+    const QString& converted = Converted(text);
+    if (!FLastWidth) {
+        // Rounded as QFontMetrics rounds the advance it shapes.
+        const std::optional<qreal> plain = FShaper.PlainAdvance(font, converted);
+        FLastWidth = plain ? qRound(*plain) : PageFontMetrics().horizontalAdvance(converted);
+    }
+    return *FLastWidth;
 }
 
 int RecordingCanvas::TextHeight(const std::string&) {
@@ -144,7 +161,7 @@ const QFont& RecordingCanvas::PageFont() {
     FFont.setHintingPreference(QFont::PreferNoHinting);
     FFontMadeFrom = Font;
     FMetrics.reset();
-    FLastMeasured = QString();
+    FLastWidth.reset();
     return FFont;
 }
 

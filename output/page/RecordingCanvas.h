@@ -4,6 +4,7 @@
 #include <QFontMetrics>
 #include <cstdint>
 #include <optional>
+#include <string>
 
 #include "barcode/Canvas.h"
 #include "output/page/RecordedPage.h"
@@ -14,8 +15,10 @@
 // points become dots at the page resolution.
 //
 // Marks that lie wholly off the page of pageWidth x pageHeight dots are not
-// recorded, and of an upright symbol only the elements that reach the page
-// are kept, so that one very long line costs no more than the page shows.
+// recorded, of an upright symbol only the elements that reach the page are
+// kept, and of a text laid out from its characters' shapes only the
+// characters that can show, so that one very long line costs no more than
+// the page shows.
 class RecordingCanvas final : public Canvas {
 public:
     RecordingCanvas(int resolution, int pageWidth, int pageHeight);
@@ -38,9 +41,11 @@ private:
     // The Qt font of the current Font, rebuilt only when Font changes.
     const QFont& PageFont();
     const QFontMetrics& PageFontMetrics();
-    // Composition measures a text just before writing it; the width of the
-    // last text measured is kept so that it is shaped only once.
-    int MeasuredWidth(const QString& text);
+    // Composition measures a text just before writing it, once or more:
+    // the last text met is kept, converted and measured once, so that a
+    // very long line is neither shaped nor copied again for every copy.
+    const QString& Converted(const std::string& text);
+    int MeasuredWidth(const std::string& text);
     // Whether a box from (left, top) to (right, bottom), inclusive and
     // widened by `margin` dots on every side, reaches the page.
     bool OnPage(std::int64_t left, std::int64_t top, std::int64_t right, std::int64_t bottom,
@@ -54,8 +59,9 @@ private:
     QFont FFont;
     std::optional<QFontMetrics> FMetrics;
     TextShaper FShaper;
-    QString FLastMeasured;
-    int FLastWidth = 0;
+    std::string FLastText;
+    QString FLastConverted;
+    std::optional<int> FLastWidth;
 };
 
 // The size in dots of a font of `points` at `resolution` dots per inch,

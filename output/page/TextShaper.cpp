@@ -20,21 +20,43 @@ void TextShaper::Shape(const QFont& font, const QString& text, std::vector<Shape
                        qreal from, qreal to) {
     glyphs.clear();
     if (text.isEmpty()) return;
-    FontCache* cache = PlainCache(font, text);
-    if (!cache) {
+    const std::optional<Span> span = PlainSpan(font, text, from, to);
+    if (!span) {
         ShapeWhole(font, text, glyphs);
         return;
     }
-    // A glyph's ink may reach past its advance, by less than the font's size.
-    const qreal overhang = std::max<qreal>(font.pixelSize(), font.pointSizeF()) + 1;
-    qreal x = 0;
-    for (QChar c : text) {
-        if (x - overhang > to) break;
-        const CharShape& shape = Char(*cache, static_cast<unsigned char>(c.unicode()));
-        if (x + shape.Advance + overhang >= from)
-            glyphs.push_back({shape.Font, shape.Glyph, x, 0, {c.unicode()}});
+    FontCache& cache = CacheFor(font);
+    qreal x = span->Start;
+    for (qsizetype i = span->First; i < span->First + span->Count; ++i) {
+        const QChar c = text[i];
+        const CharShape& shape = Char(cache, static_cast<unsigned char>(c.unicode()));
+        glyphs.push_back({shape.Font, shape.Glyph, x, 0, {c.unicode()}});
         x += shape.Advance;
     }
+}
+
+std::optional<TextShaper::Span> TextShaper::PlainSpan(const QFont& font, const QString& text,
+                                                      qreal from, qreal to) {
+    FontCache* cache = PlainCache(font, text);
+    if (!cache) return std::nullopt;
+    // A glyph's ink may reach past its advance, by less than the font's size.
+    const qreal overhang = std::max<qreal>(font.pixelSize(), font.pointSizeF()) + 1;
+    Span span{text.size(), 0, 0};
+    qreal x = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (x - overhang > to) break;
+        const qreal advance = Char(*cache, static_cast<unsigned char>(text[i].unicode())).Advance;
+        if (x + advance + overhang >= from) {
+            if (span.Count == 0) {
+                span.First = i;
+                span.Start = x;
+            }
+            ++span.Count;
+        }
+        x += advance;
+    }
+    if (span.Count == 0) span.First = 0;
+    return span;
 }
 
 std::optional<qreal> TextShaper::PlainAdvance(const QFont& font, const QString& text) {

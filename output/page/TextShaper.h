@@ -54,6 +54,17 @@ public:
     // its characters, as Shape does; nullopt when it has to be shaped whole.
     std::optional<qreal> PlainAdvance(const QFont& font, const QString& text);
 
+    // Of a text laid out from the shapes of its characters, the characters
+    // whose glyphs can show between `from` and `to`, and where the first of
+    // them starts; nullopt when the text has to be shaped whole. Laid out
+    // alone from there, they land where the whole text puts them.
+    struct Span {
+        qsizetype First = 0;
+        qsizetype Count = 0;
+        qreal Start = 0;
+    };
+    std::optional<Span> PlainSpan(const QFont& font, const QString& text, qreal from, qreal to);
+
     const QRawFont& Font(int index) const { return FFonts[index]; }
     int FontCount() const { return static_cast<int>(FFonts.size()); }
 

@@ -95,7 +95,8 @@ void PdfPageSurface::SlantedLine(TPoint from, TPoint to, TColor colour, int widt
 }
 
 void PdfPageSurface::Text(const TextMark& mark) {
-    FShaper.Shape(mark.Font, mark.Text, FGlyphs, -mark.X, static_cast<qreal>(FPageWidth) - mark.X);
+    const qreal start = mark.X + mark.TextX;
+    FShaper.Shape(mark.Font, mark.Text, FGlyphs, -start, static_cast<qreal>(FPageWidth) - start);
     if (FGlyphs.empty()) return;
     SetFillColour(mark.Colour);
     FOut += "BT\n";
@@ -107,7 +108,7 @@ void PdfPageSurface::Text(const TextMark& mark) {
     double penY = 0;
     for (const ShapedGlyph& glyph : FGlyphs) {
         const PdfGlyphFonts::Code code = FFonts.CodeFor(glyph);
-        const double x = mark.X + glyph.X;
+        const double x = start + glyph.X;
         const double y = baseline + glyph.Y;
         if (code.PdfFont != font || y != penY) {
             if (inArray) FOut += ">]TJ\n";

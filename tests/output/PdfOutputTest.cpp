@@ -14,6 +14,7 @@
 
 #include "barcode/Barcode.h"
 #include "output/page/PageRecorder.h"
+#include "output/page/TextShaper.h"
 #include "output/pdf/PdfOutput.h"
 #include "tests/output/ReplayedImage.h"
 #include "tests/support/GrayImage.h"
@@ -191,7 +192,7 @@ std::vector<Word> Words(const QString& pdf) {
     const QString html = Output(QStringLiteral("pdftotext"), {"-bbox", pdf, "-"});
     std::vector<Word> words;
     const QRegularExpression word(
-        QStringLiteral("<word xMin=\"([0-9.]+)\" yMin=\"[0-9.]+\" xMax=\"([0-9.]+)\" "
+        QStringLiteral("<word xMin=\"(-?[0-9.]+)\" yMin=\"[0-9.]+\" xMax=\"([0-9.]+)\" "
                        "yMax=\"[0-9.]+\">([^<]*)</word>"));
     for (auto match = word.globalMatch(html); match.hasNext();) {
         const auto m = match.next();
@@ -243,6 +244,44 @@ TEST(PdfOutput, TextsKeepTheirCharactersPlacesAndShapes) {
         EXPECT_NEAR(got.X, want.X, 0.35) << cases[i].Text;
         EXPECT_NEAR(got.Y, want.Y, 0.35) << cases[i].Text;
     }
+}
+
+// Of a line far wider than the page the file keeps what shows, each glyph
+// where the whole line, painted, puts it.
+TEST(PdfOutput, OfAVeryLongLineTheGlyphsInSightStandWhereTheWholeLinePutsThem) {
+    // Counting from 0 with no spaces: no stretch of it repeats.
+    std::string line;
+    for (int i = 0; line.size() < 20000; ++i) line += std::to_string(i);
+    PageRecorder recorder;
+    recorder.setPageMetrics(Page);
+    recorder.BeginDoc();
+    Canvas& canvas = recorder.canvas();
+    canvas.Font = TFont{"DejaVu Sans", 8, false, clBlack};
+    canvas.TextOut(500 - canvas.TextWidth(line) / 2, 100, line);
+    recorder.EndDoc();
+    const TextMark text = Texts(recorder, 0).at(0);
+    ASSERT_LT(text.Text.size(), 100);
+
+    const QTemporaryDir dir;
+    const QString pdf = Written(recorder, dir);
+    const GrayImage actual = Rendered(pdf, 1);
+    const GrayImage expected =
+        ToGray(Replayed(WithWholeLine(recorder.Page(0), line), Page.PageWidth, Page.PageHeight));
+    // As much ink: the same glyphs show.
+    EXPECT_NEAR(InkIn(actual, text).Amount / InkIn(expected, text).Amount, 1.0, 0.05);
+    // The first glyph kept starts where the whole line puts it: poppler
+    // gives a word's left end at its first glyph's origin.
+    TextShaper shaper;
+    std::vector<ShapedGlyph> glyphs;
+    shaper.Shape(text.Font, QString::fromStdString(line), glyphs);
+    const std::vector<Word> words = Words(pdf);
+    ASSERT_EQ(words.size(), 1u);
+    // Poppler leaves out glyphs that lie wholly off the page, at either end.
+    EXPECT_TRUE(text.Text.contains(words[0].Text));
+    EXPECT_GE(words[0].Text.size(), text.Text.size() - 4);
+    const auto first =
+        static_cast<std::size_t>(QString::fromStdString(line).indexOf(words[0].Text));
+    EXPECT_NEAR(words[0].Left * 254 / 72.0, text.X + glyphs.at(first).X, 0.05);
 }
 
 TEST(PdfOutput, ManyDifferentCharactersAllComeBack) {

@@ -78,11 +78,22 @@ TEST(PageRecorder, TextIsMeasuredWithTheSmallerResolution) {
     EXPECT_LE(height, 40);
 }
 
-// Draws a symbol of one long line, far wider than the page and centred on
-// it, with marks wholly off the page around it.
+// A line of digits far wider than the page; each digit's advance is a
+// fraction of a dot, so a text cut short must start where the whole puts it.
+const std::string LongText = [] {
+    std::string text;
+    for (int i = 0; i < 20000; ++i) text += static_cast<char>('0' + i % 10);
+    return text;
+}();
+
+// Draws a symbol and a text of one long line, far wider than the page and
+// centred on it, with marks wholly off the page around it.
 void DrawLongLineAndStrayMarks(PageRecorder& recorder) {
     recorder.BeginDoc();
     Canvas& canvas = recorder.canvas();
+    canvas.Font = TFont{"DejaVu Sans", 8, false, clBlack};
+    canvas.Brush.Color = 0x00FFFF;  // yellow
+    canvas.TextOut(500 - canvas.TextWidth(LongText) / 2, 520, LongText);
     canvas.Rectangle(1200, 10, 1300, 20);
     canvas.MoveTo(10, -50);
     canvas.LineTo(900, -50);
@@ -104,13 +115,18 @@ TEST(PageRecorder, OnlyWhatReachesThePageIsRecorded) {
     onPage.setPageMetrics(TPageMetrics{1000, 1500, 254, 254});
     DrawLongLineAndStrayMarks(onPage);
     const auto& marks = onPage.Page(0).Marks;
-    ASSERT_EQ(marks.size(), 2u);
-    const auto& symbol = std::get<SymbolMark>(marks[0]).Run;
+    ASSERT_EQ(marks.size(), 3u);
+    // The digits that can show, a little over a page's width of them.
+    const auto& text = std::get<TextMark>(marks[0]);
+    EXPECT_GT(text.Text.size(), 1000 / 18);
+    EXPECT_LT(text.Text.size(), 1000 / 15 + 6);
+    EXPECT_LE(text.X + text.TextX, 0);
+    const auto& symbol = std::get<SymbolMark>(marks[1]).Run;
     // About a page's width of elements, from the first that reaches it.
     EXPECT_LE(symbol.Pattern.size(), 1000u / 2 + 2);
     EXPECT_LE(symbol.Left, 0);
     EXPECT_GT(symbol.Left, -12);
-    EXPECT_TRUE(std::holds_alternative<RectangleMark>(marks[1]));
+    EXPECT_TRUE(std::holds_alternative<RectangleMark>(marks[2]));
 
     // The page looks as it would with every mark kept.
     PageRecorder everything;
@@ -118,6 +134,40 @@ TEST(PageRecorder, OnlyWhatReachesThePageIsRecorded) {
     DrawLongLineAndStrayMarks(everything);
     EXPECT_GT(everything.Page(0).Marks.size(), marks.size());
     EXPECT_EQ(Replayed(onPage, 0, 1000, 1500), Replayed(everything, 0, 1000, 1500));
+    // Its digits stand where the whole line, painted, puts them.
+    EXPECT_EQ(Replayed(onPage, 0, 1000, 1500),
+              Replayed(WithWholeLine(onPage.Page(0), LongText), 1000, 1500));
+}
+
+// Every copy of a block writes its long line again: each keeps what shows
+// of it, and a text that cannot be cut is kept once for all of them.
+TEST(PageRecorder, CopiesOfALongLineDoNotEachKeepTheWholeLine) {
+    const std::string chinese = [] {
+        std::string text;
+        for (int i = 0; i < 20000; ++i) text += "条码";
+        return text;
+    }();
+    PageRecorder recorder;
+    recorder.setPageMetrics(TPageMetrics{1000, 1500, 254, 254});
+    recorder.BeginDoc();
+    Canvas& canvas = recorder.canvas();
+    canvas.Font = TFont{"DejaVu Sans", 8, false, clBlack};
+    for (const std::string& line : {LongText, chinese})
+        for (int copy = 0; copy < 20; ++copy) {
+            const int width = canvas.TextWidth(line);
+            canvas.TextOut(-width / 3, 40 * copy, line);
+        }
+    recorder.EndDoc();
+    const auto& marks = recorder.Page(0).Marks;
+    ASSERT_EQ(marks.size(), 40u);
+    const auto& firstChinese = std::get<TextMark>(marks[20]).Text;
+    for (std::size_t i = 0; i < marks.size(); ++i) {
+        const QString& text = std::get<TextMark>(marks[i]).Text;
+        if (i < 20)
+            EXPECT_LT(text.size(), 100) << i;
+        else
+            EXPECT_EQ(text.constData(), firstChinese.constData()) << i;
+    }
 }
 
 }  // namespace

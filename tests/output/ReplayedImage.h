@@ -9,5 +9,10 @@
 // the background grey first.
 QImage Replayed(const PageRecorder& recorder, int page, int width, int height,
                 int background = 255);
+QImage Replayed(const RecordedPage& page, int width, int height, int background = 255);
+
+// The page with its first text mark holding the whole of `line` again, as
+// it would be without cutting.
+RecordedPage WithWholeLine(const RecordedPage& page, const std::string& line);
 
 GrayImage ToGray(const QImage& image);
