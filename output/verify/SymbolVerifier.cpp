@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "barcode/Elements.h"
+#include "barcode/ZintEncoder.h"
 #include "output/page/PageRecorder.h"
 #include "output/page/PageReplay.h"
 #include "output/verify/SymbolRaster.h"
@@ -76,11 +77,15 @@ std::optional<Reader> ReaderFor(TBarcodeType type) {
     return std::nullopt;
 }
 
+// The symbol with its quiet zones: a two-dimensional symbol has them above
+// and below as well.
 QRect WindowOf(const TSymbolReport& s) {
     const std::int64_t left = s.Bars.Left - s.QuietLeft;
     const std::int64_t right = s.Bars.Right + s.QuietRight;
-    return QRect(QPoint(static_cast<int>(left), static_cast<int>(s.Bars.Top)),
-                 QPoint(static_cast<int>(right - 1), static_cast<int>(s.Bars.Bottom - 1)));
+    const std::int64_t above = IsTwoDimensional(s.Type) ? s.QuietLeft : 0;
+    const std::int64_t below = IsTwoDimensional(s.Type) ? s.QuietRight : 0;
+    return QRect(QPoint(static_cast<int>(left), static_cast<int>(s.Bars.Top - above)),
+                 QPoint(static_cast<int>(right - 1), static_cast<int>(s.Bars.Bottom + below - 1)));
 }
 
 std::optional<std::string> Decode(const SymbolRaster& raster, std::size_t index,

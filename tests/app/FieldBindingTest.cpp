@@ -23,6 +23,7 @@ private slots:
     void SymbolOptionsReachTheRecordAndTheFile();
     void SaveThenLoadLayoutShowsItWithoutRecomposing();
     void ALayoutFileThatCannotBeReadIsAnError();
+    void ANumberTooLargeForAFieldStopsTheRefresh();
 };
 
 void FieldBindingTest::NumberFieldsReadAsTheRecordExpects_data() {
@@ -32,7 +33,6 @@ void FieldBindingTest::NumberFieldsReadAsTheRecordExpects_data() {
     QTest::newRow("7 then blank") << "7 " << 0;
     QTest::newRow("decimal point") << "7.5" << 0;
     QTest::newRow("letters") << "abc" << 0;
-    QTest::newRow("one past int32") << "2147483648" << 0;
     QTest::newRow("negative") << "-3" << -3;
     QTest::newRow("hexadecimal") << "$1F" << 31;
     QTest::newRow("empty") << "" << 0;
@@ -181,6 +181,22 @@ void FieldBindingTest::ALayoutFileThatCannotBeReadIsAnError() {
         qPrintable(fixture.Dialogs.Errors.first()));
     QCOMPARE(panel.Edit_TxmW->text(), QStringLiteral("123"));
     QCOMPARE(window.StatusPanel[4]->text(), QString());
+}
+
+// 99999999999 is a number the user meant, not text that counts as 0: the
+// refresh stops with the field's name and the record keeps what it held.
+void FieldBindingTest::ANumberTooLargeForAFieldStopsTheRefresh() {
+    TWindowFixture fixture;
+    QVERIFY(fixture.Start());
+    TWin_Kelvane& window = *fixture.Window;
+    const std::int32_t before = window.Txm().H;
+    window.Panel_Tool->Edit_TxmH->setText(QStringLiteral("2147483648"));
+    window.Action_Refresh->trigger();
+    QCOMPARE(fixture.Dialogs.Errors.size(), 1);
+    QVERIFY2(fixture.Dialogs.Errors.first().contains(
+                 QStringLiteral("'2147483648' 超出了可以输入的范围")),
+             qPrintable(fixture.Dialogs.Errors.first()));
+    QCOMPARE(window.Txm().H, before);
 }
 
 QTEST_MAIN(FieldBindingTest)

@@ -109,6 +109,7 @@ TEST(Verify, EveryLibzintSymbologyReadsBackOnAGoodLayout) {
         SCOPED_TRACE(static_cast<int>(c.Type));
         Verified v;
         ComposeAndVerify(v, RoomyLayout(c.Type), c.Codes);
+        ASSERT_EQ(v.Report.Pages.at(0).Symbols.size(), c.Codes.size());
         for (const TSymbolReport& s : v.Report.Pages.at(0).Symbols) {
             EXPECT_TRUE(s.Drawn) << s.Text << ": " << s.EncoderMessage;
             for (const TFinding& f : s.Findings)
