@@ -45,7 +45,7 @@ CopyBars PaintCopyBars(Canvas& canvas, const TRect& rect, std::int64_t barsTop, 
         // A two-dimensional symbol ends with its last row of modules; a
         // linear one's bars take the dot of their bottom edge as well.
         const std::int64_t height =
-            barcode.TwoDimensional() ? barcode.SymbolHeight() : barcode.Height() + 1;
+            barcode.TwoDimensional() ? barcode.SymbolHeight() : std::int64_t{barcode.Height()} + 1;
         result.Bars = {left, barsTop, left + width, barsTop + height};
         if (!paint) return result;
         const auto top = OnDotPlane(barsTop);
