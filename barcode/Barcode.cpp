@@ -193,12 +193,12 @@ void TBarcode::PaintModules(Canvas& canvas, const TModuleGrid& grid) {
 }
 
 void TBarcode::PaintBarcode(Canvas& canvas) {
-    TSymbolRun run;
-    run.Pattern = BuildPattern();
     if (TwoDimensional()) {
         PaintModules(canvas, ZintGrid());
         return;
     }
+    TSymbolRun run;
+    run.Pattern = BuildPattern();
     if (!std::isfinite(FAngle)) ThrowBarcodeError(": Angle out of range");
 
     // Every corner, turned by any angle, lies within this distance of the
