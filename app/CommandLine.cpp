@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <ostream>
+#include <algorithm>
 
 #include "text/PlainText.h"
 
@@ -39,6 +40,21 @@ QStringList ReadOwnArguments(int argc, char* argv[]) {
 TCommandLine ParseCommandLine(const QStringList& given) {
     TCommandLine commandLine;
     QStringList arguments = given;
+    for (qsizetype i = 1; i < arguments.size(); ++i) {
+        if (!IsSwitch(arguments[i], "/start")) continue;
+        bool number = false;
+        const int position =
+            QString::fromStdString(TrimBlanks(arguments.value(i + 1).toStdString())).toInt(&number);
+        commandLine.StartPosition = number && position >= 1 ? position : 0;
+        arguments.remove(i, std::min<qsizetype>(2, arguments.size() - i));
+        break;
+    }
+    for (qsizetype i = 1; i < arguments.size(); ++i) {
+        if (!IsSwitch(arguments[i], "/calibrated")) continue;
+        commandLine.Calibrated = true;
+        arguments.remove(i);
+        break;
+    }
     const bool pdf = IsSwitch(arguments.value(1), "/pdf");
     // "/verify" after the other arguments of "/pc" or "/pdf"; after "/pdf"
     // the output file comes first.
@@ -95,6 +111,8 @@ QString UsageText() {
         "  tarrowby 列表文件 /pdf 输出.pdf [排版.Txm]  把全部页面写入 PDF 文件，不开窗口\n"
         "  tarrowby 列表文件 /verify [排版.Txm]        逐个校验条形码并报告，不打印\n"
         "  （在 /pc 或 /pdf 的参数之后加 /verify：先校验，有条形码不合格就不打印也不写文件）\n"
+        "  /start N     （用于 /pc、/pdf、/verify）第一页从第 N 个区块开始，前面的留空\n"
+        "  /calibrated  （用于 /pdf）按打印机校准的偏移写 PDF 文件\n"
         "  tarrowby --help | -h                      显示本说明\n"
         "  tarrowby --version                        显示程序名称和版本\n"
         "\n"

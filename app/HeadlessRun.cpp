@@ -29,6 +29,12 @@ void WriteFindings(const TCompositionReport& report, std::ostream& stream) {
 
 int Run(const TCommandLine& commandLine, const QString& applicationDir, std::ostream& output,
         std::ostream& errors) {
+    if (commandLine.StartPosition < 1) {
+        errors << ErrorBoxText(QStringLiteral("/start 之后应为从 1 起的整数")).toStdString()
+               << '\n';
+        return ExitError;
+    }
+
     TTxm txm;
     TAppState state;
     const std::string appIni = (applicationDir + QStringLiteral("APP.INI")).toStdString();
@@ -57,8 +63,10 @@ int Run(const TCommandLine& commandLine, const QString& applicationDir, std::ost
     TBarcode barcode = NewPageBarcode();
     SilentProgress progress;
     TCompositionReport report;
+    const TComposeOptions options{.StartPosition = commandLine.StartPosition,
+                                  .PerLineQuantity = state.Setup.PerLineQuantity};
     if (!ComposePages(txm, pages.PageMetrics(), barcodeList, barcode, state.Setup.ShowGrid, pages,
-                      progress, &report)) {
+                      progress, &report, options)) {
         errors << ErrorBoxText(QStringLiteral("条形码列表是空的，没有可打印的页面")).toStdString()
                << '\n';
         return ExitNothingToPrint;
@@ -76,10 +84,13 @@ int Run(const TCommandLine& commandLine, const QString& applicationDir, std::ost
         errors << count.Passed << " of " << count.Total << " symbols verified\n";
         return ExitVerificationFailed;
     }
+    const TDotShift shift = CalibrationDots(
+        ReadCalibration(appIni, printer.printerName().toStdString()), pages.PageMetrics());
     if (commandLine.WritePdf)
-        WritePdf(pages, reading.Paper, *pdfFile, commandLine.PdfFile);
+        WritePdf(pages, reading.Paper, *pdfFile, commandLine.PdfFile,
+                 commandLine.Calibrated ? shift : TDotShift{});
     else
-        PrintAll(pages, printer);
+        PrintAll(pages, printer, shift);
     return ExitDone;
 }
 

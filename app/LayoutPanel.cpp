@@ -49,7 +49,9 @@ TLayoutPanel::TLayoutPanel(QWidget* parent)
     GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
     GroupBox2->setObjectName(QStringLiteral("GroupBox2"));
 
-    auto* blockRow = new QHBoxLayout(GroupBox1);
+    auto* blockRows = new QVBoxLayout(GroupBox1);
+    auto* blockRow = new QHBoxLayout;
+    blockRows->addLayout(blockRow);
     Edit_TxmW =
         AddEdit(blockRow, "Edit_TxmW", "宽:", "每个打印区块的宽度", NumberWidth, Tint::Width);
     Edit_TxmW1 = AddEdit(blockRow, "Edit_TxmW1", "宽边距:", "水平页边距", NumberWidth, Tint::Width);
@@ -112,6 +114,7 @@ TLayoutPanel::TLayoutPanel(QWidget* parent)
     panel->setSpacing(0);
     panel->addWidget(GroupBox1);
     panel->addWidget(GroupBox2);
+    blockRows->addLayout(CreateSheetRow());
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
 }
 
@@ -200,6 +203,7 @@ void TLayoutPanel::SettingsToFields(const TTxm& txm) {
     CheckBox_FontBold->setChecked(txm.Bold != 0);
     ComboBox_QRLevel->setCurrentIndex(txm.QRLevel);
     ComboBox_DMShape->setCurrentIndex(txm.DMRectangular ? 1 : 0);
+    SelectSheet(txm.Sheet);
 }
 
 void TLayoutPanel::FieldsToSettings(TTxm& txm) const {
@@ -228,4 +232,6 @@ void TLayoutPanel::FieldsToSettings(TTxm& txm) const {
     const int level = ComboBox_QRLevel->currentIndex();
     txm.QRLevel = level >= qrLevelL && level <= qrLevelH ? static_cast<TQRLevel>(level) : qrLevelM;
     txm.DMRectangular = ComboBox_DMShape->currentIndex() == 1;
+    txm.Sheet = ComboBox_Sheet->currentIndex() > 0 ? ComboBox_Sheet->currentText().toStdString()
+                                                   : std::string();
 }

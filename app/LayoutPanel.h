@@ -2,12 +2,14 @@
 
 #include <QWidget>
 
+#include "layout/PageMetrics.h"
 #include "layout/Txm.h"
 
 class QCheckBox;
 class QComboBox;
 class QGroupBox;
 class QHBoxLayout;
+class QLabel;
 class QLineEdit;
 
 // The layout tool panel: the fields of the layout record in the two group
@@ -46,10 +48,23 @@ public:
     QLineEdit* Edit_LeftChar;
     QLineEdit* Edit_RightChar;
 
+    // The label sheet, the start position and the per-line quantity switch.
+    QComboBox* ComboBox_Sheet;  // 自定义 first, then the known sheets
+    QLabel* Label_SheetLost;    // which row or column of the sheet cannot be printed
+    QLineEdit* Edit_Start;
+    QCheckBox* CheckBox_Quantity;
+
+    // The printer's dot grid; a chosen sheet fills its fields again.
+    void SetPageMetrics(const TPageMetrics& metrics);
+    std::int32_t StartPosition() const;
+    void SetStartPosition(std::int32_t position);
+
 signals:
     // Enter in one of the tinted length fields: the field wants the unit
     // conversion at the horizontal or the vertical resolution.
     void UnitConversionRequested(QLineEdit* field, Qt::Orientation direction);
+    // The user chose a sheet printed on this paper ("A4" or "Letter").
+    void SheetPaperChosen(const QString& paper);
 
 private:
     void EnableSymbolOptions();
@@ -57,6 +72,13 @@ private:
     QLineEdit* AddEdit(QHBoxLayout* row, const char* name, const char* label, const char* hint,
                        int width, Tint tint);
     QComboBox* AddCombo(QHBoxLayout* row, const char* name, const char* label, const char* hint);
+    QHBoxLayout* CreateSheetRow();
+    // Fills the sheet's fields when a sheet is chosen; says what is lost.
+    void FillSheetFields();
+    void SelectSheet(const std::string& name);
+
+    TPageMetrics FMetrics;
+
     void ShowFontName(const QString& stored);
 
     // A stored font name that no item spells, and the item shown for it.

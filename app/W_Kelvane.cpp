@@ -73,6 +73,8 @@ void TWin_Kelvane::createActions() {
     Action_Print->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
     Action_PrintSetup = NewAction("Action_PrintSetup", "打印设置(&S)", "打印设置", nullptr,
                                   &TWin_Kelvane::Action_PrintSetupExecute);
+    Action_Calibrate = NewAction("Action_Calibrate", "打印机校准(&J)", "打印机校准", nullptr,
+                                 &TWin_Kelvane::Action_CalibrateExecute);
     Action_PageUp = NewAction("Action_PageUp", "上一页(&U)", "上一页", "上一页",
                               &TWin_Kelvane::Action_PageUpExecute);
     Action_PageUp->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_U));
@@ -108,7 +110,7 @@ void TWin_Kelvane::createMenus() {
     QMenu* file = menuBar()->addMenu(QStringLiteral("文件(&F)"));
     file->addActions({Action_In, Action_Out});
     file->addSeparator();
-    file->addActions({Action_Print, Action_PrintSetup});
+    file->addActions({Action_Print, Action_PrintSetup, Action_Calibrate});
     file->addSeparator();
     file->addActions({Action_SaveSetup, Action_LoadSetup});
     file->addSeparator();
@@ -157,6 +159,7 @@ void TWin_Kelvane::createPanels() {
     Panel_Tool = new TLayoutPanel;
     connect(Panel_Tool, &TLayoutPanel::UnitConversionRequested, this,
             &TWin_Kelvane::UnitConversion);
+    connect(Panel_Tool, &TLayoutPanel::SheetPaperChosen, this, &TWin_Kelvane::UseSheetPaper);
 
     ListBox_Txm = new QPlainTextEdit;
     ListBox_Txm->setObjectName(QStringLiteral("ListBox_Txm"));

@@ -57,6 +57,7 @@ public:
     QAction* Action_Verify;
     QAction* Action_Print;
     QAction* Action_PrintSetup;
+    QAction* Action_Calibrate;
     QAction* Action_PageUp;
     QAction* Action_PageDown;
     QAction* Action_Grid;
@@ -98,6 +99,8 @@ private:
     void ComposeFromList();
     void PreviewBox_TxmPrinterPreviewChanged();
     void UnitConversion(QLineEdit* field, Qt::Orientation direction);
+    // A chosen label sheet puts its paper into the printer set-up.
+    void UseSheetPaper(const QString& paper);
 
     void Action_InExecute();
     void Action_OutExecute();
@@ -105,6 +108,7 @@ private:
     void Action_RefreshExecute();
     void Action_PrintExecute();
     void Action_PrintSetupExecute();
+    void Action_CalibrateExecute();
     void Action_PageUpExecute();
     void Action_PageDownExecute();
     void Action_GridExecute();

@@ -6,6 +6,7 @@
 #include <QUrl>
 
 #include "app/ApplicationTitle.h"
+#include "app/CalibrationDialog.h"
 #include "app/Dialogs.h"
 #include "app/HelpWindow.h"
 #include "app/LayoutPanel.h"
@@ -74,6 +75,12 @@ void TWin_Kelvane::Action_PrintSetupExecute() {
     }
     ReadPageMetrics();
     RefreshPages();
+}
+
+void TWin_Kelvane::Action_CalibrateExecute() {
+    TCalibrationDialog dialog(PreviewBox_Txm->Printer(), FPageMetrics, AppIniPath().toStdString(),
+                              this);
+    dialog.exec();
 }
 
 void TWin_Kelvane::Action_PageUpExecute() {

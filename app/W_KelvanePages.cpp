@@ -1,7 +1,9 @@
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QFileInfo>
 #include <QLabel>
+#include <QPageSize>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QScopeGuard>
@@ -12,6 +14,7 @@
 #include "app/PreviewBox.h"
 #include "app/W_Kelvane.h"
 #include "app/W_ProgressBar.h"
+#include "files/AppState.h"
 #include "files/ListFile.h"
 #include "layout/Compose.h"
 #include "output/print/PageMetricsReader.h"
@@ -24,6 +27,13 @@ void TWin_Kelvane::ReadPageMetrics() {
     FPrinterReading = ::ReadPageMetrics(PreviewBox_Txm->Printer(), FResolutionChoice.toStdString());
     FPageMetrics = FPrinterReading.Metrics;
     StatusPanel[3]->setText(FPrinterReading.StatusText);
+    Panel_Tool->SetPageMetrics(FPageMetrics);
+}
+
+void TWin_Kelvane::UseSheetPaper(const QString& paper) {
+    const QPageSize size(paper == QLatin1String("Letter") ? QPageSize::Letter : QPageSize::A4);
+    PreviewBox_Txm->Printer().setPageSize(size);
+    ReadPageMetrics();
 }
 
 void TWin_Kelvane::ReloadDataFile() {
@@ -51,7 +61,9 @@ void TWin_Kelvane::ComposeFromList() {
     QPointer<TWin_ProgressBar> progress = new TWin_ProgressBar(this);
     try {
         ComposePages(FTxm, FPageMetrics, lines, Barcode1, Action_Grid->isChecked(), recorder,
-                     *progress, &FReport);
+                     *progress, &FReport,
+                     {.StartPosition = Panel_Tool->StartPosition(),
+                      .PerLineQuantity = Panel_Tool->CheckBox_Quantity->isChecked()});
     } catch (...) {
         // A layout refused before recording never started the progress window;
         // one that failed later has closed it already.
@@ -83,6 +95,11 @@ void TWin_Kelvane::PrintPages() {
     if (!Dialogs.ChoosePrintRange(this, printer, pageCount)) return;
     SetJobOptions(printer, FPrinterReading);
     const bool range = printer.printRange() == QPrinter::PageRange && printer.fromPage() > 0;
+    const TDotShift shift = CalibrationDots(
+        ReadCalibration(AppIniPath().toStdString(), printer.printerName().toStdString()),
+        FPageMetrics);
     PrintPageRange(PreviewBox_Txm->Recorder(), printer, range ? printer.fromPage() : 1,
-                   range ? printer.toPage() : pageCount);
+                   range ? printer.toPage() : pageCount, shift);
+    // The used labels are gone with this sheet; the next sheet starts whole.
+    Panel_Tool->SetStartPosition(1);
 }

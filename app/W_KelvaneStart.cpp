@@ -1,8 +1,10 @@
 #include <QAction>
+#include <QCheckBox>
 #include <QCloseEvent>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QPrinter>
+#include <algorithm>
 
 #include "app/Dialogs.h"
 #include "app/FontFamilies.h"
@@ -39,6 +41,7 @@ void TWin_Kelvane::PrepareMainWindow(const TCommandLine& commandLine,
     const bool printerInstalled = PrinterInstalled();
     Action_Print->setEnabled(printerInstalled);
     Action_PrintSetup->setEnabled(printerInstalled);
+    Action_Calibrate->setEnabled(printerInstalled);
 
     ReadAppState(AppIniPath().toStdString(), FTxm, FState);
     ApplySetupSwitches();
@@ -63,6 +66,8 @@ void TWin_Kelvane::ApplySetupSwitches() {
     Action_Grid->setChecked(FState.Setup.ShowGrid);
     Action_Txms->setChecked(FState.Setup.ShowTxm);
     Panel_Txms->setVisible(FState.Setup.ShowTxm);
+    Panel_Tool->CheckBox_Quantity->setChecked(FState.Setup.PerLineQuantity);
+    Panel_Tool->SetStartPosition(FState.StartPosition);
 }
 
 void TWin_Kelvane::ShowGeneratorInput() {
@@ -85,7 +90,8 @@ void TWin_Kelvane::closeEvent(QCloseEvent* event) {
         return;
     }
     FState.Setup = {Action_SetupBar->isChecked(), Action_Grid->isChecked(),
-                    Action_Txms->isChecked()};
+                    Action_Txms->isChecked(), Panel_Tool->CheckBox_Quantity->isChecked()};
+    FState.StartPosition = std::max(1, Panel_Tool->StartPosition());
     // A state file that cannot be written is reported, but the window must
     // stay closable: nothing the user can do inside it would mend the folder.
     Guarded([this] {

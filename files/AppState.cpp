@@ -1,5 +1,9 @@
 #include "files/AppState.h"
 
+#include <algorithm>
+#include <charconv>
+#include <optional>
+
 #include "files/IniFile.h"
 #include "files/LayoutFile.h"
 #include "text/IntegerText.h"
@@ -15,6 +19,24 @@ std::int32_t FieldOrPrevious(const std::string& text, std::int32_t previous) {
     const std::string trimmed = TrimBlanks(text);
     if (trimmed.empty()) return previous;
     return IntegerOrThrow(trimmed);
+}
+
+std::string CalibrationSection(const std::string& printerName) {
+    return "Printer:" + printerName;
+}
+
+std::optional<double> Decimal(const std::string& text) {
+    double value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (text.empty() || error != std::errc{} || end != text.data() + text.size())
+        return std::nullopt;
+    return value;
+}
+
+std::string DecimalText(double value) {
+    char buffer[32];
+    const auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, value);
+    return error == std::errc{} ? std::string(buffer, end) : std::string("0");
 }
 
 }  // namespace
@@ -35,6 +57,8 @@ void ReadAppState(const std::string& fileName, TTxm& txm, TAppState& state) {
     state.Setup.ShowToolBar = ini.ReadInteger(kSetupSection, "ShowToolBar", 1) != 0;
     state.Setup.ShowGrid = ini.ReadInteger(kSetupSection, "ShowGrid", 1) != 0;
     state.Setup.ShowTxm = ini.ReadInteger(kSetupSection, "ShowTxm", 1) != 0;
+    state.Setup.PerLineQuantity = ini.ReadInteger(kSetupSection, "PerLineQuantity", 0) != 0;
+    state.StartPosition = std::max(1, ini.ReadInteger(kSetupSection, "StartPosition", 1));
 }
 
 void WriteAppState(const std::string& fileName, const TTxm& txm, const TAppState& state) {
@@ -52,6 +76,8 @@ void WriteAppState(const std::string& fileName, const TTxm& txm, const TAppState
     ini.SetInteger(kSetupSection, "ShowToolBar", state.Setup.ShowToolBar ? 1 : 0);
     ini.SetInteger(kSetupSection, "ShowGrid", state.Setup.ShowGrid ? 1 : 0);
     ini.SetInteger(kSetupSection, "ShowTxm", state.Setup.ShowTxm ? 1 : 0);
+    ini.SetInteger(kSetupSection, "PerLineQuantity", state.Setup.PerLineQuantity ? 1 : 0);
+    ini.SetInteger(kSetupSection, "StartPosition", state.StartPosition);
     ini.Save();
 }
 
@@ -79,4 +105,26 @@ TGeneratorInput GeneratorInputFromFields(const TGeneratorInput& previous,
     input.ChanShengSL = FieldOrPrevious(fields.quantity, previous.ChanShengSL);
     input.ChangeType = RuleOfSelection(fields.selectedRule);
     return input;
+}
+
+TCalibration ReadCalibration(const std::string& fileName, const std::string& printerName) {
+    const IniFile ini(fileName);
+    const std::string section = CalibrationSection(printerName);
+    TCalibration calibration;
+    const auto read = [&](const char* key, double& value) {
+        if (const auto number = Decimal(ini.ReadString(section, key, ""))) value = *number;
+    };
+    read("ShiftAcross", calibration.AcrossMm);
+    read("ShiftDown", calibration.DownMm);
+    read("Scale", calibration.ScalePercent);
+    return IsValidCalibration(calibration) ? calibration : TCalibration{};
+}
+
+void WriteCalibration(const std::string& fileName, const std::string& printerName,
+                      const TCalibration& calibration) {
+    IniFile ini(fileName);
+    const std::string section = CalibrationSection(printerName);
+    ini.WriteString(section, "ShiftAcross", DecimalText(calibration.AcrossMm));
+    ini.WriteString(section, "ShiftDown", DecimalText(calibration.DownMm));
+    ini.WriteString(section, "Scale", DecimalText(calibration.ScalePercent));
 }

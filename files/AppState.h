@@ -4,6 +4,7 @@
 #include <string>
 
 #include "generator/GeneratorFields.h"
+#include "layout/Calibration.h"
 #include "layout/Txm.h"
 
 // The generator's inputs, remembered from one run to the next.
@@ -20,15 +21,20 @@ struct TSetupSwitches {
     bool ShowToolBar = true;
     bool ShowGrid = true;
     bool ShowTxm = true;
+    bool PerLineQuantity = false;  // list lines "CODE<TAB>N" print N copies
 };
 
 // What APP.INI holds beyond the layout record (whose DataFile it also holds).
 struct TAppState {
     TGeneratorInput GeneratorInput;
     TSetupSwitches Setup;
+    // The block of the first page that printing starts at; back to 1 after
+    // every print, kept in case the window is closed before.
+    std::int32_t StartPosition = 1;
 };
 
-// Reads the layout, DataFile, the generator inputs and the switches; a
+// Reads the layout, DataFile, the generator inputs, the switches and the
+// start position; a
 // missing file or key gives the defaults. A stored switch counts as on when
 // it is not 0.
 void ReadAppState(const std::string& fileName, TTxm& txm, TAppState& state);
@@ -56,3 +62,11 @@ int RuleIndexOfChangeType(std::int32_t changeType);
 // integer (EConvertError otherwise, and nothing is taken).
 TGeneratorInput GeneratorInputFromFields(const TGeneratorInput& previous,
                                          const GeneratorFieldTexts& fields);
+
+// The calibration of one printer, kept in APP.INI in the section
+// "Printer:<printer name>" (keys ShiftAcross, ShiftDown in millimetres and
+// Scale in per cent). A missing, unreadable or out-of-range value leaves the
+// printer uncalibrated.
+TCalibration ReadCalibration(const std::string& fileName, const std::string& printerName);
+void WriteCalibration(const std::string& fileName, const std::string& printerName,
+                      const TCalibration& calibration);

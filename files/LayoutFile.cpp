@@ -84,6 +84,7 @@ void ReadLayoutKeys(const IniFile& ini, TTxm& txm) {
     txm.QRLevel = QRLevelFromText(ini.ReadString(kLayoutSection, "QRLevel", ""), defaults.QRLevel);
     txm.DMRectangular =
         SameTextIgnoringCase(ini.ReadString(kLayoutSection, "DMShape", ""), kRectangular);
+    txm.Sheet = ini.ReadString(kLayoutSection, "Sheet", defaults.Sheet);
 
     txm.FontName = ini.ReadString(kFontSection, "Name", defaults.FontName);
     txm.FontSize = ini.ReadInteger(kFontSection, "Size", defaults.FontSize);
@@ -117,6 +118,10 @@ void SetLayoutKeys(IniFile& ini, const TTxm& txm) {
     SetUnlessDefault(ini, "QRLevel", QRLevelLetter(txm.QRLevel), QRLevelLetter(defaults.QRLevel));
     SetUnlessDefault(ini, "DMShape", txm.DMRectangular ? kRectangular : kSquare,
                      defaults.DMRectangular ? kRectangular : kSquare);
+    // Written only for a sheet, or to forget one: a file without sheets keeps
+    // the keys it always had.
+    if (!txm.Sheet.empty() || ini.HasKey(kLayoutSection, "Sheet"))
+        ini.SetString(kLayoutSection, "Sheet", txm.Sheet);
     ini.SetString(kFontSection, "Name", txm.FontName);
     ini.SetInteger(kFontSection, "Size", txm.FontSize);
     ini.SetInteger(kFontSection, "Bold", txm.Bold);

@@ -14,8 +14,10 @@ void ReadLayout(const std::string& fileName, TTxm& txm);
 
 // Writes the layout keys, keeping every other key of the file, in one
 // replacement of the whole file: the file holds either the old layout or
-// the new one, never a mix. Throws EFileError "Unable to write to <file>"
-// when it cannot be saved; the file then stays as it was.
+// the new one, never a mix. The label sheet's key "Sheet" is written only
+// when the layout names a sheet or the file names one already. Throws
+// EFileError "Unable to write to <file>" when it cannot be saved; the file
+// then stays as it was.
 void WriteLayout(const std::string& fileName, const TTxm& txm);
 
 // The same keys on a file already read, for callers that keep more keys in

@@ -5,6 +5,9 @@
 #include <optional>
 #include <utility>
 
+#include "layout/ListEntries.h"
+#include "layout/SheetPlacement.h"
+
 namespace {
 
 // A mark whose anchor lies outside the 32-bit dot plane lies wholly off any
@@ -225,7 +228,8 @@ void DrawBlock(Canvas& canvas, const TRect& rect, const std::string& text, const
 
 bool ComposePages(const TTxm& txm, const TPageMetrics& metrics,
                   const std::vector<std::string>& barcodeList, TBarcode& barcode, bool showGrid,
-                  VirtualPrinter& printer, ProgressSink& progress, TCompositionReport* report) {
+                  VirtualPrinter& printer, ProgressSink& progress, TCompositionReport* report,
+                  const TComposeOptions& options) {
     barcode.setTyp(txm.Type);
     barcode.setModul(txm.Module);
     barcode.setHeight(txm.Height);
@@ -233,9 +237,27 @@ bool ComposePages(const TTxm& txm, const TPageMetrics& metrics,
     barcode.setDMRectangular(txm.DMRectangular);
     if (barcodeList.empty()) return false;
 
-    const TPageGrid grid = PlanPageGrid(txm, PrintArea(metrics, txm));
-    const auto entryCount = static_cast<std::int64_t>(barcodeList.size());
-    CheckGridExtent(grid, entryCount);
+    const std::vector<TListEntry> entries = ListEntries(barcodeList, options.PerLineQuantity);
+    std::int64_t blockCount = 0;
+    for (const TListEntry& entry : entries) blockCount += entry.Copies;
+    if (blockCount > std::numeric_limits<std::int32_t>::max())
+        throw ELayoutError("要打印的条码总数超出了 2147483647 个");
+
+    TTxm layout = txm;
+    std::optional<TSheetPlacement> placement;
+    if (const TLabelSheet* sheet = FindLabelSheet(txm.Sheet)) {
+        placement = PlaceSheet(*sheet, metrics);
+        ApplyPlacement(layout, *placement);
+    }
+    TPageGrid grid = PlanPageGrid(layout, PrintArea(metrics, layout));
+    if (placement) UseLabelEdges(grid, *placement);
+    std::int64_t blocksPerPage = 0;
+    if (__builtin_mul_overflow(grid.Rows, grid.Cols, &blocksPerPage))
+        blocksPerPage = std::numeric_limits<std::int64_t>::max();
+    if (options.StartPosition < 1 || options.StartPosition > blocksPerPage)
+        throw ELayoutError("从第 " + std::to_string(options.StartPosition) + " 个开始不在一页的 " +
+                           std::to_string(blocksPerPage) + " 个区块之内");
+    CheckGridExtent(grid, std::min(blockCount + options.StartPosition - 1, blocksPerPage));
 
     if (report) {
         report->Metrics = metrics;
@@ -248,28 +270,32 @@ bool ComposePages(const TTxm& txm, const TPageMetrics& metrics,
         if (progressStarted) progress.ProgressFinish();
     });
     printer.setTitle(PrintJobTitle);
-    ApplyPageFont(printer.canvas(), txm);
-    progress.ProgressStart(ComposeProgressMessage, static_cast<std::int32_t>(entryCount));
+    ApplyPageFont(printer.canvas(), layout);
+    progress.ProgressStart(ComposeProgressMessage, static_cast<std::int32_t>(blockCount));
     progressStarted = true;
 
-    std::int64_t next = 0;
+    // Block positions count row by row across the pages; a page break comes
+    // only when a block is left to draw.
+    std::int64_t position = options.StartPosition - 1;
     int page = 1;
-    while (next < entryCount) {
-        for (std::int64_t row = 1; row <= grid.Rows && next < entryCount; ++row) {
-            for (std::int64_t col = 1; col <= grid.Cols && next < entryCount; ++col) {
-                DrawBlock(printer.canvas(), BlockRect(grid, row, col),
-                          barcodeList[static_cast<std::size_t>(next)], txm, barcode, showGrid,
-                          metrics.PageHeight, report ? &report->Pages.back() : nullptr,
-                          {next + 1, page, row, col});
-                progress.ProgressStep();
-                ++next;
+    for (std::size_t line = 0; line < entries.size(); ++line) {
+        const TListEntry& entry = entries[line];
+        const std::string text(entry.Text);
+        for (std::int32_t copy = 0; copy < entry.Copies; ++copy) {
+            if (position == blocksPerPage) {
+                printer.NewPage();
+                ++page;
+                if (report) report->Pages.emplace_back();
+                ApplyPageFont(printer.canvas(), layout);
+                position = 0;
             }
-        }
-        if (next < entryCount) {
-            printer.NewPage();
-            ++page;
-            if (report) report->Pages.emplace_back();
-            ApplyPageFont(printer.canvas(), txm);
+            const std::int64_t row = position / grid.Cols + 1;
+            const std::int64_t col = position % grid.Cols + 1;
+            DrawBlock(printer.canvas(), BlockRect(grid, row, col), text, layout, barcode, showGrid,
+                      metrics.PageHeight, report ? &report->Pages.back() : nullptr,
+                      {static_cast<std::int64_t>(line) + 1, page, row, col});
+            progress.ProgressStep();
+            ++position;
         }
     }
     return true;

@@ -19,13 +19,25 @@ inline constexpr const char* ComposeProgressMessage = "正在输出条形码，�
 // module 2, ratio 2.0, Code 39. Composition sets what it needs on top.
 TBarcode NewPageBarcode();
 
+// What one run of the composition asks beyond the layout.
+struct TComposeOptions {
+    // The first page leaves the blocks before this one (counted row by row,
+    // from 1) empty, for a sheet whose first labels are used already.
+    std::int64_t StartPosition = 1;
+    // List lines "CODE<TAB>N" print N copies (see ListEntries).
+    bool PerLineQuantity = false;
+};
+
 // Records every page of the list afresh in the printer, one entry per block,
 // rows filled left to right and pages top to bottom, inside the print area of
 // the page.
 //
 // Returns false and records nothing when the list is empty: the printer keeps
-// its previous pages. A layout that cannot be composed throws ELayoutError
-// before anything is recorded, so the previous pages stay as well. Once
+// its previous pages. A layout that cannot be composed, a start position
+// beyond the first page (ELayoutError) or a bad quantity (EQuantityError)
+// throws before anything is recorded, so the previous pages stay as well. A
+// layout naming a label sheet the program knows puts the blocks on that
+// sheet's labels at the metrics' resolution, whatever its lengths say. Once
 // recording has begun the document is always finished and the progress sink
 // always finished, also when drawing throws.
 //
@@ -34,7 +46,7 @@ TBarcode NewPageBarcode();
 bool ComposePages(const TTxm& txm, const TPageMetrics& metrics,
                   const std::vector<std::string>& barcodeList, TBarcode& barcode, bool showGrid,
                   VirtualPrinter& printer, ProgressSink& progress,
-                  TCompositionReport* report = nullptr);
+                  TCompositionReport* report = nullptr, const TComposeOptions& options = {});
 
 // Where a block stands: its list line, page, row and column, all from 1.
 struct TBlockPlace {

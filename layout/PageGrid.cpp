@@ -58,6 +58,11 @@ void CheckGridExtent(const TPageGrid& grid, std::int64_t entryCount) {
 }
 
 TRect BlockRect(const TPageGrid& grid, std::int64_t row, std::int64_t col) {
+    if (!grid.ColumnSpans.empty() && !grid.RowSpans.empty()) {
+        const TSpan across = grid.ColumnSpans.at(static_cast<std::size_t>(col - 1));
+        const TSpan down = grid.RowSpans.at(static_cast<std::size_t>(row - 1));
+        return {across.Begin, down.Begin, across.End, down.End};
+    }
     const auto left = static_cast<std::int32_t>(grid.Area.Left + (col - 1) * grid.PitchX);
     const auto top = static_cast<std::int32_t>(grid.Area.Top + (row - 1) * grid.PitchY);
     return {left, top, left + grid.BlockWidth, top + grid.BlockHeight};

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <stdexcept>
+#include <vector>
 
 #include "layout/PageMetrics.h"
 #include "layout/Txm.h"
@@ -22,6 +23,10 @@ struct TPageGrid {
     std::int32_t BlockHeight = 0;
     std::int64_t PitchX = 0;  // W + W2
     std::int64_t PitchY = 0;  // H + H2
+    // When not empty, the edges of every column and row of blocks, which then
+    // stand where a label sheet's labels are instead of at whole-dot pitches.
+    std::vector<TSpan> ColumnSpans;
+    std::vector<TSpan> RowSpans;
 };
 
 // Rows and columns per page: Rows and Cols as entered, or as many as fit

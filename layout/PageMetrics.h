@@ -12,6 +12,10 @@ struct TPageMetrics {
     std::int32_t PageHeight = 1500;
     std::int32_t ResolutionX = 254;
     std::int32_t ResolutionY = 254;
+    // Where the printable area starts, in dots from the paper's left and top
+    // edges: what turns a length measured on the paper into page dots.
+    std::int32_t PrintableLeft = 0;
+    std::int32_t PrintableTop = 0;
     friend bool operator==(const TPageMetrics&, const TPageMetrics&) = default;
 };
 
@@ -38,4 +42,11 @@ struct TRect {
     std::int32_t Right = 0;
     std::int32_t Bottom = 0;
     friend bool operator==(const TRect&, const TRect&) = default;
+};
+
+// Where a row or column of blocks begins and ends, in page dots.
+struct TSpan {
+    std::int32_t Begin = 0;
+    std::int32_t End = 0;
+    friend bool operator==(const TSpan&, const TSpan&) = default;
 };

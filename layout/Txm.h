@@ -30,6 +30,10 @@ struct TTxm {
     std::int32_t Num = 1;
     TQRLevel QRLevel = qrLevelM;
     bool DMRectangular = false;
+    // The label sheet whose labels the blocks are, by name; empty when the
+    // lengths above are the layout's own. A sheet the program knows decides
+    // the block grid at the printer's resolution.
+    std::string Sheet;
 };
 
 // The captions of the symbology drop-down, indexed by list index; index i

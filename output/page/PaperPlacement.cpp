@@ -24,6 +24,8 @@ TPaperPlacement PlaceOnDots(double paperWidth, double paperHeight, double left, 
                             double right, double bottom, TPageMetrics& metrics) {
     TPaperPlacement placement{paperWidth, paperHeight, DotsInside(left, metrics.ResolutionX),
                               DotsInside(top, metrics.ResolutionY)};
+    metrics.PrintableLeft = placement.OffsetX;
+    metrics.PrintableTop = placement.OffsetY;
     metrics.PageWidth = std::max(0, DotsBefore(right, metrics.ResolutionX) - placement.OffsetX);
     metrics.PageHeight = std::max(0, DotsBefore(bottom, metrics.ResolutionY) - placement.OffsetY);
     return placement;

@@ -16,7 +16,9 @@ struct TPaperPlacement {
 // The printable area of a sheet, given in points, on the device's dot grid:
 // its edges move inwards to the nearest whole dot, so that every dot of the
 // page is a dot of the device and no dot lies outside what the printer can
-// mark. Fills the page size of `metrics` from its resolutions.
+// mark. Fills the page size of `metrics` from its resolutions, and its
+// printable offset with the placement's, so that lengths measured on the
+// paper (label sheets, calibration) and the page's place on the sheet agree.
 TPaperPlacement PlaceOnDots(double paperWidth, double paperHeight, double left, double top,
                             double right, double bottom, TPageMetrics& metrics);
 

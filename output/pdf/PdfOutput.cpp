@@ -88,17 +88,18 @@ std::unique_ptr<FileReplacement> OpenPdfFile(const QString& fileName) {
     return output;
 }
 
-void WritePdf(const PageRecorder& pages, const QString& fileName) {
-    WritePdf(pages, PageAsPaper(pages.PageMetrics()), fileName);
+void WritePdf(const PageRecorder& pages, const QString& fileName, const TDotShift& shift) {
+    WritePdf(pages, PageAsPaper(pages.PageMetrics()), fileName, shift);
 }
 
-void WritePdf(const PageRecorder& pages, const TPaperPlacement& paper, const QString& fileName) {
+void WritePdf(const PageRecorder& pages, const TPaperPlacement& paper, const QString& fileName,
+              const TDotShift& shift) {
     if (pages.PageCount() == 0) return;
-    WritePdf(pages, paper, *OpenPdfFile(fileName), fileName);
+    WritePdf(pages, paper, *OpenPdfFile(fileName), fileName, shift);
 }
 
 void WritePdf(const PageRecorder& pages, const TPaperPlacement& paper, FileReplacement& output,
-              const QString& fileName) {
+              const QString& fileName, const TDotShift& shift) {
     if (pages.PageCount() == 0) return;
     const TPageMetrics& metrics = pages.PageMetrics();
     if (metrics.PageWidth < 1 || metrics.PageHeight < 1 || metrics.ResolutionX < 1 ||
@@ -117,7 +118,17 @@ void WritePdf(const PageRecorder& pages, const TPaperPlacement& paper, FileRepla
     const int resources = file.Reserve();
     const int info = file.Reserve();
 
-    const std::string toDots = DotsToPoints(metrics, paper);
+    std::string toDots = DotsToPoints(metrics, paper);
+    if (!shift.IsIdentity()) {
+        AppendNumber(toDots, shift.Scale, ScaleDecimals);
+        toDots += " 0 0 ";
+        AppendNumber(toDots, shift.Scale, ScaleDecimals);
+        toDots.push_back(' ');
+        AppendInteger(toDots, shift.Across);
+        toDots.push_back(' ');
+        AppendInteger(toDots, shift.Down);
+        toDots += " cm\n";
+    }
     const std::string pageEntries = PageEntries(paper, pageTree, resources);
 
     TextShaper shaper;

@@ -58,13 +58,15 @@ void AppStateTest::FirstStartShowsDefaultsAndCloseWritesEveryKey() {
     QVERIFY(window.isMaximized());
 
     QVERIFY(window.close());
-    const QStringList expected = {
+    QStringList expected = {
         "[Txm]",      "Height=50",  "Module=2",     "W=100",           "W1=50",    "W2=20",
         "H=100",      "H1=50",      "H2=20",        "Type=4",          "TextJJ=2", "Rows=0",
         "Cols=0",     "LeftChar=",  "RightChar=",   "ShowChar=",       "Num=1",    "DataFile=",
         "[TextFont]", "Name=Arial", "Size=8",       "Bold=0",          "[Input]",  "StartTxm=",
         "StartPos=0", "StopPos=0",  "ChangeType=1", "ChanShengSL=100", "[Setup]",  "ShowToolBar=1",
         "ShowGrid=1", "ShowTxm=1"};
+    expected << "PerLineQuantity=0"
+             << "StartPosition=1";
     QCOMPARE(NonEmptyLines(fixture.ReadFile("APP.INI")), expected);
     QVERIFY(fixture.Dialogs.Errors.isEmpty());
 }

@@ -69,6 +69,31 @@ TEST(CommandLine, VerifyStandsAloneOrAfterTheOtherArguments) {
     EXPECT_EQ(named.PdfFile, "/verify");
 }
 
+TEST(CommandLine, StartTakesItsNumberFromAnywhereAfterTheList) {
+    const TCommandLine pdf =
+        ParseCommandLine({"list.txt", "/START", "5", "/pdf", "out.pdf", "sheet.TXM"});
+    EXPECT_EQ(pdf.StartPosition, 5);
+    EXPECT_TRUE(pdf.WritePdf);
+    EXPECT_EQ(pdf.PdfFile, "out.pdf");
+    EXPECT_EQ(pdf.LayoutFile, "sheet.TXM");
+
+    const TCommandLine print = ParseCommandLine({"list.txt", "/pc", "/start", " 24 "});
+    EXPECT_EQ(print.Mode, RunMode::PrintAndExit);
+    EXPECT_EQ(print.StartPosition, 24);
+    EXPECT_EQ(ParseCommandLine({"list.txt", "/pc"}).StartPosition, 1);
+    for (const char* bad : {"0", "-2", "x", "1.5"})
+        EXPECT_EQ(ParseCommandLine({"list.txt", "/pc", "/start", bad}).StartPosition, 0) << bad;
+    EXPECT_EQ(ParseCommandLine({"list.txt", "/pc", "/start"}).StartPosition, 0);
+
+    const TCommandLine calibrated =
+        ParseCommandLine({"list.txt", "/pdf", "out.pdf", "/Calibrated", "/start", "2"});
+    EXPECT_TRUE(calibrated.Calibrated);
+    EXPECT_EQ(calibrated.PdfFile, "out.pdf");
+    EXPECT_TRUE(calibrated.LayoutFile.isEmpty());
+    EXPECT_EQ(calibrated.StartPosition, 2);
+    EXPECT_FALSE(ParseCommandLine({"list.txt", "/pdf", "out.pdf"}).Calibrated);
+}
+
 struct AnswerCase {
     QStringList Arguments;
     bool HasDisplay;

@@ -74,6 +74,39 @@ tr -d '\r' <qr-list.txt >qr-expected.txt
 diff qr-expected.txt qr-decoded.txt >/dev/null ||
   fail "decoded QR Codes differ: $(diff qr-expected.txt qr-decoded.txt | head -5)"
 
+# Starting at the third block leaves two on the first page: 2 + 74 x 4 = 298,
+# and the last two codes on a page of their own; the codes stay in order.
+bin/tarrowby list.txt /pdf start.pdf sheet.TXM /start 3 2>stderr.txt || fail "/start: $(cat stderr.txt)"
+[ "$(pdf_pages start.pdf)" = 76 ] || fail "/start 3: expected 76 pages, got $(pdf_pages start.pdf)"
+decode_pdf "$zxdecode" start.pdf | diff expected.txt - >/dev/null || fail "/start 3: codes out of order"
+
+# A calibration of the (here nameless) printer moves /pdf pages only when
+# asked: 1 mm across and 1.5 mm down are 10 and 15 dots at 254 dpi, 2.835 and
+# 4.252 points. Ghostscript measures where the ink lies on the first page.
+ink_box() {
+  gs -q -dNOPAUSE -dBATCH -dFirstPage=1 -dLastPage=1 -sDEVICE=bbox "$1" 2>&1 |
+    awk '/^%%HiResBoundingBox:/ { print $2, $3, $4, $5; exit }'
+}
+cp bin/APP.INI app-ini.uncalibrated
+printf '[Printer:]\nShiftAcross=1\nShiftDown=1.5\n' >>bin/APP.INI
+bin/tarrowby list.txt /pdf plain.pdf 2>stderr.txt || fail "calibrated printer, plain PDF: $(cat stderr.txt)"
+bin/tarrowby list.txt /calibrated /pdf calibrated.pdf 2>stderr.txt || fail "/calibrated: $(cat stderr.txt)"
+[ "$(ink_box plain.pdf)" = "$(ink_box out.pdf)" ] || fail "a plain PDF moved: $(ink_box plain.pdf) against $(ink_box out.pdf)"
+read -r x1 y1 x2 y2 <<<"$(ink_box out.pdf)"
+read -r cx1 cy1 cx2 cy2 <<<"$(ink_box calibrated.pdf)"
+awk -v a="$x1 $y1 $x2 $y2" -v b="$cx1 $cy1 $cx2 $cy2" 'BEGIN {
+  split(a, p); split(b, q)
+  ok = 1
+  for (i = 1; i <= 4; i++) {
+    want = p[i] + (i % 2 ? 10 : -15) * 72 / 254
+    if (q[i] - want > 0.05 || want - q[i] > 0.05) ok = 0
+  }
+  exit !ok }' || fail "calibrated ink box $cx1 $cy1 $cx2 $cy2, uncalibrated $x1 $y1 $x2 $y2"
+# Every code still reads (the reader may report a moved symbol twice).
+decode_pdf "$zxdecode" calibrated.pdf | sort -u | diff <(sort expected.txt) - >/dev/null ||
+  fail "calibrated codes differ"
+cp app-ini.uncalibrated bin/APP.INI
+
 # An empty list prints nothing, says so, and ends with its own status.
 : >empty.txt
 status=0
@@ -95,6 +128,8 @@ expect_error '个数' list.txt /pdf bad.pdf nocopies.TXM
 printf '[Txm]\nH=20\nH2=-20\n' >nopitch.TXM
 expect_error '高与高间距' list.txt /pdf bad.pdf nopitch.TXM
 expect_error 'Cannot create file' list.txt /pdf /nonexistent/bad.pdf
+expect_error '/start' list.txt /pdf bad.pdf /start 0
+expect_error '从第 5 个开始' list.txt /pdf bad.pdf sheet.TXM /start 5
 [ ! -e bad.pdf ] || fail "a refused layout wrote a PDF"
 # Printing with no printer installed fails with the printer's error.
 expect_error 'Printer selected is not valid' list.txt /pc

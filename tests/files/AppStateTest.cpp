@@ -31,6 +31,24 @@ TEST_F(AppStateTest, AFirstStartGetsTheDefaults) {
     EXPECT_TRUE(state.Setup.ShowToolBar);
     EXPECT_TRUE(state.Setup.ShowGrid);
     EXPECT_TRUE(state.Setup.ShowTxm);
+    EXPECT_FALSE(state.Setup.PerLineQuantity);
+    EXPECT_EQ(state.StartPosition, 1);
+}
+
+TEST_F(AppStateTest, StartPositionAndQuantitySwitchComeBack) {
+    TTxm txm;
+    TAppState state;
+    state.Setup.PerLineQuantity = true;
+    state.StartPosition = 17;
+    WriteAppState(fileName, txm, state);
+    TAppState reread;
+    ReadAppState(fileName, txm, reread);
+    EXPECT_TRUE(reread.Setup.PerLineQuantity);
+    EXPECT_EQ(reread.StartPosition, 17);
+
+    WriteBytes(fileName, "[Setup]\r\nStartPosition=-3\r\n");
+    ReadAppState(fileName, txm, reread);
+    EXPECT_EQ(reread.StartPosition, 1);
 }
 
 TEST_F(AppStateTest, AFirstCloseWritesTheSectionsAndKeysInOrder) {
@@ -47,7 +65,8 @@ TEST_F(AppStateTest, AFirstCloseWritesTheSectionsAndKeysInOrder) {
               "[TextFont]\r\nName=Arial\r\nSize=8\r\nBold=0\r\n"
               "[Input]\r\nStartTxm=\"  ABC0099X\"\r\nStartPos=2\r\nStopPos=4\r\nChangeType=0\r\n"
               "ChanShengSL=100\r\n"
-              "[Setup]\r\nShowToolBar=1\r\nShowGrid=0\r\nShowTxm=1\r\n");
+              "[Setup]\r\nShowToolBar=1\r\nShowGrid=0\r\nShowTxm=1\r\nPerLineQuantity=0\r\n"
+              "StartPosition=1\r\n");
 }
 
 TEST_F(AppStateTest, TheStateComesBackAndHandAddedKeysSurvive) {
@@ -76,6 +95,48 @@ TEST_F(AppStateTest, TheStateComesBackAndHandAddedKeysSurvive) {
     const std::string bytes = ReadBytes(fileName);
     EXPECT_EQ(bytes.rfind("; notes by hand\r\n[Mine]\r\nKeep=me\r\n[Input]\r\nExtra=1\r\n", 0), 0u)
         << bytes;
+}
+
+TEST_F(AppStateTest, EachPrinterKeepsItsOwnCalibration) {
+    WriteCalibration(fileName, "Office laser", {0.5, 1.5, 100});
+    WriteCalibration(fileName, "Label printer", {-2, 0, 98.5});
+    EXPECT_EQ(ReadCalibration(fileName, "office LASER"), (TCalibration{0.5, 1.5, 100}));
+    EXPECT_EQ(ReadCalibration(fileName, "Label printer"), (TCalibration{-2, 0, 98.5}));
+    EXPECT_EQ(ReadCalibration(fileName, "Another"), TCalibration{});
+    EXPECT_NE(
+        ReadBytes(fileName).find("[Printer:Office laser]\r\nShiftAcross=0.5\r\nShiftDown=1.5\r\n"
+                                 "Scale=100\r\n"),
+        std::string::npos);
+
+    // Values typed wrong by hand: an unreadable one is skipped, one out of
+    // range leaves the printer uncalibrated.
+    const struct {
+        const char* keys;
+        TCalibration read;
+    } cases[] = {
+        {"ShiftAcross=1\r\nShiftDown=1,5", {1, 0, 100}},
+        {"ShiftAcross=1\r\nScale=abc", {1, 0, 100}},
+        {"ShiftAcross=1\r\nShiftDown=80", {}},
+        {"ShiftAcross=1\r\nScale=0", {}},
+        {"ShiftAcross=1\r\nScale=nan", {}},
+        {"ShiftDown= -0.25 ", {0, -0.25, 100}},
+    };
+    for (const auto& [keys, read] : cases) {
+        WriteBytes(fileName, std::string("[Printer:P]\r\n") + keys + "\r\n");
+        EXPECT_EQ(ReadCalibration(fileName, "P"), read) << keys;
+    }
+}
+
+TEST(CalibrationDots, ShiftsAreWholeDotsAtEachResolution) {
+    TPageMetrics metrics;
+    metrics.ResolutionX = 300;
+    metrics.ResolutionY = 600;
+    const TDotShift shift = CalibrationDots({-1.5, 1.5, 102}, metrics);
+    EXPECT_EQ(shift.Across, -18);  // 17.7 dots
+    EXPECT_EQ(shift.Down, 35);     // 35.4 dots
+    EXPECT_DOUBLE_EQ(shift.Scale, 1.02);
+    EXPECT_TRUE(CalibrationDots({}, metrics).IsIdentity());
+    EXPECT_TRUE(CalibrationDots({0, 60, 100}, metrics).IsIdentity());
 }
 
 TEST(RuleIndexOfChangeType, SelectsNothingBelowOneAndTheLastItemAboveThree) {

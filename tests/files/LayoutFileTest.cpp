@@ -38,6 +38,7 @@ void ExpectSameLayout(const TTxm& actual, const TTxm& expected) {
     EXPECT_EQ(actual.Num, expected.Num);
     EXPECT_EQ(actual.QRLevel, expected.QRLevel);
     EXPECT_EQ(actual.DMRectangular, expected.DMRectangular);
+    EXPECT_EQ(actual.Sheet, expected.Sheet);
 }
 
 TTxm Unusual() {
@@ -90,6 +91,32 @@ TEST_F(LayoutFileTest, EveryFieldSurvivesARoundTrip) {
     TTxm expected = Unusual();
     expected.DataFile.clear();  // never stored in a layout file
     ExpectSameLayout(reread, expected);
+}
+
+TEST_F(LayoutFileTest, TheSheetKeyIsWrittenOnlyForASheet) {
+    const std::string fileName = folder.File("old.Txm");
+    const std::string old = "[Txm]\r\nW=826\r\n; by hand\r\n[TextFont]\r\nName=Arial\r\n";
+    WriteBytes(fileName, old);
+    TTxm txm;
+    ReadLayout(fileName, txm);
+    EXPECT_EQ(txm.Sheet, "");
+    WriteLayout(fileName, txm);
+    const std::string saved = ReadBytes(fileName);
+    EXPECT_EQ(saved.find("Sheet"), std::string::npos) << saved;
+
+    txm.Sheet = "A4 3×8 70×37 mm";
+    WriteLayout(fileName, txm);
+    EXPECT_NE(ReadBytes(fileName).find("Num=1\r\nSheet=A4 3×8 70×37 mm\r\n"), std::string::npos);
+    TTxm reread;
+    ReadLayout(fileName, reread);
+    EXPECT_EQ(reread.Sheet, "A4 3×8 70×37 mm");
+
+    // Back to custom lengths: the file forgets the sheet.
+    txm.Sheet.clear();
+    WriteLayout(fileName, txm);
+    EXPECT_NE(ReadBytes(fileName).find("Sheet=\r\n"), std::string::npos);
+    ReadLayout(fileName, reread);
+    EXPECT_EQ(reread.Sheet, "");
 }
 
 TEST_F(LayoutFileTest, UnreadableIntegersGiveTheirDefaultsAndPresentTextsStay) {

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <cstdint>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// A label sheet as sold, measured from the paper's top left corner. Lengths
+// are whole nanometres, so that both millimetre and inch sheets are exact.
+struct TLabelSheet {
+    std::string Name;
+    std::string Paper;  // "A4" or "Letter"
+    std::int64_t PaperWidth = 0;
+    std::int64_t PaperHeight = 0;
+    std::int32_t Cols = 0;
+    std::int32_t Rows = 0;
+    std::int64_t Width = 0;
+    std::int64_t Height = 0;
+    std::int64_t Top = 0;
+    std::int64_t Left = 0;
+    std::int64_t PitchX = 0;
+    std::int64_t PitchY = 0;
+};
+
+// The choice that stands for "no sheet": the layout's own lengths in dots.
+inline constexpr const char* CustomSheetName = "自定义";
+
+inline constexpr std::int64_t NanometresPerInch = 25'400'000;
+
+// Sheet data that cannot be read; the message names the line.
+class ESheetDataError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// Reads sheet lines "name | paper | columns | rows | width | height | top |
+// left | pitch across | pitch down"; "#" starts a comment line. Lengths are
+// millimetres, or inches with the suffix "in". Throws ESheetDataError for a
+// line that does not describe a sheet whose labels lie on its paper, or for a
+// name given twice.
+std::vector<TLabelSheet> ParseLabelSheets(std::string_view text);
+
+// The sheets the program knows, in the order of its data.
+const std::vector<TLabelSheet>& LabelSheets();
+
+// The sheet of that name, or nullptr (for CustomSheetName, an empty name or a
+// name the program does not know).
+const TLabelSheet* FindLabelSheet(std::string_view name);

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <cstdint>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// One line of the list and how many blocks it fills.
+struct TListEntry {
+    std::string_view Text;
+    std::int32_t Copies = 1;
+    friend bool operator==(const TListEntry&, const TListEntry&) = default;
+};
+
+inline constexpr std::int32_t MaxLineQuantity = 9999;
+
+// A list line whose quantity is not a number from 1 to MaxLineQuantity; the
+// message names the line.
+class EQuantityError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// The entries of the list lines, which they point into. Without per-line
+// quantities every line prints once as it stands, tabs included. With them,
+// a line "CODE<TAB>N" prints CODE N times (the last tab divides; blanks around
+// N are allowed) and a line without a tab prints once; any other N throws
+// EQuantityError naming the line, counted from 1.
+std::vector<TListEntry> ListEntries(const std::vector<std::string>& lines, bool perLineQuantity);

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "layout/LabelSheets.h"
+#include "layout/PageGrid.h"
+#include "layout/PageMetrics.h"
+#include "layout/Txm.h"
+
+// A label sheet on a printer's dot grid: the layout lengths that describe it
+// and the edges of every label, each rounded to the nearest dot on its own so
+// that no rounding of the pitch adds up along a row or a column.
+struct TSheetPlacement {
+    std::int32_t W = 0;
+    std::int32_t W1 = 0;
+    std::int32_t W2 = 0;
+    std::int32_t H = 0;
+    std::int32_t H1 = 0;
+    std::int32_t H2 = 0;
+    std::int32_t Cols = 0;
+    std::int32_t Rows = 0;
+    std::vector<TSpan> ColumnSpans;
+    std::vector<TSpan> RowSpans;
+    // Columns and rows (from 1) whose labels do not lie wholly on the
+    // printable area.
+    std::vector<std::int32_t> LostColumns;
+    std::vector<std::int32_t> LostRows;
+};
+
+// The nearest whole dot to a length in nanometres at a resolution in dots per
+// inch.
+std::int64_t NanometresToDots(std::int64_t nanometres, std::int32_t dotsPerInch);
+
+// The sheet at the metrics' resolution, measured from the paper's edge: the
+// printable area's offset is taken off.
+TSheetPlacement PlaceSheet(const TLabelSheet& sheet, const TPageMetrics& metrics);
+
+// The layout lengths, rows and columns of the placement.
+void ApplyPlacement(TTxm& txm, const TSheetPlacement& placement);
+
+// Puts the blocks of the grid on the labels of the placement.
+void UseLabelEdges(TPageGrid& grid, const TSheetPlacement& placement);
+
+// "第 1 行、第 8 行的标签超出了打印机的可打印区域" or empty when nothing is lost.
+std::string LostLabelsText(const TSheetPlacement& placement);

@@ -1,0 +1,76 @@
+#include "output/print/CalibrationPage.h"
+
+#include <QPainter>
+#include <QPrinter>
+#include <algorithm>
+#include <cmath>
+
+#include "output/print/Printing.h"
+
+namespace {
+
+// Page dots of a distance from the paper's edge, on a whole dot.
+int PageDot(double mm, int dotsPerInch, int printableOffset) {
+    return static_cast<int>(std::lround(mm * dotsPerInch / 25.4)) - printableOffset;
+}
+
+}  // namespace
+
+void PaintCalibrationPage(QPainter& painter, const TPageMetrics& metrics) {
+    const double dotsPerMm = metrics.ResolutionY / 25.4;
+    const int line = std::max(1, static_cast<int>(std::lround(dotsPerMm * 0.2)));
+    const int arm = static_cast<int>(std::lround(dotsPerMm * 8));
+    QFont font = painter.font();
+    font.setPixelSize(std::max(8, static_cast<int>(std::lround(dotsPerMm * 2.5))));
+    painter.setFont(font);
+    const auto bar = [&](int left, int top, int width, int height) {
+        painter.fillRect(left, top, width, height, Qt::black);
+    };
+
+    // The scales: a tick every millimetre, longer every 5, numbered every 10.
+    for (int mm = 0;; ++mm) {
+        const int x = PageDot(mm, metrics.ResolutionX, metrics.PrintableLeft);
+        if (x >= metrics.PageWidth) break;
+        if (x < 0) continue;
+        const int length = static_cast<int>(dotsPerMm * (mm % 10 == 0 ? 4 : mm % 5 == 0 ? 3 : 2));
+        bar(x, 0, line, length);
+        if (mm % 10 == 0 && mm > 0)
+            painter.drawText(x + line * 2, length + font.pixelSize(), QString::number(mm));
+    }
+    for (int mm = 0;; ++mm) {
+        const int y = PageDot(mm, metrics.ResolutionY, metrics.PrintableTop);
+        if (y >= metrics.PageHeight) break;
+        if (y < 0) continue;
+        const int length = static_cast<int>(dotsPerMm * (mm % 10 == 0 ? 4 : mm % 5 == 0 ? 3 : 2));
+        bar(0, y, length, line);
+        if (mm % 10 == 0 && mm > 0)
+            painter.drawText(length + line * 2, y + font.pixelSize() / 2, QString::number(mm));
+    }
+
+    // The crosshairs, centred on their dot.
+    for (int down = CalibrationCrossStepMm;; down += CalibrationCrossStepMm) {
+        const int y = PageDot(down, metrics.ResolutionY, metrics.PrintableTop);
+        if (y >= metrics.PageHeight) break;
+        for (int across = CalibrationCrossStepMm;; across += CalibrationCrossStepMm) {
+            const int x = PageDot(across, metrics.ResolutionX, metrics.PrintableLeft);
+            if (x >= metrics.PageWidth) break;
+            if (x < 0 || y < 0) continue;
+            bar(x, y - arm, line, 2 * arm + line);
+            bar(x - arm, y, 2 * arm + line, line);
+            painter.drawText(x + line * 3, y - line * 3,
+                             QStringLiteral("%1 × %2 mm").arg(across).arg(down));
+        }
+    }
+}
+
+void PrintCalibrationPage(QPrinter& printer, const TPageMetrics& metrics, const TDotShift& shift) {
+    printer.setDocName(QStringLiteral("打印机校准页"));
+    printer.setFullPage(true);
+    QPainter painter;
+    if (!painter.begin(&printer)) throw EPrintError("Printer selected is not valid");
+    PlaceOnPrinterSheet(painter, printer, metrics, shift);
+    PaintCalibrationPage(painter, metrics);
+    if (!painter.end())
+        throw EPrintError("The print job could not be handed to the printer " +
+                          printer.printerName().toStdString());
+}
