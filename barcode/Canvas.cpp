@@ -29,3 +29,11 @@ void Canvas::PaintModules(const TModuleSymbol& symbol) {
         Polygon({{{left, top}, {left, bottom}, {right, bottom}, {right, top}}});
     }
 }
+
+int Canvas::LineWidth(const TTextLine& line) {
+    return TextWidth(line.Joined());
+}
+
+void Canvas::LineOut(int x, int y, const TTextLine& line) {
+    TextOut(x, y, line.Joined());
+}

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "barcode/ModuleGrid.h"
+#include "barcode/TextPiece.h"
 
 // The drawing surface of one page. Coordinates are printer dots with y
 // pointing down. Pen, brush and font are plain state that any caller may
@@ -90,6 +91,11 @@ public:
     virtual void TextOut(int x, int y, const std::string& text) = 0;
     virtual int TextWidth(const std::string& text) = 0;
     virtual int TextHeight(const std::string& text) = 0;
+    // The same for a line given as its pieces. By default the pieces are
+    // joined; a surface that can measure them as they are overrides both,
+    // so that a long decoration is neither copied nor read for every block.
+    virtual int LineWidth(const TTextLine& line);
+    virtual void LineOut(int x, int y, const TTextLine& line);
 
     void MoveTo(int x, int y) { PenPos = {x, y}; }
     void LineTo(int x, int y);

@@ -1,6 +1,7 @@
 #include "files/IniFile.h"
 
 #include <optional>
+#include <utility>
 
 #include "files/FileError.h"
 #include "files/TextEncoding.h"
@@ -65,14 +66,17 @@ IniFile::IniFile(std::string fileName) : fileName_(std::move(fileName)) {
 }
 
 void IniFile::Load() {
-    const auto bytes = ReadWholeFile(fileName_);
+    auto bytes = ReadWholeFile(fileName_);
     if (!bytes) {
         // A file that exists but cannot be read must not be replaced by one
         // holding only the keys written now.
         unreadable_ = IsExistingFile(fileName_);
         return;
     }
-    std::string text = DecodeFileText(*bytes);
+    // Handed over, not copied: a very long value is held once in bytes and
+    // once in its line while the file is split.
+    std::string text = DecodeFileText(std::move(*bytes));
+    bytes.reset();
     std::string_view rest = text;
     if (rest.starts_with(kByteOrderMark)) {
         byteOrderMark_ = kByteOrderMark;

@@ -166,13 +166,14 @@ void ApplyPageFont(Canvas& canvas, const TTxm& txm) {
 }
 
 void DrawBlock(Canvas& canvas, const TRect& rect, const std::string& text, const TTxm& txm,
-               TBarcode& barcode, bool showGrid, std::int32_t pageHeight, TReportedPage* report,
-               const TBlockPlace& place) {
+               const TDecorations& decorations, TBarcode& barcode, bool showGrid,
+               std::int32_t pageHeight, TReportedPage* report, const TBlockPlace& place) {
     const std::int32_t sliceHeight = SliceHeight(rect, txm.Num);
     const std::string shown = IsLibzintSymbology(barcode.Typ()) ? FirstLine(text) : text;
     const int textHeight = canvas.TextHeight(shown);
-    const std::string decorated = txm.LeftChar + shown + txm.RightChar;
-    const int textWidth = canvas.TextWidth(decorated);
+    const TTextPiece code(shown);
+    const TTextLine decorated{decorations.Left, code, decorations.Right};
+    const int textWidth = canvas.LineWidth(decorated);
     barcode.setText(text);
     const std::int64_t barsHeight =
         barcode.TwoDimensional() ? SymbolHeightOr(barcode, txm.Height) : txm.Height;
@@ -205,7 +206,7 @@ void DrawBlock(Canvas& canvas, const TRect& rect, const std::string& text, const
         const std::int64_t sliceTop = rect.Top + (k - 1) * sliceHeight;
         CopyBars bars = PaintCopyBars(canvas, rect, sliceTop + offset, barcode);
         const auto textY = OnDotPlane(sliceTop + textTop);
-        if (textLeft && textY) canvas.TextOut(*textLeft, *textY, decorated);
+        if (textLeft && textY) canvas.LineOut(*textLeft, *textY, decorated);
         if (report) {
             report->Symbols.push_back(
                 SymbolOf(place, text, txm, static_cast<std::int32_t>(k), std::move(bars)));
@@ -243,12 +244,16 @@ bool ComposePages(const TTxm& txm, const TPageMetrics& metrics,
     if (blockCount > std::numeric_limits<std::int32_t>::max())
         throw ELayoutError("要打印的条码总数超出了 2147483647 个");
 
-    TTxm layout = txm;
+    // Only a label sheet changes the layout; without one the layout is used
+    // as it is, so that a long decoration is held once.
+    std::optional<TTxm> placed;
     std::optional<TSheetPlacement> placement;
     if (const TLabelSheet* sheet = FindLabelSheet(txm.Sheet)) {
         placement = PlaceSheet(*sheet, metrics);
-        ApplyPlacement(layout, *placement);
+        ApplyPlacement(placed.emplace(txm), *placement);
     }
+    const TTxm& layout = placed ? *placed : txm;
+    const TDecorations decorations(txm);
     TPageGrid grid = PlanPageGrid(layout, PrintArea(metrics, layout));
     if (placement) UseLabelEdges(grid, *placement);
     std::int64_t blocksPerPage = 0;
@@ -291,8 +296,9 @@ bool ComposePages(const TTxm& txm, const TPageMetrics& metrics,
             }
             const std::int64_t row = position / grid.Cols + 1;
             const std::int64_t col = position % grid.Cols + 1;
-            DrawBlock(printer.canvas(), BlockRect(grid, row, col), text, layout, barcode, showGrid,
-                      metrics.PageHeight, report ? &report->Pages.back() : nullptr,
+            DrawBlock(printer.canvas(), BlockRect(grid, row, col), text, layout, decorations,
+                      barcode, showGrid, metrics.PageHeight,
+                      report ? &report->Pages.back() : nullptr,
                       {static_cast<std::int64_t>(line) + 1, page, row, col});
             progress.ProgressStep();
             ++position;

@@ -56,16 +56,26 @@ struct TBlockPlace {
     std::int64_t Column = 1;
 };
 
+// The decorations written left and right of every code, as pieces that the
+// canvas measures once for the whole composition.
+struct TDecorations {
+    explicit TDecorations(const TTxm& txm) : Left(txm.LeftChar), Right(txm.RightChar) {}
+    TTextPiece Left;
+    TTextPiece Right;
+};
+
 // Draws one block: Num copies of the barcode with the decorated text under
 // each, the frame and the dotted slice separators when the grid is on. A
-// barcode that cannot be drawn costs only its bars. Copies that lie wholly
+// barcode that cannot be drawn costs only its bars. The text is the code
+// between the decorations; txm's own decorations are not read. Copies that lie wholly
 // above or below a page of pageHeight dots print nothing and are left out.
 // With a report, each copy drawn goes into it with its bars and quiet zones,
 // its text and the grid lines; a block none of whose copies reaches the page
 // is told as its first copy, not drawn.
 void DrawBlock(Canvas& canvas, const TRect& rect, const std::string& text, const TTxm& txm,
-               TBarcode& barcode, bool showGrid, std::int32_t pageHeight,
-               TReportedPage* report = nullptr, const TBlockPlace& place = {});
+               const TDecorations& decorations, TBarcode& barcode, bool showGrid,
+               std::int32_t pageHeight, TReportedPage* report = nullptr,
+               const TBlockPlace& place = {});
 
 // The page font: size, typeface (an empty name keeps the canvas's own) and
 // bold.

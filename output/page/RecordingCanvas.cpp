@@ -58,47 +58,115 @@ void RecordingCanvas::Rectangle(int left, int top, int right, int bottom) {
 }
 
 void RecordingCanvas::TextOut(int x, int y, const std::string& text) {
+    const TTextPiece none{std::string_view()};
+    const TTextPiece piece(text);
+    LineOut(x, y, {none, piece, none});
+}
+
+int RecordingCanvas::TextWidth(const std::string& text) {
+    const TTextPiece none{std::string_view()};
+    const TTextPiece piece(text);
+    return LineWidth({none, piece, none});
+}
+
+int RecordingCanvas::LineWidth(const TTextLine& line) {
+    const Measured measured = Measure(line);
+    return measured.Plain ? qRound(measured.Advance) : WholeWidth();
+}
+
+void RecordingCanvas::LineOut(int x, int y, const TTextLine& line) {
+    const Measured measured = Measure(line);
+    const int width = measured.Plain ? qRound(measured.Advance) : WholeWidth();
+    const QFont& font = PageFont();
     const QFontMetrics& metrics = PageFontMetrics();
-    const int width = MeasuredWidth(text);
     // Glyphs may reach past their line's box, by less than the font's size.
-    const std::int64_t overhang = PageFont().pixelSize();
+    const std::int64_t overhang = font.pixelSize();
     if (!OnPage(x, y, std::int64_t{x} + width, std::int64_t{y} + metrics.height(), overhang))
         return;
-    TextMark mark{
-        x,          y,          width,      metrics.height(), metrics.ascent(), Converted(text),
-        PageFont(), Font.Color, Brush.Color};
-    const std::optional<TextShaper::Span> span = FShaper.PlainSpan(
-        PageFont(), mark.Text, -static_cast<qreal>(x), static_cast<qreal>(FPageWidth) - x);
-    if (span && span->Count < mark.Text.size()) {
-        mark.Text = mark.Text.mid(span->First, span->Count);
-        mark.TextX = span->Start;
+    TextMark mark{x,         y,    width,      metrics.height(), metrics.ascent(),
+                  QString(), font, Font.Color, Brush.Color};
+    const qreal from = -static_cast<qreal>(x);
+    const qreal to = static_cast<qreal>(FPageWidth) - x;
+    if (measured.Plain) {
+        // Only the characters that can show are read out of the pieces.
+        std::string shown;
+        std::optional<qreal> firstX;
+        qreal start = 0;
+        const TTextPiece* pieces[] = {&line.Left, &line.Middle, &line.Right};
+        for (std::size_t i = 0; i < measured.Pieces.size(); ++i) {
+            FShaper.AppendVisible(font, pieces[i]->Text(), *measured.Pieces[i], start, from, to,
+                                  shown, firstX);
+            start += measured.Pieces[i]->Advance;
+        }
+        mark.Text = QString::fromStdString(shown);
+        mark.TextX = firstX.value_or(0);
+    } else {
+        mark.Text = FWholeLine;
+        const std::optional<TextShaper::Span> span = FShaper.PlainSpan(font, mark.Text, from, to);
+        if (span && span->Count < mark.Text.size()) {
+            mark.Text = mark.Text.mid(span->First, span->Count);
+            mark.TextX = span->Start;
+        }
     }
     FPage->Marks.push_back(std::move(mark));
 }
 
-int RecordingCanvas::TextWidth(const std::string& text) {
-    return MeasuredWidth(text);
-}
-
-const QString& RecordingCanvas::Converted(const std::string& text) {
-    if (FLastConverted.isNull() || text != FLastText) {
-        FLastConverted = QString::fromStdString(text);
-        FLastText = text;
-        FLastWidth.reset();
-    }
-    return FLastConverted;
-}
-
-int RecordingCanvas::MeasuredWidth(const std::string& text) {
-    // A change of font forgets the width, so the font comes first.
+RecordingCanvas::Measured RecordingCanvas::Measure(const TTextLine& line) {
+    // A change of font forgets every measure, so the font comes first.
     const QFont& font = PageFont();
-    const QString& converted = Converted(text);
-    if (!FLastWidth) {
-        // Rounded as QFontMetrics rounds the advance it shapes.
-        const std::optional<qreal> plain = FShaper.PlainAdvance(font, converted);
-        FLastWidth = plain ? qRound(*plain) : PageFontMetrics().horizontalAdvance(converted);
+    Measured measured;
+    measured.Plain = true;
+    const TTextPiece* pieces[] = {&line.Left, &line.Middle, &line.Right};
+    const TextShaper::PieceMeasure* previous = nullptr;
+    for (std::size_t i = 0; i < measured.Pieces.size(); ++i) {
+        const TextShaper::PieceMeasure& piece = PieceMeasure(*pieces[i]);
+        measured.Pieces[i] = &piece;
+        if (pieces[i]->Text().empty()) continue;
+        if (!piece.Plain || (previous && !FShaper.PlainJoin(font, *previous, piece))) {
+            measured.Plain = false;
+            break;
+        }
+        measured.Advance += piece.Advance;
+        previous = &piece;
     }
-    return *FLastWidth;
+    if (!measured.Plain) WholeLine(line);
+    return measured;
+}
+
+const TextShaper::PieceMeasure& RecordingCanvas::PieceMeasure(const TTextPiece& piece) {
+    // A line's three pieces stay known while it is measured and written.
+    constexpr std::size_t Kept = 6;
+    const auto found = std::find_if(FPieces.begin(), FPieces.end(), [&](const auto& known) {
+        return known->Number == piece.Number();
+    });
+    if (found != FPieces.end()) {
+        std::rotate(found, found + 1, FPieces.end());
+        return FPieces.back()->Measure;
+    }
+    if (FPieces.size() == Kept) FPieces.erase(FPieces.begin());
+    FPieces.push_back(std::make_unique<KnownPiece>(
+        KnownPiece{piece.Number(), FShaper.MeasurePiece(PageFont(), piece.Text())}));
+    return FPieces.back()->Measure;
+}
+
+void RecordingCanvas::WholeLine(const TTextLine& line) {
+    const std::array<std::uint64_t, 3> numbers{line.Left.Number(), line.Middle.Number(),
+                                               line.Right.Number()};
+    if (numbers == FWholeLineOf) return;
+    // The last line is let go before the next is made.
+    FWholeLine = QString();
+    FWholeLine = QString::fromStdString(line.Joined());
+    FWholeLineOf = numbers;
+    FWholeWidth.reset();
+}
+
+int RecordingCanvas::WholeWidth() {
+    if (!FWholeWidth) {
+        // Rounded as QFontMetrics rounds the advance it shapes.
+        const std::optional<qreal> plain = FShaper.PlainAdvance(PageFont(), FWholeLine);
+        FWholeWidth = plain ? qRound(*plain) : PageFontMetrics().horizontalAdvance(FWholeLine);
+    }
+    return *FWholeWidth;
 }
 
 int RecordingCanvas::TextHeight(const std::string&) {
@@ -161,7 +229,9 @@ const QFont& RecordingCanvas::PageFont() {
     FFont.setHintingPreference(QFont::PreferNoHinting);
     FFontMadeFrom = Font;
     FMetrics.reset();
-    FLastWidth.reset();
+    FPieces.clear();
+    FWholeLineOf = {};
+    FWholeWidth.reset();
     return FFont;
 }
 

@@ -2,9 +2,12 @@
 
 #include <QFont>
 #include <QFontMetrics>
+#include <array>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "barcode/Canvas.h"
 #include "output/page/RecordedPage.h"
@@ -31,6 +34,8 @@ public:
     void TextOut(int x, int y, const std::string& text) override;
     int TextWidth(const std::string& text) override;
     int TextHeight(const std::string& text) override;
+    int LineWidth(const TTextLine& line) override;
+    void LineOut(int x, int y, const TTextLine& line) override;
     void PaintSymbol(const TSymbolRun& run) override;
     void PaintModules(const TModuleSymbol& symbol) override;
 
@@ -41,11 +46,22 @@ private:
     // The Qt font of the current Font, rebuilt only when Font changes.
     const QFont& PageFont();
     const QFontMetrics& PageFontMetrics();
-    // Composition measures a text just before writing it, once or more:
-    // the last text met is kept, converted and measured once, so that a
-    // very long line is neither shaped nor copied again for every copy.
-    const QString& Converted(const std::string& text);
-    int MeasuredWidth(const std::string& text);
+    // What is known of a line: the plain measure of each piece; a line that
+    // has to be shaped whole is made the whole line.
+    struct Measured {
+        std::array<const TextShaper::PieceMeasure*, 3> Pieces{};
+        bool Plain = false;
+        qreal Advance = 0;
+    };
+    Measured Measure(const TTextLine& line);
+    // Each piece is measured once while it exists and the font stays: a
+    // decoration once for the whole composition, a code once for all the
+    // copies of its block.
+    const TextShaper::PieceMeasure& PieceMeasure(const TTextPiece& piece);
+    // A line that has to be shaped whole is joined, converted and measured
+    // once for all the copies that write it.
+    void WholeLine(const TTextLine& line);
+    int WholeWidth();
     // Whether a box from (left, top) to (right, bottom), inclusive and
     // widened by `margin` dots on every side, reaches the page.
     bool OnPage(std::int64_t left, std::int64_t top, std::int64_t right, std::int64_t bottom,
@@ -59,9 +75,14 @@ private:
     QFont FFont;
     std::optional<QFontMetrics> FMetrics;
     TextShaper FShaper;
-    std::string FLastText;
-    QString FLastConverted;
-    std::optional<int> FLastWidth;
+    struct KnownPiece {
+        std::uint64_t Number = 0;
+        TextShaper::PieceMeasure Measure;
+    };
+    std::vector<std::unique_ptr<KnownPiece>> FPieces;  // the latest last
+    std::array<std::uint64_t, 3> FWholeLineOf{};
+    QString FWholeLine;
+    std::optional<int> FWholeWidth;
 };
 
 // The size in dots of a font of `points` at `resolution` dots per inch,

@@ -6,7 +6,43 @@
 #include <limits>
 #include <utility>
 
-#include "output/page/PlainLatin1.h"
+namespace {
+
+// A character that no neighbour can move, turn or join: printable Latin-1,
+// or beyond it a left-to-right or neutral character that is not a mark, a
+// control, a format character or half of a surrogate pair.
+bool MayStandAlone(char16_t code) {
+    if (code < 0x100) return (code >= 0x20 && code < 0x7F) || code >= 0xA0;
+    if (QChar::isSurrogate(code)) return false;
+    switch (QChar::category(char32_t{code})) {
+        case QChar::Mark_NonSpacing:
+        case QChar::Mark_SpacingCombining:
+        case QChar::Mark_Enclosing:
+        case QChar::Other_Control:
+        case QChar::Other_Format:
+        case QChar::Other_PrivateUse:
+        case QChar::Other_NotAssigned:
+        case QChar::Separator_Line:
+        case QChar::Separator_Paragraph:
+            return false;
+        default:
+            break;
+    }
+    switch (QChar::direction(char32_t{code})) {
+        case QChar::DirL:
+        case QChar::DirEN:
+        case QChar::DirES:
+        case QChar::DirET:
+        case QChar::DirCS:
+        case QChar::DirWS:
+        case QChar::DirON:
+            return true;
+        default:
+            return false;
+    }
+}
+
+}  // namespace
 
 TextShaper::TextShaper() = default;
 TextShaper::~TextShaper() = default;
@@ -29,7 +65,7 @@ void TextShaper::Shape(const QFont& font, const QString& text, std::vector<Shape
     qreal x = span->Start;
     for (qsizetype i = span->First; i < span->First + span->Count; ++i) {
         const QChar c = text[i];
-        const CharShape& shape = Char(cache, static_cast<unsigned char>(c.unicode()));
+        const CharShape& shape = Char(cache, c.unicode());
         glyphs.push_back({shape.Font, shape.Glyph, x, 0, {c.unicode()}});
         x += shape.Advance;
     }
@@ -45,7 +81,7 @@ std::optional<TextShaper::Span> TextShaper::PlainSpan(const QFont& font, const Q
     qreal x = 0;
     for (qsizetype i = 0; i < text.size(); ++i) {
         if (x - overhang > to) break;
-        const qreal advance = Char(*cache, static_cast<unsigned char>(text[i].unicode())).Advance;
+        const qreal advance = Char(*cache, text[i].unicode()).Advance;
         if (x + advance + overhang >= from) {
             if (span.Count == 0) {
                 span.First = i;
@@ -63,18 +99,16 @@ std::optional<qreal> TextShaper::PlainAdvance(const QFont& font, const QString& 
     FontCache* cache = PlainCache(font, text);
     if (!cache) return std::nullopt;
     qreal advance = 0;
-    for (QChar c : text) advance += Char(*cache, static_cast<unsigned char>(c.unicode())).Advance;
+    for (QChar c : text) advance += Char(*cache, c.unicode()).Advance;
     return advance;
 }
 
 TextShaper::FontCache* TextShaper::PlainCache(const QFont& font, const QString& text) {
-    if (!IsPlainLatin1(text)) return nullptr;
     FontCache& cache = CacheFor(font);
     for (qsizetype i = 0; i < text.size(); ++i) {
-        const auto code = static_cast<unsigned char>(text[i].unicode());
+        const char16_t code = text[i].unicode();
         if (!Char(cache, code).Simple) return nullptr;
-        if (i > 0 && !PlainPair(cache, static_cast<unsigned char>(text[i - 1].unicode()), code))
-            return nullptr;
+        if (i > 0 && !PlainPair(cache, text[i - 1].unicode(), code)) return nullptr;
     }
     return &cache;
 }
@@ -93,24 +127,44 @@ TextShaper::FontCache& TextShaper::CacheFor(const QFont& font) {
     return *FLastCache;
 }
 
-const TextShaper::CharShape& TextShaper::Char(FontCache& cache, unsigned char code) {
-    std::unique_ptr<CharShape>& shape = cache.Chars[code];
-    if (shape) return *shape;
-    shape = std::make_unique<CharShape>();
-    const QString alone(QChar(static_cast<char16_t>(code)));
-    std::vector<ShapedGlyph> glyphs;
-    const qreal advance = ShapeWhole(cache.Font, alone, glyphs);
-    if (glyphs.size() == 1 && glyphs[0].X == 0 && glyphs[0].Y == 0) {
-        shape->Simple = true;
-        shape->Font = glyphs[0].Font;
-        shape->Glyph = glyphs[0].Glyph;
-        shape->Advance = advance;
+const TextShaper::CharShape& TextShaper::Char(FontCache& cache, char16_t code) {
+    if (code < 0x100) {
+        std::unique_ptr<CharShape>& shape = cache.Chars[code];
+        if (!shape) shape = std::make_unique<CharShape>(ShapeAlone(cache, code));
+        return *shape;
     }
-    return *shape;
+    const auto found = cache.WideChars.find(code);
+    if (found != cache.WideChars.end()) return found->second;
+    return cache.WideChars.emplace(code, ShapeAlone(cache, code)).first->second;
 }
 
-bool TextShaper::PlainPair(FontCache& cache, unsigned char first, unsigned char second) {
-    PairState& state = cache.Pairs[first * 256 + second];
+TextShaper::CharShape TextShaper::ShapeAlone(FontCache& cache, char16_t code) {
+    CharShape shape;
+    if (!MayStandAlone(code)) return shape;
+    std::vector<ShapedGlyph> glyphs;
+    const qreal advance = ShapeWhole(cache.Font, QString(QChar(code)), glyphs);
+    if (glyphs.size() != 1 || glyphs[0].X != 0 || glyphs[0].Y != 0) return shape;
+    // A character without a script of its own takes its neighbours' when
+    // its font has to be found among the fallbacks, which may then differ:
+    // it stands alone only when the font itself has it.
+    if (QChar::script(char32_t{code}) <= QChar::Script_Common) {
+        if (!cache.Own) cache.Own = QRawFont::fromFont(cache.Font);
+        const QRawFont& used = FFonts[static_cast<std::size_t>(glyphs[0].Font)];
+        if (used.familyName() != cache.Own->familyName() ||
+            used.styleName() != cache.Own->styleName())
+            return shape;
+    }
+    shape.Simple = true;
+    shape.Font = glyphs[0].Font;
+    shape.Glyph = glyphs[0].Glyph;
+    shape.Advance = advance;
+    return shape;
+}
+
+bool TextShaper::PlainPair(FontCache& cache, char16_t first, char16_t second) {
+    PairState& state = first < 0x100 && second < 0x100
+                           ? cache.Pairs[first * 256 + second]
+                           : cache.WidePairs[(std::uint32_t{first} << 16) | second];
     if (state == PairState::Unknown) {
         std::vector<ShapedGlyph> together;
         const char16_t pair[] = {first, second};

@@ -8,6 +8,8 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <unordered_map>
 #include <vector>
 
 // One glyph of a shaped text: which font of the shaper it comes from, its
@@ -32,7 +34,10 @@ struct ShapedGlyph {
 // alone, each pair of neighbours once together; a text whose characters
 // each make one glyph and whose pairs neither kern nor join is laid out from
 // those pieces, which gives the very positions the whole shaping would.
-// Any other text is shaped whole.
+// Only characters that no neighbour can move, turn or give another font
+// qualify: left-to-right, no marks or controls, and those without a script
+// of their own (digits, blanks, punctuation) only when the font itself has
+// them. Any other text is shaped whole.
 class TextShaper {
 public:
     TextShaper();
@@ -65,6 +70,36 @@ public:
     };
     std::optional<Span> PlainSpan(const QFont& font, const QString& text, qreal from, qreal to);
 
+    // A UTF-8 text as the plain layout sees it, read straight from its
+    // bytes: no QString of the whole text is made. Plain is false when the
+    // text has to be shaped whole (or is not valid UTF-8 of the 16-bit
+    // range). Of a plain text, every MilestoneGap-th character's byte offset
+    // and place are kept, so that the part that shows is found without
+    // reading up to it.
+    static constexpr std::size_t MilestoneGap = 4096;
+    struct Milestone {
+        std::size_t Byte = 0;
+        qreal X = 0;
+    };
+    struct PieceMeasure {
+        bool Plain = false;
+        qreal Advance = 0;
+        char16_t First = 0;
+        char16_t Last = 0;
+        std::vector<Milestone> Milestones;
+    };
+    PieceMeasure MeasurePiece(const QFont& font, std::string_view text);
+    // Whether two plain pieces, one after the other, are laid out as one.
+    bool PlainJoin(const QFont& font, const PieceMeasure& left, const PieceMeasure& right);
+    // Of a plain piece whose start stands `start` from the line's start,
+    // appends to `shown` the characters whose glyphs can show between
+    // `from` and `to` (counted from the line's start), as PlainSpan chooses
+    // them; `firstX` is set, if still empty, to where the first of them
+    // starts.
+    void AppendVisible(const QFont& font, std::string_view text, const PieceMeasure& measure,
+                       qreal start, qreal from, qreal to, std::string& shown,
+                       std::optional<qreal>& firstX);
+
     const QRawFont& Font(int index) const { return FFonts[index]; }
     int FontCount() const { return static_cast<int>(FFonts.size()); }
 
@@ -80,13 +115,18 @@ private:
         QFont Font;
         std::array<std::unique_ptr<CharShape>, 256> Chars;
         std::vector<PairState> Pairs = std::vector<PairState>(256 * 256, PairState::Unknown);
+        // Beyond Latin-1, met far more rarely.
+        std::unordered_map<char16_t, CharShape> WideChars;
+        std::unordered_map<std::uint32_t, PairState> WidePairs;
+        std::optional<QRawFont> Own;  // the font itself, without fallbacks
     };
 
     FontCache& CacheFor(const QFont& font);
     // The font's cache when the text can be laid out from it, else null.
     FontCache* PlainCache(const QFont& font, const QString& text);
-    const CharShape& Char(FontCache& cache, unsigned char code);
-    bool PlainPair(FontCache& cache, unsigned char first, unsigned char second);
+    const CharShape& Char(FontCache& cache, char16_t code);
+    CharShape ShapeAlone(FontCache& cache, char16_t code);
+    bool PlainPair(FontCache& cache, char16_t first, char16_t second);
     // Shapes the text as one piece; returns its advance.
     qreal ShapeWhole(const QFont& font, const QString& text, std::vector<ShapedGlyph>& glyphs);
     int FontIndex(const QRawFont& font);

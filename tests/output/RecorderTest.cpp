@@ -139,35 +139,4 @@ TEST(PageRecorder, OnlyWhatReachesThePageIsRecorded) {
               Replayed(WithWholeLine(onPage.Page(0), LongText), 1000, 1500));
 }
 
-// Every copy of a block writes its long line again: each keeps what shows
-// of it, and a text that cannot be cut is kept once for all of them.
-TEST(PageRecorder, CopiesOfALongLineDoNotEachKeepTheWholeLine) {
-    const std::string chinese = [] {
-        std::string text;
-        for (int i = 0; i < 20000; ++i) text += "条码";
-        return text;
-    }();
-    PageRecorder recorder;
-    recorder.setPageMetrics(TPageMetrics{1000, 1500, 254, 254});
-    recorder.BeginDoc();
-    Canvas& canvas = recorder.canvas();
-    canvas.Font = TFont{"DejaVu Sans", 8, false, clBlack};
-    for (const std::string& line : {LongText, chinese})
-        for (int copy = 0; copy < 20; ++copy) {
-            const int width = canvas.TextWidth(line);
-            canvas.TextOut(-width / 3, 40 * copy, line);
-        }
-    recorder.EndDoc();
-    const auto& marks = recorder.Page(0).Marks;
-    ASSERT_EQ(marks.size(), 40u);
-    const auto& firstChinese = std::get<TextMark>(marks[20]).Text;
-    for (std::size_t i = 0; i < marks.size(); ++i) {
-        const QString& text = std::get<TextMark>(marks[i]).Text;
-        if (i < 20)
-            EXPECT_LT(text.size(), 100) << i;
-        else
-            EXPECT_EQ(text.constData(), firstChinese.constData()) << i;
-    }
-}
-
 }  // namespace

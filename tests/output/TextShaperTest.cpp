@@ -38,15 +38,13 @@ QFont PageFont(const char* family, int pixels, bool bold) {
 }
 
 TEST(TextShaper, GivesTheGlyphsAndPlacesOfAWholeLayout) {
-    const char* texts[] = {"TB000042",
-                           "AVATAR To. Wy",
-                           "office fluff",
-                           "<12345>",
-                           "1111 2222",
+    const char* texts[] = {"TB000042", "AVATAR To. Wy", "office fluff", "<12345>", "1111 2222",
                            "a  b\xC2\xA0"
                            "c",
-                           "\xC3\x85ngstr\xC3\xB6m",
-                           "条形码ABC",
+                           "\xC3\x85ngstr\xC3\xB6m", "条形码ABC", "一二三 四五六七八九〇",
+                           // Neighbours without a script of their own, from a
+                           // fallback font: a blank between them changes nothing.
+                           "码 ，１２",
                            "a\xCC\x81"
                            "e",
                            "\xD8\xB3\xD9\x84\xD8\xA7\xD9\x85"};
@@ -93,10 +91,52 @@ TEST(TextShaper, APlainAdvanceIsTheWidthQtMeasures) {
             EXPECT_EQ(qRound(*advance), metrics.horizontalAdvance(qtext)) << text;
         }
     }
-    // Digits, capitals and accented letters of these fonts neither kern nor
-    // join; CJK text is always shaped whole.
-    EXPECT_GE(plain, 9);
-    EXPECT_FALSE(shaper.PlainAdvance(fonts[0], QString::fromUtf8("条形码")).has_value());
+    // Digits, capitals, accented letters and ideographs of these fonts
+    // neither kern nor join.
+    EXPECT_GE(plain, 12);
+    EXPECT_TRUE(shaper.PlainAdvance(fonts[0], QString::fromUtf8("条形码")).has_value());
+    // A combining mark or right-to-left letters always take a whole shaping.
+    EXPECT_FALSE(shaper.PlainAdvance(fonts[0], QString::fromUtf8("a\xCC\x81")).has_value());
+    EXPECT_FALSE(shaper.PlainAdvance(fonts[0], QString::fromUtf8("\xD7\x90\xD7\x91")).has_value());
+}
+
+// UTF-8 read straight from its bytes measures and cuts as the text made a
+// QString does, also where the part that shows lies far inside it.
+TEST(TextShaper, AUtf8PieceIsMeasuredAndCutAsItsQString) {
+    const std::string digits = [] {
+        std::string text;
+        for (int i = 0; text.size() < 30000; ++i) text += std::to_string(i);
+        return text;
+    }();
+    std::string chinese;
+    for (int i = 0; i < 9000; ++i) chinese += i % 3 ? "条" : "码 ";
+    const std::string texts[] = {digits, chinese, "\xC3\xA9t\xC3\xA9 \xC2\xB1", "", "0042"};
+    const QFont font = PageFont("DejaVu Sans", 28, false);
+    TextShaper shaper;
+    for (const std::string& text : texts) {
+        const QString qtext = QString::fromStdString(text);
+        const TextShaper::PieceMeasure measure = shaper.MeasurePiece(font, text);
+        const std::optional<qreal> advance = shaper.PlainAdvance(font, qtext);
+        ASSERT_TRUE(measure.Plain) << text.substr(0, 20);
+        ASSERT_TRUE(advance.has_value());
+        EXPECT_EQ(measure.Advance, *advance);
+        for (const qreal from : {-500.0, 0.0, 1000.0, *advance / 2, *advance - 300}) {
+            const auto span = shaper.PlainSpan(font, qtext, from, from + 1000);
+            ASSERT_TRUE(span.has_value());
+            std::string shown;
+            std::optional<qreal> firstX;
+            shaper.AppendVisible(font, text, measure, 0, from, from + 1000, shown, firstX);
+            EXPECT_EQ(QString::fromStdString(shown), qtext.mid(span->First, span->Count)) << from;
+            if (span->Count > 0) {
+                EXPECT_EQ(firstX.value_or(-1), span->Start) << from;
+            }
+        }
+    }
+    // Bytes that are not UTF-8 of the 16-bit range, and pairs that kern, are
+    // left to a whole shaping.
+    for (const char* bad :
+         {"ab\xC3", "\xC0\x80", "\xED\xA0\x80", "\xF0\x9F\x98\x80", "a\xCC\x81", "TB0042"})
+        EXPECT_FALSE(shaper.MeasurePiece(font, bad).Plain) << bad;
 }
 
 TEST(TextShaper, EachGlyphKnowsItsCharacter) {
