@@ -13,8 +13,10 @@
 #   list of 40 short codes: every block on the page writes its own long line;
 # - "none": the 40 codes without a decoration, the floor the others stand on.
 #
-#   bench/long_line.sh [-b BUILD_DIR]... [LENGTHS...]
-#       (default: -b build, length 1000000; 50 MB is 52428800)
+#   bench/long_line.sh [-b BUILD_DIR]... [-d] [LENGTHS...]
+#       (default: -b build, length 1000000; 50 MB is 52428800; -d runs the
+#       decoration rows alone; a run longer than $LIMIT seconds, default
+#       600, is stopped and shown as ">LIMIT")
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 builds=()
@@ -23,6 +25,11 @@ while [ $# -gt 0 ] && [ "$1" = -b ]; do
   shift 2
 done
 [ ${#builds[@]} -gt 0 ] || builds=(build)
+decorations_only=false
+if [ $# -gt 0 ] && [ "$1" = -d ]; then
+  decorations_only=true
+  shift
+fi
 lengths=("$@")
 [ ${#lengths[@]} -gt 0 ] || lengths=(1000000)
 
@@ -50,10 +57,15 @@ measure() {
   printf '%-12s %-22s' "$length" "$label"
   for build in "${builds[@]}"; do
     cp "$work/APP.INI" "$work/$build/APP.INI"
-    /usr/bin/time -f '%e %M' -o "$work/time.txt" \
-      "$work/$build/tarrowby" "$work/list.txt" /pdf "$work/out.pdf" >/dev/null 2>&1 || true
-    read -r seconds kilobytes <"$work/time.txt"
-    printf ' %9s s %6d MB' "$seconds" $((kilobytes / 1024))
+    if /usr/bin/time -f '%e %M' -o "$work/time.txt" timeout "${LIMIT:-600}" \
+      "$work/$build/tarrowby" "$work/list.txt" /pdf "$work/out.pdf" >/dev/null 2>&1 ||
+      [ "$(head -c 7 "$work/out.pdf" 2>/dev/null)" = "%PDF-1." ]; then
+      read -r seconds kilobytes < <(tail -n 1 "$work/time.txt")
+      printf ' %9s s %6d MB' "$seconds" $((kilobytes / 1024))
+    else
+      printf ' %9s s %6s MB' ">${LIMIT:-600}" "?"
+    fi
+    rm -f "$work/out.pdf"
   done
   printf '\n'
 }
@@ -63,6 +75,7 @@ for build in "${builds[@]}"; do printf ' %20s' "$build"; done
 printf '\n'
 for length in "${lengths[@]}"; do
   for kind in digits numerals; do
+    $decorations_only && break
     { line "$kind" "$length"; printf '\r\n'; } >"$work/list.txt"
     for type in 5 3; do
       [ "$kind" = numerals ] && [ "$type" = 3 ] && continue

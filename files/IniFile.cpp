@@ -1,7 +1,9 @@
 #include "files/IniFile.h"
 
+#include <algorithm>
 #include <optional>
 #include <utility>
+#include <vector>
 
 #include "files/FileError.h"
 #include "files/TextEncoding.h"
@@ -73,30 +75,49 @@ void IniFile::Load() {
         unreadable_ = IsExistingFile(fileName_);
         return;
     }
-    // Handed over, not copied: a very long value is held once in bytes and
-    // once in its line while the file is split.
+    // Handed over, not copied.
     std::string text = DecodeFileText(std::move(*bytes));
     bytes.reset();
-    std::string_view rest = text;
-    if (rest.starts_with(kByteOrderMark)) {
+    std::size_t at = 0;
+    if (std::string_view(text).starts_with(kByteOrderMark)) {
         byteOrderMark_ = kByteOrderMark;
-        rest.remove_prefix(kByteOrderMark.size());
+        at = kByteOrderMark.size();
     }
-    std::size_t lineStart = 0;
-    for (std::size_t at = 0; at < rest.size();) {
-        const std::size_t breakLength = LineBreakLength(rest, at);
+    struct Span {
+        std::size_t Begin;
+        std::size_t Length;
+    };
+    std::vector<Span> spans;
+    std::size_t lineStart = at;
+    while (at < text.size()) {
+        const std::size_t breakLength = LineBreakLength(text, at);
         if (breakLength == 0) {
             ++at;
             continue;
         }
-        Line line{std::string(rest.substr(lineStart, at - lineStart)),
-                  std::string(rest.substr(at, breakLength))};
-        if (lines_.empty()) newLine_ = line.lineBreak;  // new lines follow the file's habit
-        lines_.push_back(std::move(line));
+        spans.push_back({lineStart, at - lineStart});
+        lines_.push_back({{}, text.substr(at, breakLength)});
         at += breakLength;
         lineStart = at;
     }
-    if (lineStart < rest.size()) lines_.push_back({std::string(rest.substr(lineStart)), ""});
+    if (lineStart < text.size()) {
+        spans.push_back({lineStart, text.size() - lineStart});
+        lines_.push_back({{}, ""});
+    }
+    if (!lines_.empty() && !lines_.front().lineBreak.empty())
+        newLine_ = lines_.front().lineBreak;  // new lines follow the file's habit
+    if (spans.empty()) return;
+    // Every line but the longest is copied out; the longest takes the
+    // text's own buffer, so that a very long value is held once.
+    const auto longest =
+        std::max_element(spans.begin(), spans.end(),
+                         [](const Span& a, const Span& b) { return a.Length < b.Length; });
+    for (std::size_t i = 0; i < spans.size(); ++i)
+        if (spans.begin() + static_cast<std::ptrdiff_t>(i) != longest)
+            lines_[i].text = text.substr(spans[i].Begin, spans[i].Length);
+    text.erase(longest->Begin + longest->Length);
+    text.erase(0, longest->Begin);
+    lines_[static_cast<std::size_t>(longest - spans.begin())].text = std::move(text);
 }
 
 void IniFile::Save() const {

@@ -98,6 +98,20 @@ TEST_F(IniFileTest, KeepsTheFileLineBreaksAndEndsAnUnfinishedLastLine) {
     EXPECT_EQ(ReadBytes(fileName), "[A]\nX=1\nY=2\n");
 }
 
+// A very long line amid short ones, with both kinds of line break and an
+// unfinished last line: each line reads and writes back as it was.
+TEST_F(IniFileTest, ALongLineAmidShortOnesKeepsItsNeighbours) {
+    const std::string value(5000, '7');
+    const std::string fileName =
+        Write("\xEF\xBB\xBF[Txm]\r\nLeftChar=" + value + "\r\nW=1\n\n[B]\nX=2");
+    IniFile ini(fileName);
+    EXPECT_EQ(ini.ReadString("Txm", "LeftChar", ""), value);
+    EXPECT_EQ(ini.ReadInteger("Txm", "W", 0), 1);
+    ini.WriteInteger("B", "X", 3);
+    EXPECT_EQ(ReadBytes(fileName),
+              "\xEF\xBB\xBF[Txm]\r\nLeftChar=" + value + "\r\nW=1\n\n[B]\nX=3");
+}
+
 TEST_F(IniFileTest, TheFirstWriteCreatesTheFile) {
     const std::string fileName = folder.File("new.ini");
     IniFile ini(fileName);
