@@ -2,12 +2,9 @@
 
 #include <QString>
 
-class QWidget;
+#include "app/ErrorText.h"
 
-// The message as the error box shows it: a full stop is appended when the
-// last character sorts after "." (so every message ending in a letter, a
-// digit or a Chinese character gets one, one ending in "!" or ")" does not).
-QString ErrorBoxText(const QString& message);
+class QWidget;
 
 // The standard error box: error icon, the application title as caption.
 void ShowErrorBox(QWidget* parent, const QString& message);

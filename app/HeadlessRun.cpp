@@ -1,9 +1,10 @@
 #include "app/HeadlessRun.h"
 
 #include <QPrinter>
+#include <optional>
 #include <ostream>
 
-#include "app/ErrorBox.h"
+#include "app/ErrorText.h"
 #include "files/AppState.h"
 #include "files/FileError.h"
 #include "files/LayoutFile.h"
@@ -45,21 +46,29 @@ int Run(const TCommandLine& commandLine, const QString& applicationDir, std::ost
 
     QPrinter printer(QPrinter::HighResolution);
     SelectDefaultPrinter(printer);
-    PageRecorder pages;
-    pages.setPageMetrics(ReadPageMetrics(printer).Metrics);
+    const TPageMetrics metrics = ReadPageMetrics(printer).Metrics;
+
+    // Each page goes to the output as soon as it is composed and is dropped,
+    // so a list of any length takes the memory of one page.
+    std::optional<PdfWriter> pdf;
+    std::optional<PrintJob> job;
+    PageOutput* output = nullptr;
+    if (commandLine.WritePdf)
+        output = &pdf.emplace(commandLine.PdfFile);
+    else
+        output = &job.emplace(printer);
+    PageRecorder pages(*output);
+    pages.setPageMetrics(metrics);
 
     TBarcode barcode = NewPageBarcode();
     SilentProgress progress;
-    if (!ComposePages(txm, pages.PageMetrics(), barcodeList, barcode, state.Setup.ShowGrid, pages,
-                      progress)) {
+    if (!ComposePages(txm, metrics, barcodeList, barcode, state.Setup.ShowGrid, pages, progress)) {
         errors << ErrorBoxText(QStringLiteral("条形码列表是空的，没有可打印的页面")).toStdString()
                << '\n';
         return 0;
     }
-    if (commandLine.WritePdf)
-        WritePdf(pages, commandLine.PdfFile);
-    else
-        PrintAll(pages, printer);
+    if (pdf) pdf->Finish();
+    if (job) job->Finish();
     return 0;
 }
 

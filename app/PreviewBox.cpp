@@ -16,13 +16,14 @@ constexpr int DragDistance = 4;
 
 }  // namespace
 
-TPreviewBox::TPreviewBox(QWidget* parent) : QWidget(parent) {
+TPreviewBox::TPreviewBox(const TDocument& document, QWidget* parent)
+    : QWidget(parent), FDocument(document) {
     setObjectName(QStringLiteral("PreviewBox_Txm"));
     setAutoFillBackground(true);
     QPalette background = palette();
     background.setColor(QPalette::Window, Qt::gray);
     setPalette(background);
-    connect(&FRecorder, &PageRecorder::Changed, this, &TPreviewBox::RecordingChanged);
+    connect(&FDocument, &TDocument::Changed, this, &TPreviewBox::RecordingChanged);
 }
 
 void TPreviewBox::ShowPage(int n) {
@@ -42,7 +43,7 @@ void TPreviewBox::RecordingChanged() {
 }
 
 double TPreviewBox::ScaleFor(bool zoomed) const {
-    const TPageMetrics& metrics = FRecorder.PageMetrics();
+    const TPageMetrics& metrics = FDocument.PageMetrics();
     if (metrics.PageWidth <= 0 || metrics.PageHeight <= 0) return 0;
     const double fit = std::min(double(width() - 2 * PageMargin) / metrics.PageWidth,
                                 double(height() - 2 * PageMargin) / metrics.PageHeight);
@@ -51,7 +52,7 @@ double TPreviewBox::ScaleFor(bool zoomed) const {
 }
 
 TPreviewBox::TPageView TPreviewBox::PageView() const {
-    const TPageMetrics& metrics = FRecorder.PageMetrics();
+    const TPageMetrics& metrics = FDocument.PageMetrics();
     TPageView view;
     view.Scale = ScaleFor(FZoomed);
     view.Size = QSizeF(metrics.PageWidth * view.Scale, metrics.PageHeight * view.Scale);
@@ -65,7 +66,8 @@ TPreviewBox::TPageView TPreviewBox::PageView() const {
 }
 
 void TPreviewBox::paintEvent(QPaintEvent*) {
-    if (FCurrentPage < 1 || FCurrentPage > PageCount()) return;
+    // The page being recorded is shown once it is finished.
+    if (FCurrentPage < 1 || FCurrentPage > FDocument.FinishedPages()) return;
     const TPageView view = PageView();
     if (view.Scale <= 0 || view.Size.toSize().isEmpty()) return;
     QPainter painter(this);
@@ -111,13 +113,13 @@ void TPreviewBox::ScrollBy(const QPointF& delta) {
 
 const QImage& TPreviewBox::PageImage(const QSize& size) {
     if (FImagePage == FCurrentPage && FPageImage.size() == size) return FPageImage;
-    const TPageMetrics& metrics = FRecorder.PageMetrics();
+    const TPageMetrics& metrics = FDocument.PageMetrics();
     // Pages are black on white; grey levels keep a 600 dpi sheet small.
     QImage image(metrics.PageWidth, metrics.PageHeight, QImage::Format_Grayscale8);
     image.fill(Qt::white);
     {
         QPainter painter(&image);
-        ReplayPage(FRecorder.Page(FCurrentPage - 1), painter);
+        ReplayPage(FDocument.Page(FCurrentPage - 1), painter);
     }
     while (image.width() >= 2 * size.width() && image.height() >= 2 * size.height())
         image = image.scaled(image.size() / 2, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);

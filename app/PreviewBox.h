@@ -1,26 +1,21 @@
 #pragma once
 
 #include <QImage>
-#include <QPrinter>
 #include <QWidget>
 
-#include "output/page/PageRecorder.h"
+#include "output/page/Document.h"
 
-// The preview: owns the virtual printer that composition records into and
-// that printer's own printer object, and shows one recorded page at a time,
+// The preview: shows one page of a document at a time (it owns neither the
+// pages nor a printer),
 // scaled to fit; a click zooms in on the point clicked and out again,
 // dragging and the wheel scroll the zoomed page. Pages are counted from 1; CurrentPage is 0 only
 // while nothing is recorded and a page was asked for.
 class TPreviewBox : public QWidget {
     Q_OBJECT
 public:
-    explicit TPreviewBox(QWidget* parent = nullptr);
+    explicit TPreviewBox(const TDocument& document, QWidget* parent = nullptr);
 
-    PageRecorder& Recorder() { return FRecorder; }
-    const PageRecorder& Recorder() const { return FRecorder; }
-    QPrinter& Printer() { return FPrinter; }
-
-    int PageCount() const { return FRecorder.PageCount(); }
+    int PageCount() const { return FDocument.PageCount(); }
     int CurrentPage() const { return FCurrentPage; }
     // Clamps n to 1..PageCount (0 when nothing is recorded); a change of page
     // repaints and notifies, asking for the page shown does nothing.
@@ -54,8 +49,7 @@ private:
     // dropping out.
     const QImage& PageImage(const QSize& size);
 
-    PageRecorder FRecorder;
-    QPrinter FPrinter{QPrinter::HighResolution};
+    const TDocument& FDocument;
     int FCurrentPage = 1;
     QImage FPageImage;
     int FImagePage = 0;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QMainWindow>
+#include <QPrinter>
 #include <functional>
 
 #include "app/CommandLine.h"
@@ -8,6 +9,7 @@
 #include "files/AppState.h"
 #include "layout/PageMetrics.h"
 #include "layout/Txm.h"
+#include "output/page/Document.h"
 
 class QAction;
 class QLabel;
@@ -42,6 +44,11 @@ public:
 
     const TTxm& Txm() const { return FTxm; }
     const TPageMetrics& PageMetrics() const { return FPageMetrics; }
+
+    // The composed pages that the preview shows and that are printed, and
+    // the printer they are composed for and printed on.
+    TDocument Document;
+    QPrinter Printer{QPrinter::HighResolution};
 
     QAction* Action_In;
     QAction* Action_Out;

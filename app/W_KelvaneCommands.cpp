@@ -47,10 +47,9 @@ void TWin_Kelvane::Action_ClearExecute() {
     FTxm.DataFile.clear();
     setWindowTitle(ApplicationTitle);
     ListBox_Txm->clear();
-    PageRecorder& recorder = PreviewBox_Txm->Recorder();
-    recorder.setPageMetrics(FPageMetrics);
-    recorder.BeginDoc();
-    recorder.EndDoc();
+    Document.setPageMetrics(FPageMetrics);
+    Document.BeginDoc();
+    Document.EndDoc();
     Action_PageUp->setEnabled(false);
     Action_PageDown->setEnabled(false);
 }
@@ -64,7 +63,7 @@ void TWin_Kelvane::Action_PrintExecute() {
 }
 
 void TWin_Kelvane::Action_PrintSetupExecute() {
-    Dialogs.SetUpPrinter(this, PreviewBox_Txm->Printer());
+    Dialogs.SetUpPrinter(this, Printer);
     ReadPageMetrics();
     RefreshPages();
 }

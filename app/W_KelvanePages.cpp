@@ -19,7 +19,7 @@
 // printing them.
 
 void TWin_Kelvane::ReadPageMetrics() {
-    const TPrinterReading reading = ::ReadPageMetrics(PreviewBox_Txm->Printer());
+    const TPrinterReading reading = ::ReadPageMetrics(Printer);
     FPageMetrics = reading.Metrics;
     StatusPanel[3]->setText(reading.StatusText);
 }
@@ -41,11 +41,10 @@ void TWin_Kelvane::RefreshPages() {
 void TWin_Kelvane::ComposeFromList() {
     const std::vector<std::string> lines = ListLines(ListBox_Txm->toPlainText().toStdString());
     if (lines.empty()) return;
-    PageRecorder& recorder = PreviewBox_Txm->Recorder();
-    recorder.setPageMetrics(FPageMetrics);
+    Document.setPageMetrics(FPageMetrics);
     QPointer<TWin_ProgressBar> progress = new TWin_ProgressBar(this);
     try {
-        ComposePages(FTxm, FPageMetrics, lines, Barcode1, Action_Grid->isChecked(), recorder,
+        ComposePages(FTxm, FPageMetrics, lines, Barcode1, Action_Grid->isChecked(), Document,
                      *progress);
     } catch (...) {
         // A layout refused before recording never started the progress window;
@@ -72,9 +71,8 @@ void TWin_Kelvane::PrintPages() {
     RefreshPages();
     const int pageCount = PreviewBox_Txm->PageCount();
     if (pageCount < 1) return;
-    QPrinter& printer = PreviewBox_Txm->Printer();
-    if (!Dialogs.ChoosePrintRange(this, printer, pageCount)) return;
-    const bool range = printer.printRange() == QPrinter::PageRange && printer.fromPage() > 0;
-    PrintPageRange(PreviewBox_Txm->Recorder(), printer, range ? printer.fromPage() : 1,
-                   range ? printer.toPage() : pageCount);
+    if (!Dialogs.ChoosePrintRange(this, Printer, pageCount)) return;
+    const bool range = Printer.printRange() == QPrinter::PageRange && Printer.fromPage() > 0;
+    PrintPageRange(Document, Printer, range ? Printer.fromPage() : 1,
+                   range ? Printer.toPage() : pageCount);
 }

@@ -47,7 +47,7 @@ void TWin_Kelvane::PrepareMainWindow(const TCommandLine& commandLine,
         FTxm.DataFile = commandLine.ListArgument.toStdString();
     ReloadDataFile();
 
-    if (printerInstalled) SelectDefaultPrinter(PreviewBox_Txm->Printer());
+    if (printerInstalled) SelectDefaultPrinter(Printer);
     Panel_Tool->SettingsToFields(FTxm);
     ReadPageMetrics();
     GoToPage(0);

@@ -1,6 +1,7 @@
 #include <malloc.h>
 
 #include <QApplication>
+#include <QGuiApplication>
 #include <QIcon>
 #include <QLibraryInfo>
 #include <QLocale>
@@ -31,7 +32,7 @@ void ChooseOffscreenWithoutDisplay() {
 }
 
 // Qt's own texts (standard buttons, print dialog) in the system's language.
-void LoadQtTranslations(QApplication& application, QTranslator& translator) {
+void LoadQtTranslations(QCoreApplication& application, QTranslator& translator) {
     if (translator.load(QLocale::system(), QStringLiteral("qtbase"), QStringLiteral("_"),
                         QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         application.installTranslator(&translator);
@@ -52,11 +53,31 @@ int ShowMainWindow(const TCommandLine& commandLine, const QString& applicationDi
     return QApplication::exec();
 }
 
+// The arguments after the program's name, before any application object
+// exists: whether widgets are needed at all depends on them.
+QStringList Arguments(int argc, char* argv[]) {
+    QStringList arguments;
+    for (int i = 1; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
+    return arguments;
+}
+
+// The runs without a window need fonts and printers but no widgets.
+int RunWithoutWidgets(int argc, char* argv[], const TCommandLine& commandLine) {
+    QGuiApplication application(argc, argv);
+    QGuiApplication::setApplicationName(QStringLiteral("Tarrowby"));
+    QTranslator qtTranslator;
+    LoadQtTranslations(application, qtTranslator);
+    return RunHeadless(commandLine, ApplicationDir(), std::cerr);
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
     KeepLargeBuffersInTheHeap();
     ChooseOffscreenWithoutDisplay();
+    const TCommandLine commandLine = ParseCommandLine(Arguments(argc, argv));
+    if (RunsWithoutWindow(commandLine)) return RunWithoutWidgets(argc, argv, commandLine);
+
     QApplication application(argc, argv);
     // The title names the program in error boxes; it is not added to window
     // captions, which show their own text.
@@ -65,9 +86,5 @@ int main(int argc, char* argv[]) {
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/tarrowby.svg")));
     QTranslator qtTranslator;
     LoadQtTranslations(application, qtTranslator);
-
-    const TCommandLine commandLine = ParseCommandLine(QApplication::arguments().mid(1));
-    if (RunsWithoutWindow(commandLine))
-        return RunHeadless(commandLine, ApplicationDir(), std::cerr);
     return ShowMainWindow(commandLine, ApplicationDir());
 }

@@ -148,30 +148,41 @@ bool ComposePages(const TTxm& txm, const TPageMetrics& metrics,
 
     printer.BeginDoc();
     bool progressStarted = false;
-    const OnScopeExit finish([&] {
-        printer.EndDoc();
-        if (progressStarted) progress.ProgressFinish();
-    });
-    printer.setTitle(PrintJobTitle);
-    ApplyPageFont(printer.canvas(), txm);
-    progress.ProgressStart(ComposeProgressMessage, static_cast<std::int32_t>(entryCount));
-    progressStarted = true;
+    try {
+        printer.setTitle(PrintJobTitle);
+        ApplyPageFont(printer.canvas(), txm);
+        progress.ProgressStart(ComposeProgressMessage, static_cast<std::int32_t>(entryCount));
+        progressStarted = true;
 
-    std::int64_t next = 0;
-    while (next < entryCount) {
-        for (std::int64_t row = 1; row <= grid.Rows && next < entryCount; ++row) {
-            for (std::int64_t col = 1; col <= grid.Cols && next < entryCount; ++col) {
-                DrawBlock(printer.canvas(), BlockRect(grid, row, col),
-                          barcodeList[static_cast<std::size_t>(next)], txm, barcode, showGrid,
-                          metrics.PageHeight);
-                progress.ProgressStep();
-                ++next;
+        std::int64_t next = 0;
+        while (next < entryCount) {
+            for (std::int64_t row = 1; row <= grid.Rows && next < entryCount; ++row) {
+                for (std::int64_t col = 1; col <= grid.Cols && next < entryCount; ++col) {
+                    DrawBlock(printer.canvas(), BlockRect(grid, row, col),
+                              barcodeList[static_cast<std::size_t>(next)], txm, barcode, showGrid,
+                              metrics.PageHeight);
+                    progress.ProgressStep();
+                    ++next;
+                }
+            }
+            if (next < entryCount) {
+                printer.NewPage();
+                ApplyPageFont(printer.canvas(), txm);
             }
         }
-        if (next < entryCount) {
-            printer.NewPage();
-            ApplyPageFont(printer.canvas(), txm);
+    } catch (...) {
+        // The document still ends, so the pages drawn so far stay recorded;
+        // the first error is the one reported.
+        try {
+            printer.EndDoc();
+        } catch (...) {
         }
+        if (progressStarted) progress.ProgressFinish();
+        throw;
     }
+    // Ending the document hands the last page to the output, which may fail:
+    // that error is the caller's, so it is not raised from a destructor.
+    const OnScopeExit finish([&] { progress.ProgressFinish(); });
+    printer.EndDoc();
     return true;
 }

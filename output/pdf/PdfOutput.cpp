@@ -1,5 +1,6 @@
 #include "output/pdf/PdfOutput.h"
 
+#include <memory>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -78,55 +79,86 @@ void WriteDocumentObjects(PdfFileBuilder& file, const std::vector<int>& pageObje
 
 }  // namespace
 
-void WritePdf(const PageRecorder& pages, const QString& fileName) {
-    if (pages.PageCount() == 0) return;
-    const TPageMetrics& metrics = pages.PageMetrics();
-    if (metrics.PageWidth < 1 || metrics.PageHeight < 1 || metrics.ResolutionX < 1 ||
-        metrics.ResolutionY < 1)
-        throw EPrintError("页面的尺寸或分辨率无效，无法写出 PDF 文件");
+struct PdfWriter::TFile {
+    explicit TFile(const std::string& name)
+        : Name(name),
+          Output(name),
+          Builder([this](std::string_view bytes) { Output.Write(bytes); }) {}
 
-    const std::string name = fileName.toStdString();
-    FileReplacement output(name);
-    if (!output.IsOpen()) throw EPrintError("Cannot create file " + name);
-    PdfFileBuilder file([&](std::string_view bytes) { output.Write(bytes); });
-    const int catalog = file.Reserve();
-    const int pageTree = file.Reserve();
-    const int resources = file.Reserve();
-    const int info = file.Reserve();
+    std::string Name;
+    FileReplacement Output;
+    PdfFileBuilder Builder;
+    int Catalog = Builder.Reserve();
+    int PageTree = Builder.Reserve();
+    int Resources = Builder.Reserve();
+    int Info = Builder.Reserve();
+    TextShaper Shaper;
+    PdfGlyphFonts Fonts{Shaper, Builder};
+    std::string ToDots;
+    std::string PageEntries;
+    std::vector<int> PageObjects;
+};
 
-    const std::string toDots = DotsToPoints(metrics);
-    const std::string pageEntries = PageEntries(metrics, pageTree, resources);
+PdfWriter::PdfWriter(const QString& fileName) : FFileName(fileName) {}
 
-    TextShaper shaper;
-    PdfGlyphFonts fonts(shaper, file);
-    std::vector<int> pageObjects;
-    std::string content;
-    for (int index = 0; index < pages.PageCount(); ++index) {
-        content = toDots;
-        {
-            PdfPageSurface surface(content, shaper, fonts);
-            ReplayPage(pages.Page(index), surface);
-        }
-        content += "Q\n";
-        const int stream = file.Reserve();
-        file.WriteStream(stream, "", std::move(content));
-        const int page = file.Reserve();
-        std::string body = "<< " + pageEntries;
-        AppendInteger(body, stream);
-        body += " 0 R >>";
-        file.WriteObject(page, body);
-        pageObjects.push_back(page);
+PdfWriter::~PdfWriter() = default;
+
+void PdfWriter::StartDocument(const TPageMetrics& metrics) {
+    FFile.reset();
+    FMetrics = metrics;
+}
+
+void PdfWriter::WritePage(const RecordedPage& page) {
+    if (!FFile) {
+        if (FMetrics.PageWidth < 1 || FMetrics.PageHeight < 1 || FMetrics.ResolutionX < 1 ||
+            FMetrics.ResolutionY < 1)
+            throw EPrintError("页面的尺寸或分辨率无效，无法写出 PDF 文件");
+        auto file = std::make_unique<TFile>(FFileName.toStdString());
+        if (!file->Output.IsOpen()) throw EPrintError("Cannot create file " + file->Name);
+        file->ToDots = DotsToPoints(FMetrics);
+        file->PageEntries = PageEntries(FMetrics, file->PageTree, file->Resources);
+        FFile = std::move(file);
     }
+    TFile& file = *FFile;
+    std::string content = file.ToDots;
+    {
+        PdfPageSurface surface(content, file.Shaper, file.Fonts);
+        ReplayPage(page, surface);
+    }
+    content += "Q\n";
+    const int stream = file.Builder.Reserve();
+    file.Builder.WriteStream(stream, "", std::move(content));
+    const int pageObject = file.Builder.Reserve();
+    std::string body = "<< " + file.PageEntries;
+    AppendInteger(body, stream);
+    body += " 0 R >>";
+    file.Builder.WriteObject(pageObject, body);
+    file.PageObjects.push_back(pageObject);
+}
 
-    file.WriteObject(resources, "<< /Font << " + fonts.WriteFonts() + ">> >>");
-    WriteDocumentObjects(file, pageObjects, catalog, pageTree, info, pages.Title());
-    file.Finish(catalog, info);
-    switch (output.Commit()) {
+void PdfWriter::Finish() {
+    if (!FFile) return;
+    const std::unique_ptr<TFile> done = std::move(FFile);
+    TFile& file = *done;
+    file.Builder.WriteObject(file.Resources, "<< /Font << " + file.Fonts.WriteFonts() + ">> >>");
+    WriteDocumentObjects(file.Builder, file.PageObjects, file.Catalog, file.PageTree, file.Info,
+                         FTitle);
+    file.Builder.Finish(file.Catalog, file.Info);
+    switch (file.Output.Commit()) {
         case WriteOutcome::Written:
             return;
         case WriteOutcome::CannotCreate:
-            throw EPrintError("Cannot create file " + name);
+            throw EPrintError("Cannot create file " + file.Name);
         case WriteOutcome::CannotWrite:
-            throw EPrintError("Unable to write to " + name);
+            throw EPrintError("Unable to write to " + file.Name);
     }
+}
+
+void WritePdf(const TDocument& document, const QString& fileName) {
+    PdfWriter writer(fileName);
+    writer.StartDocument(document.PageMetrics());
+    writer.setDocumentTitle(document.Title());
+    for (int index = 0; index < document.FinishedPages(); ++index)
+        writer.WritePage(document.Page(index));
+    writer.Finish();
 }

@@ -1,42 +1,41 @@
 #include "output/print/Printing.h"
 
-#include <QPainter>
 #include <QPrinter>
 #include <algorithm>
 
 #include "output/page/PageReplay.h"
 
-namespace {
+PrintJob::PrintJob(QPrinter& printer) : FPrinter(printer) {}
 
-// Paints pages from..to (counted from 1) on a painter that is already open,
-// a new sheet between two pages.
-template <class NewSheet>
-void ReplayPages(const PageRecorder& pages, QPainter& painter, int from, int to,
-                 NewSheet&& newSheet) {
-    for (int page = from; page <= to; ++page) {
-        if (page > from) newSheet();
-        ReplayPage(pages.Page(page - 1), painter);
+void PrintJob::PrintPage(const RecordedPage& page) {
+    if (!FStarted) {
+        FPrinter.setDocName(FTitle);
+        if (!FPainter.begin(&FPrinter)) throw EPrintError("Printer selected is not valid");
+        FStarted = true;
+    } else if (!FPrinter.newPage()) {
+        throw EPrintError("Printer selected is not valid");
     }
+    ReplayPage(page, FPainter);
 }
 
-}  // namespace
-
-void PrintAll(const PageRecorder& pages, QPrinter& printer) {
-    PrintPageRange(pages, printer, 1, pages.PageCount());
-}
-
-void PrintPageRange(const PageRecorder& pages, QPrinter& printer, int fromPage, int toPage) {
-    const int from = std::max(fromPage, 1);
-    const int to = std::min(toPage, pages.PageCount());
-    if (from > to) return;
-
-    printer.setDocName(pages.Title());
-    QPainter painter;
-    if (!painter.begin(&printer)) throw EPrintError("Printer selected is not valid");
-    ReplayPages(pages, painter, from, to, [&] {
-        if (!printer.newPage()) throw EPrintError("Printer selected is not valid");
-    });
-    if (!painter.end())
+void PrintJob::Finish() {
+    if (!FStarted) return;
+    FStarted = false;
+    if (!FPainter.end())
         throw EPrintError("The print job could not be handed to the printer " +
-                          printer.printerName().toStdString());
+                          FPrinter.printerName().toStdString());
+}
+
+void PrintAll(const TDocument& pages, QPrinter& printer) {
+    PrintPageRange(pages, printer, 1, pages.FinishedPages());
+}
+
+void PrintPageRange(const TDocument& pages, QPrinter& printer, int fromPage, int toPage) {
+    const int from = std::max(fromPage, 1);
+    const int to = std::min(toPage, pages.FinishedPages());
+    if (from > to) return;
+    PrintJob job(printer);
+    job.setDocumentTitle(pages.Title());
+    for (int page = from; page <= to; ++page) job.PrintPage(pages.Page(page - 1));
+    job.Finish();
 }

@@ -111,7 +111,7 @@ void CommandsTest::GridSwitchRecomposesWithAndWithoutFrames() {
     QVERIFY(window.Action_Grid->isChecked());
     window.ListBox_Txm->setPlainText(NumberedList(3));
     window.Action_Refresh->trigger();
-    const PageRecorder& pages = window.PreviewBox_Txm->Recorder();
+    const TDocument& pages = window.Document;
     QCOMPARE(CountFrames(pages.Page(0)), 3);
 
     auto* gridButton =

@@ -3,14 +3,14 @@
 #include <QSignalSpy>
 #include <limits>
 
-#include "output/page/PageRecorder.h"
+#include "output/page/Document.h"
 #include "output/page/RecordingCanvas.h"
 
 namespace {
 
-TEST(PageRecorder, KeepsOnePageBetweenBeginAndEveryNewPage) {
-    PageRecorder recorder;
-    QSignalSpy changed(&recorder, &PageRecorder::Changed);
+TEST(Document, KeepsOnePageBetweenBeginAndEveryNewPage) {
+    TDocument recorder;
+    QSignalSpy changed(&recorder, &TDocument::Changed);
     recorder.BeginDoc();
     EXPECT_EQ(recorder.PageCount(), 1);
     recorder.canvas().Rectangle(0, 0, 5, 5);
@@ -29,8 +29,8 @@ TEST(PageRecorder, KeepsOnePageBetweenBeginAndEveryNewPage) {
     EXPECT_TRUE(recorder.Page(0).Marks.empty());
 }
 
-TEST(PageRecorder, EveryPageStartsWithDefaultDrawingSettings) {
-    PageRecorder recorder;
+TEST(Document, EveryPageStartsWithDefaultDrawingSettings) {
+    TDocument recorder;
     recorder.BeginDoc();
     recorder.canvas().Pen.Style = psDot;
     recorder.canvas().Font.Size = 30;
@@ -46,7 +46,7 @@ struct FontSizeCase {
     int Dots;
 };
 
-TEST(PageRecorder, FontSizesBecomeDotsAtThePageResolution) {
+TEST(Document, FontSizesBecomeDotsAtThePageResolution) {
     const FontSizeCase cases[] = {
         {8, 254, 28}, {8, 600, 67}, {10, 300, 42},
         {0, 254, 1},  {-4, 600, 1}, {std::numeric_limits<int>::max(), 1200, 32767},
@@ -56,8 +56,8 @@ TEST(PageRecorder, FontSizesBecomeDotsAtThePageResolution) {
             << c.Points << " pt at " << c.Resolution << " dpi";
 }
 
-TEST(PageRecorder, TextIsMeasuredWithTheSmallerResolution) {
-    PageRecorder recorder;
+TEST(Document, TextIsMeasuredWithTheSmallerResolution) {
+    TDocument recorder;
     recorder.setPageMetrics(TPageMetrics{4960, 3508, 600, 254});
     recorder.BeginDoc();
     Canvas& canvas = recorder.canvas();

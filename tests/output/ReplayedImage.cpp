@@ -4,7 +4,7 @@
 
 #include "output/page/PageReplay.h"
 
-QImage Replayed(const PageRecorder& recorder, int page, int width, int height, int background) {
+QImage Replayed(const TDocument& recorder, int page, int width, int height, int background) {
     QImage image(width, height, QImage::Format_Grayscale8);
     image.fill(QColor(background, background, background));
     QPainter painter(&image);
