@@ -42,6 +42,10 @@ int Run(const TCommandLine& commandLine, const QString& applicationDir, std::ost
         if (!IsExistingFile(layoutFile)) throw CannotOpenFile(layoutFile);
         ReadLayout(layoutFile, txm);
     }
+    // Made before the list is read and composed, so that a folder that
+    // cannot be written is told at once and not after the whole list.
+    std::optional<PdfWriter> pdf;
+    if (commandLine.WritePdf) pdf.emplace(commandLine.PdfFile);
     const std::vector<std::string> barcodeList = LoadBarcodeList(txm);
 
     QPrinter printer(QPrinter::HighResolution);
@@ -50,11 +54,10 @@ int Run(const TCommandLine& commandLine, const QString& applicationDir, std::ost
 
     // Each page goes to the output as soon as it is composed and is dropped,
     // so a list of any length takes the memory of one page.
-    std::optional<PdfWriter> pdf;
     std::optional<PrintJob> job;
     PageOutput* output = nullptr;
-    if (commandLine.WritePdf)
-        output = &pdf.emplace(commandLine.PdfFile);
+    if (pdf)
+        output = &*pdf;
     else
         output = &job.emplace(printer);
     PageRecorder pages(*output);

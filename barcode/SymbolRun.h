@@ -45,7 +45,11 @@ void ForEachElementPolygon(const TSymbolRun& run, F&& f) {
         return;
     }
 
-    const double radians = run.Angle * std::numbers::pi / 180.0;
+    // Whole turns first: a huge angle times pi would overflow to infinity
+    // and give no sine at all. fmod is exact: an angle within one turn is
+    // used as it is.
+    if (!std::isfinite(run.Angle)) ThrowInternalError();
+    const double radians = std::fmod(run.Angle, 360.0) * std::numbers::pi / 180.0;
     const double cosine = std::cos(radians);
     const double sine = std::sin(radians);
     auto place = [&](std::int64_t px, std::int64_t py) {

@@ -19,8 +19,8 @@ std::int32_t FieldOrPrevious(const std::string& text, std::int32_t previous) {
 }  // namespace
 
 void ReadAppState(const std::string& fileName, TTxm& txm, TAppState& state) {
-    ReadLayout(fileName, txm);
     const IniFile ini(fileName);
+    ReadLayoutKeys(ini, txm);
     const TGeneratorInput inputDefaults;
     txm.DataFile = ini.ReadString("Txm", "DataFile", "");
 
@@ -37,20 +37,21 @@ void ReadAppState(const std::string& fileName, TTxm& txm, TAppState& state) {
 }
 
 void WriteAppState(const std::string& fileName, const TTxm& txm, const TAppState& state) {
-    WriteLayout(fileName, txm);
     IniFile ini(fileName);
-    ini.WriteString("Txm", "DataFile", txm.DataFile);
+    SetLayoutKeys(ini, txm);
+    ini.SetString("Txm", "DataFile", txm.DataFile);
 
     const TGeneratorInput& input = state.GeneratorInput;
-    ini.WriteString(kInputSection, "StartTxm", input.StartTxm);
-    ini.WriteInteger(kInputSection, "StartPos", input.StartPos);
-    ini.WriteInteger(kInputSection, "StopPos", input.StopPos);
-    ini.WriteInteger(kInputSection, "ChangeType", input.ChangeType);
-    ini.WriteInteger(kInputSection, "ChanShengSL", input.ChanShengSL);
+    ini.SetString(kInputSection, "StartTxm", input.StartTxm);
+    ini.SetInteger(kInputSection, "StartPos", input.StartPos);
+    ini.SetInteger(kInputSection, "StopPos", input.StopPos);
+    ini.SetInteger(kInputSection, "ChangeType", input.ChangeType);
+    ini.SetInteger(kInputSection, "ChanShengSL", input.ChanShengSL);
 
-    ini.WriteInteger(kSetupSection, "ShowToolBar", state.Setup.ShowToolBar ? 1 : 0);
-    ini.WriteInteger(kSetupSection, "ShowGrid", state.Setup.ShowGrid ? 1 : 0);
-    ini.WriteInteger(kSetupSection, "ShowTxm", state.Setup.ShowTxm ? 1 : 0);
+    ini.SetInteger(kSetupSection, "ShowToolBar", state.Setup.ShowToolBar ? 1 : 0);
+    ini.SetInteger(kSetupSection, "ShowGrid", state.Setup.ShowGrid ? 1 : 0);
+    ini.SetInteger(kSetupSection, "ShowTxm", state.Setup.ShowTxm ? 1 : 0);
+    ini.Save();
 }
 
 int RuleIndexOfChangeType(std::int32_t changeType) {

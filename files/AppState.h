@@ -34,8 +34,9 @@ struct TAppState {
 void ReadAppState(const std::string& fileName, TTxm& txm, TAppState& state);
 
 // Writes the layout, then DataFile, the generator inputs and the switches
-// (as 0 or 1), keeping every other key of the file. Throws EFileError
-// "Unable to write to <file>" at the first key that fails.
+// (as 0 or 1), keeping every other key of the file, in one replacement of
+// the whole file. Throws EFileError "Unable to write to <file>" when it
+// cannot be saved; the file then stays as it was.
 void WriteAppState(const std::string& fileName, const TTxm& txm, const TAppState& state);
 
 // The rule item that a stored ChangeType selects: -1 (none) below 1, the last

@@ -154,9 +154,8 @@ void IniFile::InsertLine(std::size_t at, std::string text) {
                   Line{std::move(text), newLine_});
 }
 
-void IniFile::WriteString(std::string_view section, std::string_view key, std::string_view value) {
+void IniFile::SetString(std::string_view section, std::string_view key, std::string_view value) {
     if (value.find_first_of("\r\n") != std::string_view::npos) throw UnableToWrite(fileName_);
-    const std::vector<Line> before = lines_;
     const std::string stored = StoredForm(value);
     Range body{};
     std::size_t index = 0;
@@ -171,6 +170,15 @@ void IniFile::WriteString(std::string_view section, std::string_view key, std::s
         while (at > body.begin && TrimmedBlanks(lines_[at - 1].text).empty()) --at;
         InsertLine(at, std::string(key) + "=" + stored);
     }
+}
+
+void IniFile::SetInteger(std::string_view section, std::string_view key, std::int32_t value) {
+    SetString(section, key, std::to_string(value));
+}
+
+void IniFile::WriteString(std::string_view section, std::string_view key, std::string_view value) {
+    const std::vector<Line> before = lines_;
+    SetString(section, key, value);
     try {
         Save();
     } catch (...) {

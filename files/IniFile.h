@@ -10,14 +10,18 @@
 // values ignored, a value in one pair of double quotes read without them,
 // ";" comment lines, the first of duplicate sections and keys wins.
 //
-// The file is read when the object is made. Every write changes one key in
-// place, keeps every other line as it stands, and saves the whole file at
-// once, so a failed write leaves the file as it was before that write.
+// The file is read when the object is made. Every change sets one key in
+// place and keeps every other line as it stands; Save writes the whole file
+// at once, so a failed or interrupted save leaves the file as it was. The
+// Write functions change one key and save at once.
 class IniFile {
 public:
     explicit IniFile(std::string fileName);
 
     const std::string& FileName() const { return fileName_; }
+    // True when the file exists but its bytes could not be read; such a file
+    // reads as empty and is never saved over.
+    bool Unreadable() const { return unreadable_; }
 
     // The key's value; `defaultValue` when the key is absent.
     std::string ReadString(std::string_view section, std::string_view key,
@@ -27,8 +31,18 @@ public:
     std::int32_t ReadInteger(std::string_view section, std::string_view key,
                              std::int32_t defaultValue) const;
 
-    // Both throw EFileError "Unable to write to <file>" when the file cannot
-    // be saved, or when the value holds a line break, which no line can hold.
+    // Change the key in memory only. A value holding a line break, which no
+    // line can hold, throws EFileError "Unable to write to <file>" and
+    // changes nothing.
+    void SetString(std::string_view section, std::string_view key, std::string_view value);
+    void SetInteger(std::string_view section, std::string_view key, std::int32_t value);
+
+    // Replaces the file by the lines as they are now, in one piece. Throws
+    // EFileError "Unable to write to <file>" when it cannot be saved.
+    void Save() const;
+
+    // One key changed and saved; on failure the key keeps its old value here
+    // as in the file.
     void WriteString(std::string_view section, std::string_view key, std::string_view value);
     void WriteInteger(std::string_view section, std::string_view key, std::int32_t value);
 
@@ -43,7 +57,6 @@ private:
     };
 
     void Load();
-    void Save() const;
     bool FindSection(std::string_view section, Range& body) const;
     bool FindKey(Range body, std::string_view key, std::size_t& index) const;
     void InsertLine(std::size_t at, std::string text);

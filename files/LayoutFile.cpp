@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "files/FileError.h"
 #include "files/IniFile.h"
 
 namespace {
@@ -20,6 +21,11 @@ std::uint8_t BoldFlag(std::int32_t stored) {
 
 void ReadLayout(const std::string& fileName, TTxm& txm) {
     const IniFile ini(fileName);
+    if (ini.Unreadable()) throw CannotOpenFile(fileName);
+    ReadLayoutKeys(ini, txm);
+}
+
+void ReadLayoutKeys(const IniFile& ini, TTxm& txm) {
     const TTxm defaults;
     auto readInteger = [&](const char* key, std::int32_t defaultValue) {
         return ini.ReadInteger(kLayoutSection, key, defaultValue);
@@ -54,23 +60,28 @@ void ReadLayout(const std::string& fileName, TTxm& txm) {
 
 void WriteLayout(const std::string& fileName, const TTxm& txm) {
     IniFile ini(fileName);
-    ini.WriteInteger(kLayoutSection, "Height", txm.Height);
-    ini.WriteInteger(kLayoutSection, "Module", txm.Module);
-    ini.WriteInteger(kLayoutSection, "W", txm.W);
-    ini.WriteInteger(kLayoutSection, "W1", txm.W1);
-    ini.WriteInteger(kLayoutSection, "W2", txm.W2);
-    ini.WriteInteger(kLayoutSection, "H", txm.H);
-    ini.WriteInteger(kLayoutSection, "H1", txm.H1);
-    ini.WriteInteger(kLayoutSection, "H2", txm.H2);
-    ini.WriteInteger(kLayoutSection, "Type", txm.Type);
-    ini.WriteInteger(kLayoutSection, "TextJJ", txm.TextJJ);
-    ini.WriteInteger(kLayoutSection, "Rows", txm.Rows);
-    ini.WriteInteger(kLayoutSection, "Cols", txm.Cols);
-    ini.WriteString(kLayoutSection, "LeftChar", txm.LeftChar);
-    ini.WriteString(kLayoutSection, "RightChar", txm.RightChar);
-    ini.WriteString(kLayoutSection, "ShowChar", "");
-    ini.WriteInteger(kLayoutSection, "Num", txm.Num);
-    ini.WriteString(kFontSection, "Name", txm.FontName);
-    ini.WriteInteger(kFontSection, "Size", txm.FontSize);
-    ini.WriteInteger(kFontSection, "Bold", txm.Bold);
+    SetLayoutKeys(ini, txm);
+    ini.Save();
+}
+
+void SetLayoutKeys(IniFile& ini, const TTxm& txm) {
+    ini.SetInteger(kLayoutSection, "Height", txm.Height);
+    ini.SetInteger(kLayoutSection, "Module", txm.Module);
+    ini.SetInteger(kLayoutSection, "W", txm.W);
+    ini.SetInteger(kLayoutSection, "W1", txm.W1);
+    ini.SetInteger(kLayoutSection, "W2", txm.W2);
+    ini.SetInteger(kLayoutSection, "H", txm.H);
+    ini.SetInteger(kLayoutSection, "H1", txm.H1);
+    ini.SetInteger(kLayoutSection, "H2", txm.H2);
+    ini.SetInteger(kLayoutSection, "Type", txm.Type);
+    ini.SetInteger(kLayoutSection, "TextJJ", txm.TextJJ);
+    ini.SetInteger(kLayoutSection, "Rows", txm.Rows);
+    ini.SetInteger(kLayoutSection, "Cols", txm.Cols);
+    ini.SetString(kLayoutSection, "LeftChar", txm.LeftChar);
+    ini.SetString(kLayoutSection, "RightChar", txm.RightChar);
+    ini.SetString(kLayoutSection, "ShowChar", "");
+    ini.SetInteger(kLayoutSection, "Num", txm.Num);
+    ini.SetString(kFontSection, "Name", txm.FontName);
+    ini.SetInteger(kFontSection, "Size", txm.FontSize);
+    ini.SetInteger(kFontSection, "Bold", txm.Bold);
 }

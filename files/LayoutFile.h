@@ -4,12 +4,21 @@
 
 #include "layout/Txm.h"
 
+class IniFile;
+
 // Reads the layout keys of sections "Txm" and "TextFont" into the record; a
 // missing file or key, or an integer key that is not an integer, gives the
-// default. `DataFile` is left as it is.
+// default. `DataFile` is left as it is. A file that exists but cannot be
+// read throws EFileError "Cannot open file <file>" and changes nothing.
 void ReadLayout(const std::string& fileName, TTxm& txm);
 
-// Writes the layout keys one at a time, keeping every other key of the file.
-// Throws EFileError "Unable to write to <file>" at the first key that fails;
-// the keys before it stay written.
+// Writes the layout keys, keeping every other key of the file, in one
+// replacement of the whole file: the file holds either the old layout or
+// the new one, never a mix. Throws EFileError "Unable to write to <file>"
+// when it cannot be saved; the file then stays as it was.
 void WriteLayout(const std::string& fileName, const TTxm& txm);
+
+// The same keys on a file already read, for callers that keep more keys in
+// it and save once.
+void ReadLayoutKeys(const IniFile& ini, TTxm& txm);
+void SetLayoutKeys(IniFile& ini, const TTxm& txm);

@@ -43,7 +43,7 @@ bool HasExtension(const std::string& fileName, std::string_view extension) {
 std::string ReadListText(const std::string& fileName) {
     const auto bytes = ReadWholeFile(fileName);
     if (!bytes) throw CannotOpenFile(fileName);
-    return WithLineBreaks(DecodeFileText(*bytes), "\n");
+    return WithLineBreaks(DecodeListText(*bytes), "\n");
 }
 
 void WriteListText(const std::string& fileName, std::string_view listText) {

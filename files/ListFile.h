@@ -7,9 +7,10 @@
 // The list text is the barcode list as one text, lines separated by "\n"
 // (the form of the window's text editor).
 
-// The whole file as list text: every CR LF, lone CR and lone LF becomes one
-// "\n"; nothing else changes (no trimming, empty lines and a byte-order mark
-// kept). Throws EFileError "Cannot open file <file>" when it cannot be read.
+// The whole file as list text, decoded as DecodeListText decodes it: every
+// CR LF, lone CR and lone LF becomes one "\n"; nothing else changes (no
+// trimming, empty lines kept). Throws EFileError "Cannot open file <file>"
+// when it cannot be read.
 std::string ReadListText(const std::string& fileName);
 
 // Writes the list text with CR LF between lines, a break after the last line

@@ -2,6 +2,7 @@
 
 #include <iconv.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstddef>
 #include <cstdint>
@@ -47,21 +48,25 @@ std::size_t SequenceLength(std::string_view bytes, std::size_t at) {
     return length;
 }
 
-class Gb18030Decoder {
+// Converts from one encoding to UTF-8 through iconv. A code unit that does
+// not convert becomes U+FFFD, and the text goes on after it.
+class IconvDecoder {
 public:
-    Gb18030Decoder() : handle_(iconv_open("UTF-8", "GB18030")) {}
-    ~Gb18030Decoder() {
+    IconvDecoder(const char* encoding, std::size_t unitSize)
+        : handle_(iconv_open("UTF-8", encoding)), unitSize_(unitSize) {}
+    ~IconvDecoder() {
         if (Available()) iconv_close(handle_);
     }
-    Gb18030Decoder(const Gb18030Decoder&) = delete;
-    Gb18030Decoder& operator=(const Gb18030Decoder&) = delete;
+    IconvDecoder(const IconvDecoder&) = delete;
+    IconvDecoder& operator=(const IconvDecoder&) = delete;
 
     bool Available() const { return handle_ != reinterpret_cast<iconv_t>(-1); }
 
-    std::string Decode(std::string& bytes) {
+    std::string Decode(std::string_view input) {
+        std::string bytes(input);
         std::string text;
-        // Every GB18030 sequence, and the replacement for a bad byte, takes
-        // at most three UTF-8 bytes per input byte.
+        // No character, and no replacement, takes more than three UTF-8
+        // bytes per input byte (a UTF-16 pair makes four of four).
         text.resize(bytes.size() * 3 + 4);
         char* in = bytes.data();
         std::size_t inLeft = bytes.size();
@@ -74,8 +79,9 @@ public:
             if (errno != EILSEQ && errno != EINVAL) break;
             for (char c : kReplacementCharacter) *out++ = c;
             outLeft -= kReplacementCharacter.size();
-            ++in;
-            --inLeft;
+            const std::size_t skipped = std::min(unitSize_, inLeft);
+            in += skipped;
+            inLeft -= skipped;
             iconv(handle_, nullptr, nullptr, nullptr, nullptr);
         }
         text.resize(text.size() - outLeft);
@@ -84,7 +90,18 @@ public:
 
 private:
     iconv_t handle_;
+    std::size_t unitSize_;
 };
+
+constexpr std::string_view kUtf8Mark = "\xEF\xBB\xBF";
+constexpr std::string_view kUtf16LeMark = "\xFF\xFE";
+constexpr std::string_view kUtf16BeMark = "\xFE\xFF";
+
+std::string DecodeUtf16(std::string_view bytes, const char* encoding) {
+    IconvDecoder decoder(encoding, 2);
+    if (!decoder.Available()) return std::string(bytes);
+    return decoder.Decode(bytes);
+}
 
 }  // namespace
 
@@ -100,7 +117,15 @@ bool IsValidUtf8(std::string_view bytes) {
 
 std::string DecodeFileText(std::string bytes) {
     if (IsValidUtf8(bytes)) return bytes;
-    Gb18030Decoder decoder;
+    IconvDecoder decoder("GB18030", 1);
     if (!decoder.Available()) return bytes;
     return decoder.Decode(bytes);
+}
+
+std::string DecodeListText(std::string bytes) {
+    const std::string_view view = bytes;
+    if (view.starts_with(kUtf16LeMark)) return DecodeUtf16(view.substr(2), "UTF-16LE");
+    if (view.starts_with(kUtf16BeMark)) return DecodeUtf16(view.substr(2), "UTF-16BE");
+    if (view.starts_with(kUtf8Mark)) bytes.erase(0, kUtf8Mark.size());
+    return DecodeFileText(std::move(bytes));
 }

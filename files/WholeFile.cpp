@@ -6,8 +6,10 @@
 
 #include <atomic>
 #include <cerrno>
+#include <charconv>
 #include <climits>
 #include <cstdlib>
+#include <fstream>
 #include <string>
 #include <tuple>
 
@@ -48,13 +50,74 @@ std::string FolderOf(const std::string& path) {
     return path.substr(0, slash);
 }
 
-// The file that a write replaces: the target when the name is a symbolic link.
-std::string ReplacedPath(const std::string& fileName) {
-    struct stat status {};
-    if (::lstat(fileName.c_str(), &status) != 0 || !S_ISLNK(status.st_mode)) return fileName;
-    char resolved[PATH_MAX];
-    if (::realpath(fileName.c_str(), resolved) != nullptr) return resolved;
-    return fileName;
+// The descriptor that a name such as /dev/stdout or /proc/self/fd/3 stands
+// for. Opening such a name anew would start a new file description: a file
+// behind it would be written from its start, or replaced, instead of where
+// the descriptor stands.
+std::optional<int> DescriptorOfName(std::string_view name) {
+    if (name == "/dev/stdout") return STDOUT_FILENO;
+    if (name == "/dev/stderr") return STDERR_FILENO;
+    for (const std::string_view folder : {"/dev/fd/", "/proc/self/fd/"}) {
+        if (!name.starts_with(folder)) continue;
+        const std::string_view digits = name.substr(folder.size());
+        int descriptor = 0;
+        const auto [end, error] =
+            std::from_chars(digits.data(), digits.data() + digits.size(), descriptor);
+        if (digits.empty() || error != std::errc() || end != digits.data() + digits.size())
+            return std::nullopt;
+        return descriptor;
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> LinkTarget(const std::string& link, std::size_t size) {
+    std::string target(size + 1, '\0');
+    const ssize_t length = ::readlink(link.c_str(), target.data(), target.size());
+    if (length < 0 || static_cast<std::size_t>(length) > size) return std::nullopt;
+    target.resize(static_cast<std::size_t>(length));
+    return target;
+}
+
+// Whether the kernel, guarding against links planted in shared folders,
+// would follow this link: not in a sticky folder that everyone may write
+// to, unless the link belongs to the follower or to the folder's owner.
+bool MayFollow(const std::string& link, const struct stat& linkStatus) {
+    struct stat folder {};
+    if (::stat(FolderOf(link).c_str(), &folder) != 0) return false;
+    const bool shared = (folder.st_mode & S_ISVTX) && (folder.st_mode & S_IWOTH);
+    return !shared || linkStatus.st_uid == ::geteuid() || linkStatus.st_uid == folder.st_uid;
+}
+
+// The file that a write replaces: the name, or where its symbolic links
+// lead. The folders on the way are left to the kernel. Nullopt when a link
+// may not be followed or the links go round in a circle.
+std::optional<std::string> ReplacedPath(const std::string& fileName) {
+    constexpr int kMaxLinks = 40;  // as the kernel allows
+    std::string path = fileName;
+    for (int followed = 0; followed <= kMaxLinks; ++followed) {
+        struct stat status {};
+        if (::lstat(path.c_str(), &status) != 0 || !S_ISLNK(status.st_mode)) return path;
+        if (!MayFollow(path, status)) return std::nullopt;
+        const auto target = LinkTarget(path, static_cast<std::size_t>(status.st_size) + PATH_MAX);
+        if (!target || target->empty()) return std::nullopt;
+        path = target->front() == '/' ? *target : FolderOf(path) + "/" + *target;
+    }
+    return std::nullopt;
+}
+
+// The permissions a new file gets: read and write for all, less the umask.
+// The umask is read, not set and set back, which another thread could see.
+unsigned NewFileMode() {
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line)) {
+        if (!line.starts_with("Umask:")) continue;
+        const unsigned mask = static_cast<unsigned>(std::strtoul(line.c_str() + 6, nullptr, 8));
+        return 0666u & ~mask;
+    }
+    const mode_t mask = ::umask(022);
+    ::umask(mask);
+    return 0666u & ~static_cast<unsigned>(mask);
 }
 
 // A short name, so that a file name near the length limit still has room for
@@ -70,7 +133,9 @@ std::string TemporaryName(const std::string& path) {
 std::pair<std::string, int> CreateTemporaryBeside(const std::string& path) {
     for (int attempt = 0; attempt < 100; ++attempt) {
         std::string name = TemporaryName(path);
-        const int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        // Nobody else may read it while it is written: it gets the old
+        // file's permissions only when it takes the name.
+        const int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
         if (fd >= 0) return {std::move(name), fd};
         if (errno != EEXIST) break;
     }
@@ -114,7 +179,16 @@ std::optional<std::string> ReadWholeFile(const std::string& fileName) {
     return bytes;
 }
 
-FileReplacement::FileReplacement(const std::string& fileName) : FPath(ReplacedPath(fileName)) {
+FileReplacement::FileReplacement(const std::string& fileName) {
+    if (const auto descriptor = DescriptorOfName(fileName)) {
+        // Written into as it stands, appending where it appends.
+        FInPlace = true;
+        FDescriptor = ::fcntl(*descriptor, F_DUPFD_CLOEXEC, 0);
+        return;
+    }
+    const auto path = ReplacedPath(fileName);
+    if (!path) return;
+    FPath = *path;
     struct stat old {};
     FReplacing = ::stat(FPath.c_str(), &old) == 0;
     if (FReplacing && (S_ISDIR(old.st_mode) || ::access(FPath.c_str(), W_OK) != 0)) return;
@@ -125,10 +199,11 @@ FileReplacement::FileReplacement(const std::string& fileName) : FPath(ReplacedPa
         FDescriptor = ::open(FPath.c_str(), O_WRONLY | O_CLOEXEC);
         return;
     }
-    FMode = old.st_mode & 07777;
+    FMode = FReplacing ? old.st_mode & 07777 : NewFileMode();
     FOwner = old.st_uid;
     FGroup = old.st_gid;
     std::tie(FTemporaryName, FDescriptor) = CreateTemporaryBeside(FPath);
+    if (FDescriptor >= 0) FGuard.emplace(FTemporaryName);
 }
 
 FileReplacement::~FileReplacement() {
@@ -150,21 +225,19 @@ WriteOutcome FileReplacement::Commit() {
         written = ::close(descriptor) == 0 && written;
         return written ? WriteOutcome::Written : WriteOutcome::CannotWrite;
     }
-    if (written && FReplacing) {
-        written = ::fchmod(FDescriptor, FMode) == 0;
-        // Only a privileged writer can hand the file back to its owner; anyone
-        // else keeps the new file as their own, as an editor would.
-        if (::geteuid() == 0) written = written && ::fchown(FDescriptor, FOwner, FGroup) == 0;
-    }
+    // Only a privileged writer can hand the file back to its owner; anyone
+    // else keeps the new file as their own, as an editor would.
+    if (written && FReplacing && ::geteuid() == 0)
+        written = ::fchown(FDescriptor, FOwner, FGroup) == 0;
+    written = written && ::fchmod(FDescriptor, FMode) == 0;
     written = written && ::fsync(FDescriptor) == 0;
     const int descriptor = FDescriptor;
     FDescriptor = -1;
     written = ::close(descriptor) == 0 && written;
     written = written && ::rename(FTemporaryName.c_str(), FPath.c_str()) == 0;
-    if (!written) {
-        ::unlink(FTemporaryName.c_str());
-        return WriteOutcome::CannotWrite;
-    }
+    if (!written) ::unlink(FTemporaryName.c_str());
+    FGuard.reset();
+    if (!written) return WriteOutcome::CannotWrite;
     SyncFolder(FPath);
     return WriteOutcome::Written;
 }

@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "files/TemporaryFiles.h"
+
 // True when the name is that of an existing file that is not a folder.
 bool IsExistingFile(const std::string& fileName);
 
@@ -15,10 +17,18 @@ enum class WriteOutcome { Written, CannotCreate, CannotWrite };
 // Writes a file piece by piece into a new file in the same folder and
 // renames it over the old one only when every piece is written and synced,
 // so a failure at any point leaves the old file as it was. A file that is
-// write-protected is not replaced. Keeps the old file's permissions and
-// writes through a symbolic link to its target. Without Commit the new file
-// is removed again. A name that stands for a device or a pipe is written
-// straight into, and stays what it is.
+// write-protected is not replaced. The new file is readable by its owner
+// alone until it takes the name with the old file's permissions (a new
+// name's follow the umask). Without Commit, or when the process is ended by
+// SIGINT, SIGTERM or SIGHUP, the new file is removed again.
+//
+// A symbolic link is written through to its target, but only where the
+// kernel's guard against planted links would follow it: not a link in a
+// sticky folder that everyone may write to, unless it belongs to the writer
+// or to the folder's owner. A name that stands for a device or a pipe is
+// written straight into and stays what it is; /dev/stdout, /dev/stderr,
+// /dev/fd/N and /proc/self/fd/N are written into that open descriptor as it
+// stands (appending where it appends).
 class FileReplacement {
 public:
     explicit FileReplacement(const std::string& fileName);
@@ -29,8 +39,11 @@ public:
     // False when the new file could not be created; writing then does
     // nothing and Commit reports CannotCreate.
     bool IsOpen() const { return FDescriptor >= 0; }
-    // A failed write is remembered and reported by Commit.
+    // A failed write is remembered and reported by Commit; nothing more is
+    // written after it.
     void Write(std::string_view bytes);
+    // True once a write has failed, for writers that stop at once.
+    bool Failed() const { return FFailed; }
     WriteOutcome Commit();
 
 private:
@@ -43,6 +56,7 @@ private:
     unsigned FMode = 0;
     unsigned FOwner = 0;
     unsigned FGroup = 0;
+    std::optional<TemporaryFileGuard> FGuard;
 };
 
 // Writes the bytes in one piece through a FileReplacement.

@@ -1,9 +1,11 @@
 // Reads arbitrary bytes as a list file: the list text holds no CR, writing it
-// and reading it again gives the same text, and its lines join back into it.
+// and reading it again gives the same text (but for a leading U+FEFF, which
+// reads back as a byte order mark), and its lines join back into it.
 #include <cstdint>
 #include <cstdlib>
 #include <fstream>
 #include <string>
+#include <string_view>
 
 #include "files/ListFile.h"
 #include "fuzz/ScratchFolder.h"
@@ -23,6 +25,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (joined != text && joined != text + "\n") std::abort();
 
     WriteListText(target, text);
-    if (ReadListText(target) != text) std::abort();
+    std::string_view expected = text;
+    if (expected.starts_with("\xEF\xBB\xBF")) expected.remove_prefix(3);
+    if (ReadListText(target) != expected) std::abort();
     return 0;
 }

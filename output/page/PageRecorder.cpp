@@ -18,7 +18,8 @@ void PageRecorder::BeginDoc() {
     FFinishedPages = 0;
     FMarksOfLastPage = 0;
     FOutput.StartDocument(FMetrics);
-    FCanvas = std::make_unique<RecordingCanvas>(PageResolution(FMetrics));
+    FCanvas = std::make_unique<RecordingCanvas>(PageResolution(FMetrics), FMetrics.PageWidth,
+                                                FMetrics.PageHeight);
     StartPage();
 }
 

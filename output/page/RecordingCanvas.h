@@ -2,6 +2,7 @@
 
 #include <QFont>
 #include <QFontMetrics>
+#include <cstdint>
 #include <optional>
 
 #include "barcode/Canvas.h"
@@ -11,9 +12,13 @@
 // The canvas of the page being recorded: every mark goes into the page's
 // display list with the pen, brush and font it was made with. Font sizes in
 // points become dots at the page resolution.
+//
+// Marks that lie wholly off the page of pageWidth x pageHeight dots are not
+// recorded, and of an upright symbol only the elements that reach the page
+// are kept, so that one very long line costs no more than the page shows.
 class RecordingCanvas final : public Canvas {
 public:
-    explicit RecordingCanvas(int resolution);
+    RecordingCanvas(int resolution, int pageWidth, int pageHeight);
 
     // Where the following marks go; the drawing settings start afresh.
     void StartPage(RecordedPage& page);
@@ -35,8 +40,14 @@ private:
     // Composition measures a text just before writing it; the width of the
     // last text measured is kept so that it is shaped only once.
     int MeasuredWidth(const QString& text);
+    // Whether a box from (left, top) to (right, bottom), inclusive and
+    // widened by `margin` dots on every side, reaches the page.
+    bool OnPage(std::int64_t left, std::int64_t top, std::int64_t right, std::int64_t bottom,
+                std::int64_t margin) const;
 
     int FResolution;
+    int FPageWidth;
+    int FPageHeight;
     RecordedPage* FPage = nullptr;
     std::optional<TFont> FFontMadeFrom;
     QFont FFont;

@@ -3,6 +3,7 @@
 #include <QGlyphRun>
 #include <QTextLayout>
 #include <algorithm>
+#include <limits>
 #include <utility>
 
 #include "output/page/PlainLatin1.h"
@@ -11,6 +12,12 @@ TextShaper::TextShaper() = default;
 TextShaper::~TextShaper() = default;
 
 void TextShaper::Shape(const QFont& font, const QString& text, std::vector<ShapedGlyph>& glyphs) {
+    const qreal everywhere = std::numeric_limits<qreal>::infinity();
+    Shape(font, text, glyphs, -everywhere, everywhere);
+}
+
+void TextShaper::Shape(const QFont& font, const QString& text, std::vector<ShapedGlyph>& glyphs,
+                       qreal from, qreal to) {
     glyphs.clear();
     if (text.isEmpty()) return;
     FontCache* cache = PlainCache(font, text);
@@ -18,10 +25,14 @@ void TextShaper::Shape(const QFont& font, const QString& text, std::vector<Shape
         ShapeWhole(font, text, glyphs);
         return;
     }
+    // A glyph's ink may reach past its advance, by less than the font's size.
+    const qreal overhang = std::max<qreal>(font.pixelSize(), font.pointSizeF()) + 1;
     qreal x = 0;
     for (QChar c : text) {
+        if (x - overhang > to) break;
         const CharShape& shape = Char(*cache, static_cast<unsigned char>(c.unicode()));
-        glyphs.push_back({shape.Font, shape.Glyph, x, 0, {c.unicode()}});
+        if (x + shape.Advance + overhang >= from)
+            glyphs.push_back({shape.Font, shape.Glyph, x, 0, {c.unicode()}});
         x += shape.Advance;
     }
 }

@@ -42,6 +42,13 @@ public:
 
     // Replaces `glyphs` with the glyphs of the text, in visual order.
     void Shape(const QFont& font, const QString& text, std::vector<ShapedGlyph>& glyphs);
+    // The same, but of a text laid out from the shapes of its characters
+    // only the glyphs that can show between `from` and `to` (counted from the
+    // text's start) are given, at the places the whole text gives them; a
+    // text far wider than that costs no more. A text shaped whole is given
+    // whole.
+    void Shape(const QFont& font, const QString& text, std::vector<ShapedGlyph>& glyphs, qreal from,
+               qreal to);
 
     // The advance of the whole text when it is laid out from the shapes of
     // its characters, as Shape does; nullopt when it has to be shaped whole.

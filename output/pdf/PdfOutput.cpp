@@ -1,6 +1,7 @@
 #include "output/pdf/PdfOutput.h"
 
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -80,10 +81,13 @@ void WriteDocumentObjects(PdfFileBuilder& file, const std::vector<int>& pageObje
 }  // namespace
 
 struct PdfWriter::TFile {
+    // A full disk is told at once, not after every page has been written
+    // into nothing.
     explicit TFile(const std::string& name)
-        : Name(name),
-          Output(name),
-          Builder([this](std::string_view bytes) { Output.Write(bytes); }) {}
+        : Name(name), Output(name), Builder([this](std::string_view bytes) {
+              Output.Write(bytes);
+              if (Output.Failed()) throw EPrintError("Unable to write to " + Name);
+          }) {}
 
     std::string Name;
     FileReplacement Output;
@@ -99,30 +103,30 @@ struct PdfWriter::TFile {
     std::vector<int> PageObjects;
 };
 
-PdfWriter::PdfWriter(const QString& fileName) : FFileName(fileName) {}
+PdfWriter::PdfWriter(const QString& fileName)
+    : FFile(std::make_unique<TFile>(fileName.toStdString())) {
+    if (!FFile->Output.IsOpen()) throw EPrintError("Cannot create file " + FFile->Name);
+}
 
 PdfWriter::~PdfWriter() = default;
 
 void PdfWriter::StartDocument(const TPageMetrics& metrics) {
-    FFile.reset();
     FMetrics = metrics;
 }
 
 void PdfWriter::WritePage(const RecordedPage& page) {
-    if (!FFile) {
+    if (!FFile) throw std::logic_error("the PDF file is finished");
+    TFile& file = *FFile;
+    if (file.PageObjects.empty()) {
         if (FMetrics.PageWidth < 1 || FMetrics.PageHeight < 1 || FMetrics.ResolutionX < 1 ||
             FMetrics.ResolutionY < 1)
             throw EPrintError("页面的尺寸或分辨率无效，无法写出 PDF 文件");
-        auto file = std::make_unique<TFile>(FFileName.toStdString());
-        if (!file->Output.IsOpen()) throw EPrintError("Cannot create file " + file->Name);
-        file->ToDots = DotsToPoints(FMetrics);
-        file->PageEntries = PageEntries(FMetrics, file->PageTree, file->Resources);
-        FFile = std::move(file);
+        file.ToDots = DotsToPoints(FMetrics);
+        file.PageEntries = PageEntries(FMetrics, file.PageTree, file.Resources);
     }
-    TFile& file = *FFile;
     std::string content = file.ToDots;
     {
-        PdfPageSurface surface(content, file.Shaper, file.Fonts);
+        PdfPageSurface surface(content, file.Shaper, file.Fonts, FMetrics.PageWidth);
         ReplayPage(page, surface);
     }
     content += "Q\n";
@@ -137,7 +141,7 @@ void PdfWriter::WritePage(const RecordedPage& page) {
 }
 
 void PdfWriter::Finish() {
-    if (!FFile) return;
+    if (!FFile || FFile->PageObjects.empty()) return;
     const std::unique_ptr<TFile> done = std::move(FFile);
     TFile& file = *done;
     file.Builder.WriteObject(file.Resources, "<< /Font << " + file.Fonts.WriteFonts() + ">> >>");
@@ -155,6 +159,7 @@ void PdfWriter::Finish() {
 }
 
 void WritePdf(const TDocument& document, const QString& fileName) {
+    if (document.FinishedPages() == 0) return;
     PdfWriter writer(fileName);
     writer.StartDocument(document.PageMetrics());
     writer.setDocumentTitle(document.Title());

@@ -9,8 +9,10 @@
 
 // Writes pages to a PDF file as they come, each page the size and the
 // resolution of the document's page metrics, so that no page need be kept.
-// The file replaces an older one only when Finish succeeds; EPrintError when
-// it cannot be made.
+// The new file is made at once, so that a file that cannot be made is found
+// before any page is composed, and replaces an older one only when Finish
+// succeeds; EPrintError when it cannot be made or written (a full disk stops
+// the writing at the first write that fails).
 class PdfWriter : public PageOutput {
 public:
     explicit PdfWriter(const QString& fileName);
@@ -30,7 +32,6 @@ public:
 private:
     struct TFile;
 
-    QString FFileName;
     QString FTitle;
     TPageMetrics FMetrics;
     std::unique_ptr<TFile> FFile;

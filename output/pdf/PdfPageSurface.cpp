@@ -21,8 +21,9 @@ void AppendPoint(std::string& out, int x, int y) {
 
 }  // namespace
 
-PdfPageSurface::PdfPageSurface(std::string& content, TextShaper& shaper, PdfGlyphFonts& fonts)
-    : FOut(content), FShaper(shaper), FFonts(fonts) {}
+PdfPageSurface::PdfPageSurface(std::string& content, TextShaper& shaper, PdfGlyphFonts& fonts,
+                               int pageWidth)
+    : FOut(content), FShaper(shaper), FFonts(fonts), FPageWidth(pageWidth) {}
 
 void PdfPageSurface::AppendColour(TColor colour) {
     for (const int shift : {0, 8, 16}) {
@@ -94,7 +95,7 @@ void PdfPageSurface::SlantedLine(TPoint from, TPoint to, TColor colour, int widt
 }
 
 void PdfPageSurface::Text(const TextMark& mark) {
-    FShaper.Shape(mark.Font, mark.Text, FGlyphs);
+    FShaper.Shape(mark.Font, mark.Text, FGlyphs, -mark.X, static_cast<qreal>(FPageWidth) - mark.X);
     if (FGlyphs.empty()) return;
     SetFillColour(mark.Colour);
     FOut += "BT\n";

@@ -10,10 +10,12 @@
 // Writes the marks of a page as PDF content operators in printer dots, y
 // growing downwards: the page's content stream maps dots to points first.
 // Fills keep the current fill colour between marks; anything that changes
-// more of the graphics state does so inside q ... Q.
+// more of the graphics state does so inside q ... Q. Of a text wider than
+// the page of pageWidth dots only the glyphs that can show on it are
+// written.
 class PdfPageSurface final : public MarkSurface {
 public:
-    PdfPageSurface(std::string& content, TextShaper& shaper, PdfGlyphFonts& fonts);
+    PdfPageSurface(std::string& content, TextShaper& shaper, PdfGlyphFonts& fonts, int pageWidth);
 
     void FillRects(const std::vector<QRectF>& rects, TColor colour) override;
     void OutlinedPolygon(const QPolygon& polygon, TColor pen, int penWidth, TColor brush) override;
@@ -28,6 +30,7 @@ private:
     std::string& FOut;
     TextShaper& FShaper;
     PdfGlyphFonts& FFonts;
+    int FPageWidth;
     bool FFillSet = false;
     TColor FFill = clBlack;
     std::vector<ShapedGlyph> FGlyphs;

@@ -22,6 +22,7 @@ private slots:
     void FontNameMatchesWithoutCaseAndBoldCountsAsOne();
     void UnknownFontLeavesNoSelectionAndStoresEmpty();
     void SaveThenLoadLayoutShowsItWithoutRecomposing();
+    void ALayoutFileThatCannotBeReadIsAnError();
 };
 
 void FieldBindingTest::NumberFieldsReadAsTheRecordExpects_data() {
@@ -138,6 +139,26 @@ void FieldBindingTest::SaveThenLoadLayoutShowsItWithoutRecomposing() {
     QCOMPARE(recompositions.count(), 0);
     QCOMPARE(window.ListBox_Txm->toPlainText(), NumberedList(3));
     QVERIFY(fixture.Dialogs.Errors.isEmpty());
+}
+
+// /proc/self/mem is there for every process, root included, and reading it
+// from its start fails.
+void FieldBindingTest::ALayoutFileThatCannotBeReadIsAnError() {
+    TWindowFixture fixture;
+    QVERIFY(fixture.Start());
+    TWin_Kelvane& window = *fixture.Window;
+    TLayoutPanel& panel = *window.Panel_Tool;
+    panel.Edit_TxmW->setText(QStringLiteral("123"));
+    window.Action_Refresh->trigger();
+    const QString unreadable = QStringLiteral("/proc/self/mem");
+    fixture.Dialogs.FileAnswers = {unreadable};
+    window.Action_LoadSetup->trigger();
+    QCOMPARE(fixture.Dialogs.Errors.size(), 1);
+    QVERIFY2(
+        fixture.Dialogs.Errors.first().startsWith(QStringLiteral("Cannot open file ") + unreadable),
+        qPrintable(fixture.Dialogs.Errors.first()));
+    QCOMPARE(panel.Edit_TxmW->text(), QStringLiteral("123"));
+    QCOMPARE(window.StatusPanel[4]->text(), QString());
 }
 
 QTEST_MAIN(FieldBindingTest)

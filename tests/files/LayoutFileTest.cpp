@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <string>
 
 #include "TempFolder.h"
+#include "files/FileError.h"
 #include "files/LayoutFile.h"
 
 namespace {
@@ -169,6 +173,33 @@ TEST_F(LayoutFileTest, ChineseTextFromAGb18030FileIsRead) {
         Read("[Txm]\r\nLeftChar=\xCC\xF5\xC2\xEB\r\n[TextFont]\r\nName=\xCB\xCE\xCC\xE5\r\n");
     EXPECT_EQ(txm.LeftChar, "条码");
     EXPECT_EQ(txm.FontName, "宋体");
+}
+
+// A file that is there but cannot be read is not taken for a missing one.
+// Root reads any file, so the reading runs in a child that is not root.
+TEST_F(LayoutFileTest, AFileThatCannotBeReadIsAnError) {
+    const std::string fileName = folder.File("locked.Txm");
+    WriteBytes(fileName, "[Txm]\r\nW=5\r\n");
+    ASSERT_EQ(::chmod(folder.Path().c_str(), 0755), 0);
+    ASSERT_EQ(::chmod(fileName.c_str(), 0), 0);
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        constexpr uid_t nobody = 65534;
+        if (::geteuid() == 0 && (::setgid(nobody) != 0 || ::setuid(nobody) != 0)) ::_exit(2);
+        TTxm txm = Unusual();
+        try {
+            ReadLayout(fileName, txm);
+            ::_exit(3);
+        } catch (const EFileError& e) {
+            const bool named = e.what() == "Cannot open file " + fileName;
+            ::_exit(named && txm.W == Unusual().W ? 0 : 4);
+        }
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "2: cannot leave root, 3: no error, 4: wrong error";
 }
 
 }  // namespace

@@ -50,8 +50,15 @@ INSTANTIATE_TEST_SUITE_P(
                       "  lead\ttrail  \n\n",
                       {"  lead\ttrail  ", ""},
                       "  lead\ttrail  \r\n\r\n"},
-        LineBreakCase{
-            "\xEF\xBB\xBFX1\n", "\xEF\xBB\xBFX1\n", {"\xEF\xBB\xBFX1"}, "\xEF\xBB\xBFX1\r\n"},
+        // A UTF-8 byte order mark is dropped; after a UTF-16 one the file is
+        // UTF-16, and the list is written back as UTF-8.
+        LineBreakCase{"\xEF\xBB\xBFX1\n", "X1\n", {"X1"}, "X1\r\n"},
+        LineBreakCase{std::string("\xFF\xFE"
+                                  "A\0\r\0\n\0\x61\x67",
+                                  10),
+                      "A\n条",
+                      {"A", "条"},
+                      "A\r\n条"},
         // GB18030 bytes of "条码1" and "条码2", as a Chinese Windows program saves them.
         LineBreakCase{"\xCC\xF5\xC2\xEB"
                       "1\r\n\xCC\xF5\xC2\xEB"

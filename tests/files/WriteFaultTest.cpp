@@ -115,10 +115,10 @@ TEST(WriteFault, AFullDiskKeepsTheOldFileAndLeavesNoTemporaryFile) {
     EXPECT_EQ(FolderListing(folder.Path()), "layout.Txm;list.txt;");
 }
 
-TEST(WriteFault, KeysWrittenBeforeTheFailingOneStayWritten) {
+TEST(WriteFault, AFailedSaveLeavesTheWholeOldFile) {
     TempFolder folder;
     const std::string fileName = folder.File("layout.Txm");
-    WriteBytes(fileName, "");
+    WriteBytes(fileName, kOldLayout);
     struct rlimit saved {};
     ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
     const auto savedSignal = signal(SIGXFSZ, SIG_IGN);
@@ -128,16 +128,15 @@ TEST(WriteFault, KeysWrittenBeforeTheFailingOneStayWritten) {
 
     TTxm txm;
     txm.Height = 61;
-    txm.LeftChar = std::string(8192, 'x');  // the first key too large to store
+    txm.LeftChar = std::string(8192, 'x');  // too large for the file as a whole
     ExpectFailure([&] { WriteLayout(fileName, txm); }, "Unable to write to " + fileName);
+    ExpectFailure([&] { WriteAppState(fileName, txm, TAppState{}); },
+                  "Unable to write to " + fileName);
 
     setrlimit(RLIMIT_FSIZE, &saved);
     signal(SIGXFSZ, savedSignal);
-    TTxm reread;
-    ReadLayout(fileName, reread);
-    EXPECT_EQ(reread.Height, 61);
-    EXPECT_EQ(reread.Cols, 0);
-    EXPECT_EQ(IniFile(fileName).ReadString("Txm", "LeftChar", "<absent>"), "<absent>");
+    EXPECT_EQ(ReadBytes(fileName), kOldLayout);
+    EXPECT_EQ(FolderListing(folder.Path()), "layout.Txm;");
 }
 
 }  // namespace

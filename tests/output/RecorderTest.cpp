@@ -3,6 +3,8 @@
 #include <QSignalSpy>
 #include <limits>
 
+#include "ReplayedImage.h"
+#include "barcode/Barcode.h"
 #include "output/page/Document.h"
 #include "output/page/RecordingCanvas.h"
 
@@ -74,6 +76,48 @@ TEST(Document, TextIsMeasuredWithTheSmallerResolution) {
     // A line of an 8-point face at 254 dpi: about 28 dots of em, not 67.
     EXPECT_GE(height, 28);
     EXPECT_LE(height, 40);
+}
+
+// Draws a symbol of one long line, far wider than the page and centred on
+// it, with marks wholly off the page around it.
+void DrawLongLineAndStrayMarks(TDocument& recorder) {
+    recorder.BeginDoc();
+    Canvas& canvas = recorder.canvas();
+    canvas.Rectangle(1200, 10, 1300, 20);
+    canvas.MoveTo(10, -50);
+    canvas.LineTo(900, -50);
+    canvas.TextOut(-5000, 100, "far to the left");
+    TBarcode barcode;
+    barcode.setTyp(bcCode128B);
+    barcode.setModul(2);
+    barcode.setHeight(200);
+    barcode.setText(std::string(20000, 'W'));
+    barcode.setLeft(500 - barcode.Width() / 2);
+    barcode.setTop(300);
+    barcode.PaintBarcode(canvas);
+    canvas.Rectangle(100, 600, 300, 700);
+    recorder.EndDoc();
+}
+
+TEST(TDocument, OnlyWhatReachesThePageIsRecorded) {
+    TDocument onPage;
+    onPage.setPageMetrics(TPageMetrics{1000, 1500, 254, 254});
+    DrawLongLineAndStrayMarks(onPage);
+    const auto& marks = onPage.Page(0).Marks;
+    ASSERT_EQ(marks.size(), 2u);
+    const auto& symbol = std::get<SymbolMark>(marks[0]).Run;
+    // About a page's width of elements, from the first that reaches it.
+    EXPECT_LE(symbol.Pattern.size(), 1000u / 2 + 2);
+    EXPECT_LE(symbol.Left, 0);
+    EXPECT_GT(symbol.Left, -12);
+    EXPECT_TRUE(std::holds_alternative<RectangleMark>(marks[1]));
+
+    // The page looks as it would with every mark kept.
+    TDocument everything;
+    everything.setPageMetrics(TPageMetrics{1 << 30, 1 << 30, 254, 254});
+    DrawLongLineAndStrayMarks(everything);
+    EXPECT_GT(everything.Page(0).Marks.size(), marks.size());
+    EXPECT_EQ(Replayed(onPage, 0, 1000, 1500), Replayed(everything, 0, 1000, 1500));
 }
 
 }  // namespace

@@ -118,4 +118,31 @@ TEST(TextShaper, AnEmptyTextHasNoGlyphs) {
     EXPECT_TRUE(glyphs.empty());
 }
 
+// A text far wider than the page is given only where it can show, each glyph
+// where the whole text puts it.
+TEST(TextShaper, OfAVeryWideTextOnlyTheGlyphsInSightAreGiven) {
+    const QFont font = PageFont("DejaVu Sans", 28, false);
+    const QString text = QStringLiteral("0123456789").repeated(2000);
+    TextShaper shaper;
+    std::vector<ShapedGlyph> whole;
+    shaper.Shape(font, text, whole);
+    ASSERT_EQ(whole.size(), static_cast<std::size_t>(text.size()));
+
+    const qreal from = 100000;
+    const qreal to = 101000;
+    std::vector<ShapedGlyph> inSight;
+    shaper.Shape(font, text, inSight, from, to);
+    ASSERT_FALSE(inSight.empty());
+    EXPECT_LT(inSight.size(), 200u);
+    std::size_t first = 0;
+    while (whole[first].X != inSight.front().X) ++first;
+    for (std::size_t i = 0; i < inSight.size(); ++i) {
+        EXPECT_EQ(inSight[i].Glyph, whole[first + i].Glyph) << i;
+        EXPECT_EQ(inSight[i].X, whole[first + i].X) << i;
+    }
+    // Nothing that reaches the range is missing.
+    EXPECT_LT(inSight.front().X, from);
+    EXPECT_GT(inSight.back().X, to);
+}
+
 }  // namespace
