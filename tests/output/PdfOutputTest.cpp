@@ -13,7 +13,7 @@
 #include <variant>
 
 #include "barcode/Barcode.h"
-#include "output/page/PageRecorder.h"
+#include "output/page/Document.h"
 #include "output/page/TextShaper.h"
 #include "output/pdf/PdfOutput.h"
 #include "tests/output/ReplayedImage.h"
@@ -43,11 +43,11 @@ GrayImage Rendered(const QString& pdf, int page) {
     return ReadPgm(in);
 }
 
-GrayImage ReplayedPage(const PageRecorder& recorder, int page) {
+GrayImage ReplayedPage(const TDocument& recorder, int page) {
     return ToGray(Replayed(recorder, page, Page.PageWidth, Page.PageHeight));
 }
 
-QString Written(const PageRecorder& recorder, const QTemporaryDir& dir,
+QString Written(const TDocument& recorder, const QTemporaryDir& dir,
                 const QString& name = QStringLiteral("pages.pdf")) {
     const QString fileName = dir.filePath(name);
     WritePdf(recorder, fileName);
@@ -68,7 +68,7 @@ void PaintSymbol(Canvas& canvas, TBarcodeType type, const char* text, double ang
     barcode.PaintBarcode(canvas);
 }
 
-std::vector<TextMark> Texts(const PageRecorder& recorder, int page) {
+std::vector<TextMark> Texts(const TDocument& recorder, int page) {
     std::vector<TextMark> texts;
     for (const PageMark& mark : recorder.Page(page).Marks)
         if (const auto* text = std::get_if<TextMark>(&mark)) texts.push_back(*text);
@@ -87,7 +87,7 @@ bool InText(const std::vector<TextMark>& texts, int x, int y) {
 }
 
 TEST(PdfOutput, EveryDotOfBarsFramesAndFillsIsWhereTheReplayPutsIt) {
-    PageRecorder recorder;
+    TDocument recorder;
     recorder.setPageMetrics(Page);
     recorder.BeginDoc();
     Canvas& canvas = recorder.canvas();
@@ -138,7 +138,7 @@ TEST(PdfOutput, EveryDotOfBarsFramesAndFillsIsWhereTheReplayPutsIt) {
 }
 
 TEST(PdfOutput, ATurnedSymbolReads) {
-    PageRecorder recorder;
+    TDocument recorder;
     recorder.setPageMetrics(Page);
     recorder.BeginDoc();
     PaintSymbol(recorder.canvas(), bcCode128A, "TURN8", 8, 200, 400);
@@ -210,7 +210,7 @@ TEST(PdfOutput, TextsKeepTheirCharactersPlacesAndShapes) {
         {{"WenQuanYi Micro Hei", 10, true, clBlack}, "加粗"},
         {{"DejaVu Sans", 9, false, clBlack}, "\xC3\x85ngstr\xC3\xB6m"},
     };
-    PageRecorder recorder;
+    TDocument recorder;
     recorder.setPageMetrics(Page);
     recorder.BeginDoc();
     int y = 60;
@@ -252,7 +252,7 @@ TEST(PdfOutput, OfAVeryLongLineTheGlyphsInSightStandWhereTheWholeLinePutsThem) {
     // Counting from 0 with no spaces: no stretch of it repeats.
     std::string line;
     for (int i = 0; line.size() < 20000; ++i) line += std::to_string(i);
-    PageRecorder recorder;
+    TDocument recorder;
     recorder.setPageMetrics(Page);
     recorder.BeginDoc();
     Canvas& canvas = recorder.canvas();
@@ -287,7 +287,7 @@ TEST(PdfOutput, OfAVeryLongLineTheGlyphsInSightStandWhereTheWholeLinePutsThem) {
 TEST(PdfOutput, ManyDifferentCharactersAllComeBack) {
     QString text;
     for (char16_t c = 0x4E00; c < 0x4E00 + 600; ++c) text += QChar(c);
-    PageRecorder recorder;
+    TDocument recorder;
     recorder.setPageMetrics(TPageMetrics{20000, 1500, 254, 254});
     recorder.BeginDoc();
     recorder.canvas().Font = TFont{"WenQuanYi Micro Hei", 8, false, clBlack};
@@ -302,7 +302,7 @@ TEST(PdfOutput, ManyDifferentCharactersAllComeBack) {
 }
 
 TEST(PdfOutput, AFailedWriteLeavesTheOldFileAsItWas) {
-    PageRecorder recorder;
+    TDocument recorder;
     recorder.setPageMetrics(Page);
     recorder.BeginDoc();
     for (int i = 0; i < 40; ++i) {
