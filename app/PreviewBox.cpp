@@ -122,7 +122,7 @@ void TPreviewBox::SetFrames(std::vector<TPreviewFrame> frames) {
 
 // Frames lie just outside the quiet zones, so that they never hide a bar.
 void TPreviewBox::PaintFrames(QPainter& painter, const QPoint& origin, const QSize& pixels) const {
-    const TPageMetrics& metrics = FRecorder.PageMetrics();
+    const TPageMetrics& metrics = FDocument.PageMetrics();
     const double sx = double(pixels.width()) / metrics.PageWidth;
     const double sy = double(pixels.height()) / metrics.PageHeight;
     painter.setBrush(Qt::NoBrush);
