@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "layout/Compose.h"
-#include "output/page/PageRecorder.h"
+#include "output/page/Document.h"
 #include "output/page/PageReplay.h"
 #include "output/pdf/PdfOutput.h"
 
@@ -36,7 +36,7 @@ const TPageMetrics Page{1000, 1500, 254, 254};
 
 // The sheet of bench/pdf_vs_peers.sh on its no-printer page: Code 128 of
 // 2-dot modules, or QR Codes of 4-dot modules, in the same blocks.
-void Compose(PageRecorder& pages, TBarcodeType type, int modul, std::int64_t count) {
+void Compose(TDocument& pages, TBarcodeType type, int modul, std::int64_t count) {
     TTxm txm;
     txm.Type = type;
     txm.Module = modul;
@@ -55,7 +55,7 @@ void Compose(PageRecorder& pages, TBarcodeType type, int modul, std::int64_t cou
 }
 
 void WriteSheets(benchmark::State& state, TBarcodeType type, int modul) {
-    PageRecorder pages;
+    TDocument pages;
     Compose(pages, type, modul, state.range(0));
     const QTemporaryDir dir;
     const QString file = dir.filePath(QStringLiteral("sheets.pdf"));
@@ -67,7 +67,7 @@ void WriteSheets(benchmark::State& state, TBarcodeType type, int modul) {
 // Each page onto a painter of a QPdfWriter at the page's resolution, as the
 // print path paints on a QPrinter.
 void PaintSheets(benchmark::State& state, TBarcodeType type, int modul) {
-    PageRecorder pages;
+    TDocument pages;
     Compose(pages, type, modul, state.range(0));
     const QTemporaryDir dir;
     for (auto _ : state) {

@@ -15,7 +15,7 @@
 #include <variant>
 
 #include "barcode/Barcode.h"
-#include "output/page/PageRecorder.h"
+#include "output/page/Document.h"
 #include "output/page/TextShaper.h"
 #include "output/pdf/PdfOutput.h"
 #include "output/pdf/PdfPageSurface.h"
@@ -47,11 +47,11 @@ GrayImage Rendered(const QString& pdf, int page) {
     return ReadPgm(in);
 }
 
-GrayImage ReplayedPage(const PageRecorder& recorder, int page) {
+GrayImage ReplayedPage(const TDocument& recorder, int page) {
     return ToGray(Replayed(recorder, page, Page.PageWidth, Page.PageHeight));
 }
 
-QString Written(const PageRecorder& recorder, const QTemporaryDir& dir,
+QString Written(const TDocument& recorder, const QTemporaryDir& dir,
                 const QString& name = QStringLiteral("pages.pdf")) {
     const QString fileName = dir.filePath(name);
     WritePdf(recorder, fileName);
@@ -72,7 +72,7 @@ void PaintSymbol(Canvas& canvas, TBarcodeType type, const char* text, double ang
     barcode.PaintBarcode(canvas);
 }
 
-std::vector<TextMark> Texts(const PageRecorder& recorder, int page) {
+std::vector<TextMark> Texts(const TDocument& recorder, int page) {
     std::vector<TextMark> texts;
     for (const PageMark& mark : recorder.Page(page).Marks)
         if (const auto* text = std::get_if<TextMark>(&mark)) texts.push_back(*text);
@@ -91,7 +91,7 @@ bool InText(const std::vector<TextMark>& texts, int x, int y) {
 }
 
 TEST(PdfOutput, EveryDotOfBarsFramesAndFillsIsWhereTheReplayPutsIt) {
-    PageRecorder recorder;
+    TDocument recorder;
     recorder.setPageMetrics(Page);
     recorder.BeginDoc();
     Canvas& canvas = recorder.canvas();
@@ -142,7 +142,7 @@ TEST(PdfOutput, EveryDotOfBarsFramesAndFillsIsWhereTheReplayPutsIt) {
 }
 
 TEST(PdfOutput, ATurnedSymbolReads) {
-    PageRecorder recorder;
+    TDocument recorder;
     recorder.setPageMetrics(Page);
     recorder.BeginDoc();
     PaintSymbol(recorder.canvas(), bcCode128A, "TURN8", 8, 200, 400);
@@ -178,7 +178,7 @@ TEST(PdfOutput, TwoDimensionalSymbolsMarkTheDotsOfTheReplay) {
         // Over the size of an inline mask: filled run by run instead.
         {bcCodePDF417, 1, longText, 40, 600, clBlack},
     };
-    PageRecorder recorder;
+    TDocument recorder;
     recorder.setPageMetrics(Page);
     recorder.BeginDoc();
     Canvas& canvas = recorder.canvas();
@@ -291,7 +291,7 @@ TEST(PdfOutput, TextsKeepTheirCharactersPlacesAndShapes) {
         {{"WenQuanYi Micro Hei", 10, true, clBlack}, "加粗"},
         {{"DejaVu Sans", 9, false, clBlack}, "\xC3\x85ngstr\xC3\xB6m"},
     };
-    PageRecorder recorder;
+    TDocument recorder;
     recorder.setPageMetrics(Page);
     recorder.BeginDoc();
     int y = 60;
@@ -333,7 +333,7 @@ TEST(PdfOutput, OfAVeryLongLineTheGlyphsInSightStandWhereTheWholeLinePutsThem) {
     // Counting from 0 with no spaces: no stretch of it repeats.
     std::string line;
     for (int i = 0; line.size() < 20000; ++i) line += std::to_string(i);
-    PageRecorder recorder;
+    TDocument recorder;
     recorder.setPageMetrics(Page);
     recorder.BeginDoc();
     Canvas& canvas = recorder.canvas();
@@ -368,7 +368,7 @@ TEST(PdfOutput, OfAVeryLongLineTheGlyphsInSightStandWhereTheWholeLinePutsThem) {
 TEST(PdfOutput, ManyDifferentCharactersAllComeBack) {
     QString text;
     for (char16_t c = 0x4E00; c < 0x4E00 + 600; ++c) text += QChar(c);
-    PageRecorder recorder;
+    TDocument recorder;
     recorder.setPageMetrics(TPageMetrics{20000, 1500, 254, 254});
     recorder.BeginDoc();
     recorder.canvas().Font = TFont{"WenQuanYi Micro Hei", 8, false, clBlack};
@@ -383,7 +383,7 @@ TEST(PdfOutput, ManyDifferentCharactersAllComeBack) {
 }
 
 TEST(PdfOutput, AFailedWriteLeavesTheOldFileAsItWas) {
-    PageRecorder recorder;
+    TDocument recorder;
     recorder.setPageMetrics(Page);
     recorder.BeginDoc();
     for (int i = 0; i < 40; ++i) {

@@ -14,6 +14,7 @@
 
 #include "barcode/Barcode.h"
 #include "layout/Compose.h"
+#include "output/page/Document.h"
 #include "output/page/PageRecorder.h"
 #include "output/pdf/PdfOutput.h"
 #include "tests/output/GhostscriptRender.h"
@@ -32,7 +33,7 @@ QImage RecordedAndReplayed(TBarcode& barcode, int margin) {
     barcode.setTop(margin);
     const int width = barcode.Width() + 2 * margin;
     const int height = barcode.SymbolHeight() + 2 * margin;
-    PageRecorder recorder;
+    TDocument recorder;
     recorder.setPageMetrics({width, height, PrinterResolution, PrinterResolution});
     recorder.BeginDoc();
     barcode.PaintBarcode(recorder.canvas());
@@ -282,7 +283,7 @@ TEST(ZintModules, EveryModuleIsExactlyModulDotsAtPrinterResolutions) {
             txm.W1 = txm.H1 = dpi / 10;
             txm.W2 = txm.H2 = 7;
             TPageMetrics metrics{3 * dpi, 3 * dpi, dpi, dpi};
-            PageRecorder recorder;
+            TDocument recorder;
             recorder.setPageMetrics(metrics);
             TBarcode barcode = NewPageBarcode();
             NoProgress progress;
@@ -331,7 +332,7 @@ TEST(ZintModules, ReplayCoversTheDotsOfThePolygons) {
         const int height = barcode.SymbolHeight() + 40;
         RasterCanvas direct(width, height);
         barcode.PaintBarcode(direct);
-        PageRecorder recorder;
+        TDocument recorder;
         recorder.BeginDoc();
         barcode.PaintBarcode(recorder.canvas());
         recorder.EndDoc();
