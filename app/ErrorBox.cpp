@@ -17,12 +17,6 @@ constexpr int TitleBarSquares = 4;
 
 }  // namespace
 
-QString ErrorBoxText(const QString& message) {
-    if (message.isEmpty()) return message;
-    const char32_t last = message.toUcs4().back();
-    return last > U'.' ? message + QLatin1Char('.') : message;
-}
-
 int ErrorBoxCaptionRoom() {
     QFont titleFont = QApplication::font("QMdiSubWindowTitleBar");
     titleFont.setBold(true);

@@ -3,13 +3,10 @@
 #include <QString>
 #include <memory>
 
+#include "app/ErrorText.h"
+
 class QMessageBox;
 class QWidget;
-
-// The message as the error box shows it: a full stop is appended when the
-// last character sorts after "." (so every message ending in a letter, a
-// digit or a Chinese character gets one, one ending in "!" or ")" does not).
-QString ErrorBoxText(const QString& message);
 
 // The width an error box keeps so that a window manager can show its whole
 // caption: the caption in a bold title font, the window icon and the title

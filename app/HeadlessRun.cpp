@@ -1,9 +1,10 @@
 #include "app/HeadlessRun.h"
 
 #include <QPrinter>
+#include <optional>
 #include <ostream>
 
-#include "app/ErrorBox.h"
+#include "app/ErrorText.h"
 #include "files/AppState.h"
 #include "files/FileError.h"
 #include "files/LayoutFile.h"
@@ -15,16 +16,22 @@
 #include "output/pdf/PdfOutput.h"
 #include "output/print/PageMetricsReader.h"
 #include "output/print/Printing.h"
+#include "output/verify/CheckedPages.h"
 #include "output/verify/FindingText.h"
-#include "output/verify/SymbolVerifier.h"
 
 namespace {
 
-// One line per symbol that fails or warns.
-void WriteFindings(const TCompositionReport& report, std::ostream& stream) {
-    for (const TReportedPage& page : report.Pages)
-        for (const TSymbolReport& symbol : page.Symbols)
-            if (!symbol.Findings.empty()) stream << ReportLine(symbol).toStdString() << '\n';
+// Composes the list page by page into the output, which takes each page as
+// it is finished; false for an empty list.
+bool ComposeInto(PageOutput& output, const TTxm& txm, const TPageMetrics& metrics,
+                 const std::vector<std::string>& barcodeList, bool showGrid,
+                 TCompositionReport* report, const TComposeOptions& options) {
+    PageRecorder recorder(output);
+    recorder.setPageMetrics(metrics);
+    TBarcode barcode = NewPageBarcode();
+    SilentProgress progress;
+    return ComposePages(txm, metrics, barcodeList, barcode, showGrid, recorder, progress, report,
+                        options);
 }
 
 int Run(const TCommandLine& commandLine, const QString& applicationDir, std::ostream& output,
@@ -49,48 +56,66 @@ int Run(const TCommandLine& commandLine, const QString& applicationDir, std::ost
     }
     // Made before the list is read and composed, so that a folder that
     // cannot be written is told at once and not after the whole list.
-    std::unique_ptr<FileReplacement> pdfFile;
-    if (commandLine.WritePdf) pdfFile = OpenPdfFile(commandLine.PdfFile);
+    std::optional<PdfWriter> pdf;
+    if (commandLine.WritePdf) pdf.emplace(commandLine.PdfFile);
     const std::vector<std::string> barcodeList = ListLines(ReadListText(txm.DataFile));
 
     QPrinter printer(QPrinter::HighResolution);
     SelectDefaultPrinter(printer);
     const TPrinterReading reading = ReadPageMetrics(
         printer, ReadPrinterResolution(appIni, printer.printerName().toStdString()));
-    PageRecorder pages;
-    pages.setPageMetrics(reading.Metrics);
-
-    TBarcode barcode = NewPageBarcode();
-    SilentProgress progress;
-    TCompositionReport report;
+    const TPageMetrics& metrics = reading.Metrics;
+    const TDotShift shift =
+        CalibrationDots(ReadCalibration(appIni, printer.printerName().toStdString()), metrics);
     const TComposeOptions options{.StartPosition = commandLine.StartPosition,
                                   .PerLineQuantity = state.Setup.PerLineQuantity};
-    if (!ComposePages(txm, pages.PageMetrics(), barcodeList, barcode, state.Setup.ShowGrid, pages,
-                      progress, &report, options)) {
+    const bool showGrid = state.Setup.ShowGrid;
+
+    // Every page is checked as it is composed and goes on to the PDF file
+    // or the printer at once, so a list of any length takes the memory of
+    // one page. Nothing may reach the printer before every symbol is known
+    // to read, so "/pc /verify" checks the whole document first and composes
+    // it once more to print it; a PDF file is simply not put in place.
+    const bool verify = commandLine.VerifyOnly || commandLine.VerifyFirst;
+    std::ostream& findings = commandLine.VerifyOnly ? output : errors;
+    std::optional<PrintJob> job;
+    PageOutput* next = nullptr;
+    if (pdf) {
+        pdf->PlaceOnSheet(reading.Paper, commandLine.Calibrated ? shift : TDotShift{});
+        next = &*pdf;
+    } else if (!verify) {
+        next = &job.emplace(printer, shift);
+    }
+    TCompositionReport report;
+    CheckedPages checked(
+        report, verify,
+        [&](const TSymbolReport& symbol) { findings << ReportLine(symbol).toStdString() << '\n'; },
+        next);
+    if (!ComposeInto(checked, txm, metrics, barcodeList, showGrid, &report, options)) {
         errors << ErrorBoxText(QStringLiteral("条形码列表是空的，没有可打印的页面")).toStdString()
                << '\n';
         return ExitNothingToPrint;
     }
-    CheckLayout(report);
-    if (commandLine.VerifyOnly || commandLine.VerifyFirst) VerifyDocument(pages, report, progress);
-    const TCheckCount count = CountPassed(report);
+    const TCheckCount count = checked.Count();
     if (commandLine.VerifyOnly) {
-        WriteFindings(report, output);
         output << count.Passed << " of " << count.Total << " symbols verified\n";
-        return count.Passed == count.Total ? ExitDone : ExitVerificationFailed;
+        return checked.AllPassed() ? ExitDone : ExitVerificationFailed;
     }
-    WriteFindings(report, errors);
-    if (commandLine.VerifyFirst && count.Passed != count.Total) {
+    if (verify && !checked.AllPassed()) {
         errors << count.Passed << " of " << count.Total << " symbols verified\n";
         return ExitVerificationFailed;
     }
-    const TDotShift shift = CalibrationDots(
-        ReadCalibration(appIni, printer.printerName().toStdString()), pages.PageMetrics());
-    if (commandLine.WritePdf)
-        WritePdf(pages, reading.Paper, *pdfFile, commandLine.PdfFile,
-                 commandLine.Calibrated ? shift : TDotShift{});
-    else
-        PrintAll(pages, printer, shift);
+    if (pdf) {
+        pdf->Finish();
+        return ExitDone;
+    }
+    if (!job) {
+        PrintJob verifiedJob(printer, shift);
+        ComposeInto(verifiedJob, txm, metrics, barcodeList, showGrid, nullptr, options);
+        verifiedJob.Finish();
+        return ExitDone;
+    }
+    job->Finish();
     return ExitDone;
 }
 

@@ -25,13 +25,14 @@ constexpr int FrameWidth = 2;
 
 }  // namespace
 
-TPreviewBox::TPreviewBox(QWidget* parent) : QAbstractScrollArea(parent) {
+TPreviewBox::TPreviewBox(const TDocument& document, QWidget* parent)
+    : QAbstractScrollArea(parent), FDocument(document) {
     setObjectName(QStringLiteral("PreviewBox_Txm"));
     setFrameShape(QFrame::NoFrame);
     setFocusPolicy(Qt::StrongFocus);
     horizontalScrollBar()->setSingleStep(ScrollStep);
     verticalScrollBar()->setSingleStep(ScrollStep);
-    connect(&FRecorder, &PageRecorder::Changed, this, &TPreviewBox::RecordingChanged);
+    connect(&FDocument, &TDocument::Changed, this, &TPreviewBox::RecordingChanged);
 }
 
 void TPreviewBox::ShowPage(int n) {
@@ -56,7 +57,7 @@ void TPreviewBox::RecordingChanged() {
 // Fitted to the room the preview has without scroll bars, so that showing
 // them never changes the scale.
 double TPreviewBox::ScaleFor(bool zoomed) const {
-    const TPageMetrics& metrics = FRecorder.PageMetrics();
+    const TPageMetrics& metrics = FDocument.PageMetrics();
     if (metrics.PageWidth <= 0 || metrics.PageHeight <= 0) return 0;
     const QSize room = maximumViewportSize();
     const double fit = std::min(double(room.width() - 2 * PageMargin) / metrics.PageWidth,
@@ -66,7 +67,7 @@ double TPreviewBox::ScaleFor(bool zoomed) const {
 }
 
 QSize TPreviewBox::PagePixels(double scale) const {
-    const TPageMetrics& metrics = FRecorder.PageMetrics();
+    const TPageMetrics& metrics = FDocument.PageMetrics();
     return {int(std::lround(metrics.PageWidth * scale)),
             int(std::lround(metrics.PageHeight * scale))};
 }
@@ -104,7 +105,8 @@ void TPreviewBox::scrollContentsBy(int, int) {
 void TPreviewBox::paintEvent(QPaintEvent*) {
     QPainter painter(viewport());
     painter.fillRect(viewport()->rect(), Qt::gray);
-    if (FCurrentPage < 1 || FCurrentPage > PageCount()) return;
+    // The page being recorded is shown once it is finished.
+    if (FCurrentPage < 1 || FCurrentPage > FDocument.FinishedPages()) return;
     const QSize pixels = PagePixels(ScaleFor(FZoomed));
     if (pixels.isEmpty()) return;
     const QPoint origin = PageOrigin(pixels);
@@ -120,7 +122,7 @@ void TPreviewBox::SetFrames(std::vector<TPreviewFrame> frames) {
 
 // Frames lie just outside the quiet zones, so that they never hide a bar.
 void TPreviewBox::PaintFrames(QPainter& painter, const QPoint& origin, const QSize& pixels) const {
-    const TPageMetrics& metrics = FRecorder.PageMetrics();
+    const TPageMetrics& metrics = FDocument.PageMetrics();
     const double sx = double(pixels.width()) / metrics.PageWidth;
     const double sy = double(pixels.height()) / metrics.PageHeight;
     painter.setBrush(Qt::NoBrush);
@@ -142,7 +144,7 @@ const QImage& TPreviewBox::PageImage(const QSize& pixels) {
         return FDrawn.front().Image;
     }
 
-    const TPageMetrics& metrics = FRecorder.PageMetrics();
+    const TPageMetrics& metrics = FDocument.PageMetrics();
     QImage image(pixels, QImage::Format_RGB32);
     image.fill(Qt::white);
     {
@@ -150,7 +152,7 @@ const QImage& TPreviewBox::PageImage(const QSize& pixels) {
         painter.scale(double(pixels.width()) / metrics.PageWidth,
                       double(pixels.height()) / metrics.PageHeight);
         // Bars thinner than a pixel stay visible as grey.
-        ReplayPage(FRecorder.Page(FCurrentPage - 1), painter, ReplayEdges::Smooth);
+        ReplayPage(FDocument.Page(FCurrentPage - 1), painter, ReplayEdges::Smooth);
     }
     ++FPagesDrawn;
     FDrawn.push_front({FCurrentPage, std::move(image)});

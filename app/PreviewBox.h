@@ -2,15 +2,13 @@
 
 #include <QAbstractScrollArea>
 #include <QImage>
-#include <QPrinter>
 #include <list>
 #include <vector>
 
-#include "output/page/PageRecorder.h"
+#include "output/page/Document.h"
 
-// The preview: owns the virtual printer that composition records into and
-// that printer's own printer object, and shows one recorded page at a time,
-// scaled to fit. A click zooms in on the point clicked and out again; the
+// The preview: shows one page of a document at a time (it owns neither the
+// pages nor a printer), scaled to fit. A click zooms in on the point clicked and out again; the
 // zoomed page scrolls with its scroll bars, by dragging, with the wheel and
 // with the keys. Pages are counted from 1; CurrentPage is 0 only while
 // nothing is recorded and a page was asked for.
@@ -29,13 +27,9 @@ struct TPreviewFrame {
 class TPreviewBox : public QAbstractScrollArea {
     Q_OBJECT
 public:
-    explicit TPreviewBox(QWidget* parent = nullptr);
+    explicit TPreviewBox(const TDocument& document, QWidget* parent = nullptr);
 
-    PageRecorder& Recorder() { return FRecorder; }
-    const PageRecorder& Recorder() const { return FRecorder; }
-    QPrinter& Printer() { return FPrinter; }
-
-    int PageCount() const { return FRecorder.PageCount(); }
+    int PageCount() const { return FDocument.PageCount(); }
     int CurrentPage() const { return FCurrentPage; }
     // Clamps n to 1..PageCount (0 when nothing is recorded); a change of page
     // repaints and notifies, asking for the page shown does nothing.
@@ -77,8 +71,7 @@ private:
     const QImage& PageImage(const QSize& pixels);
     void PaintFrames(QPainter& painter, const QPoint& origin, const QSize& pixels) const;
 
-    PageRecorder FRecorder;
-    QPrinter FPrinter{QPrinter::HighResolution};
+    const TDocument& FDocument;
     int FCurrentPage = 1;
     bool FZoomed = false;
     // Most recently shown first.

@@ -180,7 +180,7 @@ void TWin_Kelvane::createPanels() {
     barcodes->addWidget(Generator);
     barcodes->addWidget(ListBox_Txm);
 
-    PreviewBox_Txm = new TPreviewBox;
+    PreviewBox_Txm = new TPreviewBox(Document);
     // Pop-up hints are off for the preview; the hint is kept for "what's this".
     PreviewBox_Txm->setWhatsThis(QStringLiteral("修改排版设置和更改条码内容后请刷新"));
     connect(PreviewBox_Txm, &TPreviewBox::PrinterPreviewChanged, this,

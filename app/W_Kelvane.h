@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QMainWindow>
+#include <QPrinter>
 #include <functional>
 #include <map>
 #include <string>
@@ -11,6 +12,7 @@
 #include "layout/CompositionReport.h"
 #include "layout/PageMetrics.h"
 #include "layout/Txm.h"
+#include "output/page/Document.h"
 #include "output/print/PageMetricsReader.h"
 
 class QAction;
@@ -48,6 +50,11 @@ public:
 
     const TTxm& Txm() const { return FTxm; }
     const TPageMetrics& PageMetrics() const { return FPageMetrics; }
+
+    // The composed pages that the preview shows and that are printed, and
+    // the printer they are composed for and printed on.
+    TDocument Document;
+    QPrinter Printer{QPrinter::HighResolution};
 
     THelpWindow* HelpWindow = nullptr;  // made at the first help command
     QAction* Action_In;

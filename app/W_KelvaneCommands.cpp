@@ -50,10 +50,9 @@ void TWin_Kelvane::Action_ClearExecute() {
     FTxm.DataFile.clear();
     setWindowTitle(ApplicationTitle);
     ListBox_Txm->clear();
-    PageRecorder& recorder = PreviewBox_Txm->Recorder();
-    recorder.setPageMetrics(FPageMetrics);
-    recorder.BeginDoc();
-    recorder.EndDoc();
+    Document.setPageMetrics(FPageMetrics);
+    Document.BeginDoc();
+    Document.EndDoc();
     Action_PageUp->setEnabled(false);
     Action_PageDown->setEnabled(false);
 }
@@ -67,7 +66,7 @@ void TWin_Kelvane::Action_PrintExecute() {
 }
 
 void TWin_Kelvane::Action_PrintSetupExecute() {
-    QPrinter& printer = PreviewBox_Txm->Printer();
+    QPrinter& printer = Printer;
     QString resolution = FResolutionChoice;
     if (Dialogs.SetUpPrinter(this, printer, resolution)) {
         FResolutionChoice = resolution;
@@ -78,8 +77,7 @@ void TWin_Kelvane::Action_PrintSetupExecute() {
 }
 
 void TWin_Kelvane::Action_CalibrateExecute() {
-    TCalibrationDialog dialog(PreviewBox_Txm->Printer(), FPageMetrics, AppIniPath().toStdString(),
-                              this);
+    TCalibrationDialog dialog(Printer, FPageMetrics, AppIniPath().toStdString(), this);
     dialog.exec();
 }
 

@@ -24,7 +24,7 @@
 // printing them.
 
 void TWin_Kelvane::ReadPageMetrics() {
-    FPrinterReading = ::ReadPageMetrics(PreviewBox_Txm->Printer(), FResolutionChoice.toStdString());
+    FPrinterReading = ::ReadPageMetrics(Printer, FResolutionChoice.toStdString());
     FPageMetrics = FPrinterReading.Metrics;
     StatusPanel[3]->setText(FPrinterReading.StatusText);
     Panel_Tool->SetPageMetrics(FPageMetrics);
@@ -32,7 +32,7 @@ void TWin_Kelvane::ReadPageMetrics() {
 
 void TWin_Kelvane::UseSheetPaper(const QString& paper) {
     const QPageSize size(paper == QLatin1String("Letter") ? QPageSize::Letter : QPageSize::A4);
-    PreviewBox_Txm->Printer().setPageSize(size);
+    Printer.setPageSize(size);
     ReadPageMetrics();
 }
 
@@ -53,14 +53,13 @@ void TWin_Kelvane::RefreshPages() {
 void TWin_Kelvane::ComposeFromList() {
     const std::vector<std::string> lines = ListLines(ListBox_Txm->toPlainText().toStdString());
     if (lines.empty()) return;
-    PageRecorder& recorder = PreviewBox_Txm->Recorder();
-    recorder.setPageMetrics(FPageMetrics);
+    Document.setPageMetrics(FPageMetrics);
     // Composing does not return to the event loop: the cursor says it is busy.
     QApplication::setOverrideCursor(Qt::WaitCursor);
     const auto restoreCursor = qScopeGuard([] { QApplication::restoreOverrideCursor(); });
     QPointer<TWin_ProgressBar> progress = new TWin_ProgressBar(this);
     try {
-        ComposePages(FTxm, FPageMetrics, lines, Barcode1, Action_Grid->isChecked(), recorder,
+        ComposePages(FTxm, FPageMetrics, lines, Barcode1, Action_Grid->isChecked(), Document,
                      *progress, &FReport,
                      {.StartPosition = Panel_Tool->StartPosition(),
                       .PerLineQuantity = Panel_Tool->CheckBox_Quantity->isChecked()});
@@ -90,7 +89,7 @@ void TWin_Kelvane::PrintPages() {
     RefreshPages();
     const int pageCount = PreviewBox_Txm->PageCount();
     if (pageCount < 1) return;
-    QPrinter& printer = PreviewBox_Txm->Printer();
+    QPrinter& printer = Printer;
     if (!PrintDespiteFailures()) return;
     if (!Dialogs.ChoosePrintRange(this, printer, pageCount)) return;
     SetJobOptions(printer, FPrinterReading);
@@ -98,7 +97,7 @@ void TWin_Kelvane::PrintPages() {
     const TDotShift shift = CalibrationDots(
         ReadCalibration(AppIniPath().toStdString(), printer.printerName().toStdString()),
         FPageMetrics);
-    PrintPageRange(PreviewBox_Txm->Recorder(), printer, range ? printer.fromPage() : 1,
+    PrintPageRange(Document, printer, range ? printer.fromPage() : 1,
                    range ? printer.toPage() : pageCount, shift);
     // The used labels are gone with this sheet; the next sheet starts whole.
     Panel_Tool->SetStartPosition(1);

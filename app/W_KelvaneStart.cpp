@@ -50,7 +50,7 @@ void TWin_Kelvane::PrepareMainWindow(const TCommandLine& commandLine,
     ReloadDataFile();
 
     if (printerInstalled) {
-        QPrinter& printer = PreviewBox_Txm->Printer();
+        QPrinter& printer = Printer;
         SelectDefaultPrinter(printer);
         FResolutionChoice = QString::fromStdString(
             ReadPrinterResolution(AppIniPath().toStdString(), printer.printerName().toStdString()));

@@ -59,7 +59,7 @@ void TWin_Kelvane::Action_VerifyExecute() {
     if (FReport.Pages.empty()) return;
     QPointer<TWin_ProgressBar> progress = new TWin_ProgressBar(this);
     try {
-        VerifyDocument(PreviewBox_Txm->Recorder(), FReport, *progress);
+        VerifyDocument(Document, FReport, *progress);
     } catch (...) {
         if (progress) progress->deleteLater();
         throw;

@@ -1,6 +1,7 @@
 #include <malloc.h>
 
 #include <QApplication>
+#include <QGuiApplication>
 #include <QIcon>
 #include <QLibraryInfo>
 #include <QLocale>
@@ -36,7 +37,7 @@ void ChooseOffscreenWithoutDisplay() {
 }
 
 // Qt's own texts (standard buttons, print dialog) in the system's language.
-void LoadQtTranslations(QApplication& application, QTranslator& translator) {
+void LoadQtTranslations(QCoreApplication& application, QTranslator& translator) {
     if (translator.load(QLocale::system(), QStringLiteral("qtbase"), QStringLiteral("_"),
                         QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         application.installTranslator(&translator);
@@ -57,6 +58,16 @@ int ShowMainWindow(const TCommandLine& commandLine, const QString& applicationDi
     return QApplication::exec();
 }
 
+// The runs without a window need fonts and printers but no widgets.
+int RunWithoutWidgets(const TCommandLine& commandLine, char* argv[]) {
+    int qtArgc = 1;
+    QGuiApplication application(qtArgc, argv);
+    QGuiApplication::setApplicationName(QStringLiteral("Tarrowby"));
+    QTranslator qtTranslator;
+    LoadQtTranslations(application, qtTranslator);
+    return RunHeadless(commandLine, StateFolder(ApplicationDir()), std::cout, std::cerr);
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
@@ -67,6 +78,7 @@ int main(int argc, char* argv[]) {
         return *status;
     KeepLargeBuffersInTheHeap();
     ChooseOffscreenWithoutDisplay();
+    if (RunsWithoutWindow(commandLine)) return RunWithoutWidgets(commandLine, argv);
     int qtArgc = 1;
     QApplication application(qtArgc, argv);
     // The title names the program in error boxes; it is not added to window
@@ -78,7 +90,6 @@ int main(int argc, char* argv[]) {
     LoadQtTranslations(application, qtTranslator);
 
     const QString stateFolder = StateFolder(ApplicationDir());
-    if (RunsWithoutWindow(commandLine)) return RunHeadless(commandLine, stateFolder, std::cout, std::cerr);
     MakeStateFolder(stateFolder);
     return ShowMainWindow(commandLine, stateFolder);
 }

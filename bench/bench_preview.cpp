@@ -32,7 +32,8 @@ std::vector<std::string> Codes(int count) {
 
 // An A4 sheet at 1200 dpi, its printable area 9600 x 13600 dots.
 struct TPreviewAt1200 {
-    TPreviewBox Box;
+    TDocument Document;
+    TPreviewBox Box{Document};
     QImage Screen{PreviewSize, QImage::Format_RGB32};
 
     TPreviewAt1200() {
@@ -52,8 +53,8 @@ struct TPreviewAt1200 {
         const TPageMetrics metrics{9600, 13600, 1200, 1200};
         TBarcode barcode = NewPageBarcode();
         SilentProgress progress;
-        Box.Recorder().setPageMetrics(metrics);
-        ComposePages(txm, metrics, Codes(30 * PageCount), barcode, false, Box.Recorder(), progress);
+        Document.setPageMetrics(metrics);
+        ComposePages(txm, metrics, Codes(30 * PageCount), barcode, false, Document, progress);
         Box.resize(PreviewSize);
         Box.show();
         QApplication::processEvents();

@@ -12,7 +12,7 @@
 
 #include "layout/Compose.h"
 #include "layout/LayoutChecks.h"
-#include "output/page/PageRecorder.h"
+#include "output/page/Document.h"
 #include "output/verify/SymbolVerifier.h"
 
 namespace {
@@ -53,7 +53,7 @@ void BM_VerifyLabelSheet600(benchmark::State& state) {
     SilentProgress progress;
     std::int64_t passed = 0;
     for (auto _ : state) {
-        PageRecorder pages;
+        TDocument pages;
         pages.setPageMetrics(a4);
         TCompositionReport report;
         ComposePages(txm, a4, codes, barcode, false, pages, progress, &report);

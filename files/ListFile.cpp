@@ -1,5 +1,7 @@
 #include "files/ListFile.h"
 
+#include <algorithm>
+
 #include "files/FileError.h"
 #include "files/TextEncoding.h"
 #include "files/WholeFile.h"
@@ -59,6 +61,9 @@ std::vector<std::string> ListLines(std::string_view listText) {
     const std::string text = WithLineBreaks(listText, "\n");
     listText = text;
     std::vector<std::string> lines;
+    // Room for every line at once: growing a list of a million lines would
+    // hold the old and the new array together.
+    lines.reserve(static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')) + 1);
     while (!listText.empty()) {
         const auto lineEnd = listText.find('\n');
         lines.emplace_back(listText.substr(0, lineEnd));

@@ -274,39 +274,50 @@ bool ComposePages(const TTxm& txm, const TPageMetrics& metrics,
     }
     printer.BeginDoc();
     bool progressStarted = false;
-    const OnScopeExit finish([&] {
-        printer.EndDoc();
-        if (progressStarted) progress.ProgressFinish();
-    });
-    printer.setTitle(PrintJobTitle);
-    ApplyPageFont(printer.canvas(), layout);
-    progress.ProgressStart(ComposeProgressMessage, static_cast<std::int32_t>(blockCount));
-    progressStarted = true;
+    try {
+        printer.setTitle(PrintJobTitle);
+        ApplyPageFont(printer.canvas(), layout);
+        progress.ProgressStart(ComposeProgressMessage, static_cast<std::int32_t>(blockCount));
+        progressStarted = true;
 
-    // Block positions count row by row across the pages; a page break comes
-    // only when a block is left to draw.
-    std::int64_t position = options.StartPosition - 1;
-    int page = 1;
-    for (std::size_t line = 0; line < entries.size(); ++line) {
-        const TListEntry& entry = entries[line];
-        const std::string text(entry.Text);
-        for (std::int32_t copy = 0; copy < entry.Copies; ++copy) {
-            if (position == blocksPerPage) {
-                printer.NewPage();
-                ++page;
-                if (report) report->Pages.emplace_back();
-                ApplyPageFont(printer.canvas(), layout);
-                position = 0;
+        // Block positions count row by row across the pages; a page break
+        // comes only when a block is left to draw.
+        std::int64_t position = options.StartPosition - 1;
+        int page = 1;
+        for (std::size_t line = 0; line < entries.size(); ++line) {
+            const TListEntry& entry = entries[line];
+            const std::string text(entry.Text);
+            for (std::int32_t copy = 0; copy < entry.Copies; ++copy) {
+                if (position == blocksPerPage) {
+                    printer.NewPage();
+                    ++page;
+                    if (report) report->Pages.emplace_back();
+                    ApplyPageFont(printer.canvas(), layout);
+                    position = 0;
+                }
+                const std::int64_t row = position / grid.Cols + 1;
+                const std::int64_t col = position % grid.Cols + 1;
+                DrawBlock(printer.canvas(), BlockRect(grid, row, col), text, layout, decorations,
+                          barcode, showGrid, metrics.PageHeight,
+                          report ? &report->Pages.back() : nullptr,
+                          {static_cast<std::int64_t>(line) + 1, page, row, col});
+                progress.ProgressStep();
+                ++position;
             }
-            const std::int64_t row = position / grid.Cols + 1;
-            const std::int64_t col = position % grid.Cols + 1;
-            DrawBlock(printer.canvas(), BlockRect(grid, row, col), text, layout, decorations,
-                      barcode, showGrid, metrics.PageHeight,
-                      report ? &report->Pages.back() : nullptr,
-                      {static_cast<std::int64_t>(line) + 1, page, row, col});
-            progress.ProgressStep();
-            ++position;
         }
+    } catch (...) {
+        // The document still ends, so the pages drawn so far stay recorded;
+        // the first error is the one reported.
+        try {
+            printer.EndDoc();
+        } catch (...) {
+        }
+        if (progressStarted) progress.ProgressFinish();
+        throw;
     }
+    // Ending the document hands the last page to the output, which may fail:
+    // that error is the caller's, so it is not raised from a destructor.
+    const OnScopeExit finish([&] { progress.ProgressFinish(); });
+    printer.EndDoc();
     return true;
 }

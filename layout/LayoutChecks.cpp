@@ -165,14 +165,16 @@ void CheckAgainstOthers(TReportedPage& page, const PageIndex& index, std::size_t
 
 }  // namespace
 
-void CheckLayout(TCompositionReport& report) {
-    for (TReportedPage& page : report.Pages) {
-        const PageIndex index(page);
-        for (std::size_t i = 0; i < page.Symbols.size(); ++i) {
-            CheckAgainstPage(page.Symbols[i], report.Metrics);
-            CheckAgainstOthers(page, index, i);
-        }
+void CheckPage(TReportedPage& page, const TPageMetrics& metrics) {
+    const PageIndex index(page);
+    for (std::size_t i = 0; i < page.Symbols.size(); ++i) {
+        CheckAgainstPage(page.Symbols[i], metrics);
+        CheckAgainstOthers(page, index, i);
     }
+}
+
+void CheckLayout(TCompositionReport& report) {
+    for (TReportedPage& page : report.Pages) CheckPage(page, report.Metrics);
 }
 
 TCheckCount CountPassed(const TCompositionReport& report) {

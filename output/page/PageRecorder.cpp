@@ -1,10 +1,11 @@
 #include "output/page/PageRecorder.h"
 
 #include <stdexcept>
+#include <utility>
 
 #include "output/page/RecordingCanvas.h"
 
-PageRecorder::PageRecorder(QObject* parent) : QObject(parent) {}
+PageRecorder::PageRecorder(PageOutput& output) : FOutput(output) {}
 
 PageRecorder::~PageRecorder() = default;
 
@@ -13,25 +14,29 @@ void PageRecorder::setPageMetrics(const TPageMetrics& metrics) {
 }
 
 void PageRecorder::BeginDoc() {
-    FPages.clear();
+    FCanvas.reset();
+    FFinishedPages = 0;
+    FMarksOfLastPage = 0;
+    FOutput.StartDocument(FMetrics);
     FCanvas = std::make_unique<RecordingCanvas>(PageResolution(FMetrics), FMetrics.PageWidth,
                                                 FMetrics.PageHeight);
     StartPage();
-    emit Changed();
 }
 
 void PageRecorder::NewPage() {
+    if (!FCanvas) throw std::logic_error("no page is being recorded");
+    HandOnPage();
     StartPage();
-    emit Changed();
 }
 
 void PageRecorder::EndDoc() {
+    if (!FCanvas) return;
     FCanvas.reset();
-    emit Changed();
+    HandOnPage();
 }
 
 void PageRecorder::setTitle(const std::string& title) {
-    FTitle = QString::fromStdString(title);
+    FOutput.setDocumentTitle(QString::fromStdString(title));
 }
 
 Canvas& PageRecorder::canvas() {
@@ -40,18 +45,22 @@ Canvas& PageRecorder::canvas() {
 }
 
 int PageRecorder::PageCount() const {
-    return static_cast<int>(FPages.size());
-}
-
-const RecordedPage& PageRecorder::Page(int index) const {
-    return FPages.at(static_cast<std::size_t>(index));
+    return FFinishedPages + (FCanvas ? 1 : 0);
 }
 
 void PageRecorder::StartPage() {
-    FPages.emplace_back();
+    FPage = RecordedPage{};
     // Pages of a document are much alike. Growing a page's marks copies
     // them (a font cannot be moved without the chance of an exception), so
     // room for as many as the page before held is made at once.
-    if (FPages.size() > 1) FPages.back().Marks.reserve(FPages[FPages.size() - 2].Marks.size());
-    FCanvas->StartPage(FPages.back());
+    FPage.Marks.reserve(FMarksOfLastPage);
+    FCanvas->StartPage(FPage);
+}
+
+void PageRecorder::HandOnPage() {
+    FMarksOfLastPage = FPage.Marks.size();
+    RecordedPage finished = std::move(FPage);
+    FPage = RecordedPage{};
+    ++FFinishedPages;
+    FOutput.AddPage(std::move(finished));
 }

@@ -1,29 +1,28 @@
 #pragma once
 
-#include <QObject>
 #include <QString>
+#include <cstddef>
 #include <memory>
-#include <vector>
 
 #include "layout/PageMetrics.h"
 #include "layout/VirtualPrinter.h"
+#include "output/page/PageOutput.h"
 #include "output/page/RecordedPage.h"
 
 class RecordingCanvas;
 
-// The virtual printer: keeps every composed page as a display list in
-// printer dots, for the preview, the printer and PDF files alike. Text is
-// measured with the page font at the page's own resolution, the smaller of
-// the metrics' two resolutions.
-class PageRecorder : public QObject, public VirtualPrinter {
-    Q_OBJECT
-
+// The virtual printer that composition draws on: records one page at a time
+// as a display list in printer dots and hands every finished page to its
+// output. Text is measured with the page font at the page's own resolution,
+// the smaller of the metrics' two resolutions.
+class PageRecorder : public VirtualPrinter {
 public:
-    explicit PageRecorder(QObject* parent = nullptr);
+    explicit PageRecorder(PageOutput& output);
     ~PageRecorder() override;
+    PageRecorder(const PageRecorder&) = delete;
+    PageRecorder& operator=(const PageRecorder&) = delete;
 
-    // The page the next document is recorded for; kept for replay and for
-    // the page size of printouts and PDF files.
+    // The page the next document is recorded for.
     void setPageMetrics(const TPageMetrics& metrics);
     const TPageMetrics& PageMetrics() const { return FMetrics; }
 
@@ -32,21 +31,17 @@ public:
     void EndDoc() override;
     void setTitle(const std::string& title) override;
     Canvas& canvas() override;
+    // The pages handed on, and the page being recorded.
     int PageCount() const override;
-
-    const QString& Title() const { return FTitle; }
-    // Pages counted from 0; the page being recorded is included.
-    const RecordedPage& Page(int index) const;
-
-signals:
-    // After BeginDoc, every NewPage and EndDoc.
-    void Changed();
 
 private:
     void StartPage();
+    void HandOnPage();
 
+    PageOutput& FOutput;
     TPageMetrics FMetrics;
-    QString FTitle;
-    std::vector<RecordedPage> FPages;
+    RecordedPage FPage;
+    int FFinishedPages = 0;
+    std::size_t FMarksOfLastPage = 0;
     std::unique_ptr<RecordingCanvas> FCanvas;
 };

@@ -1,5 +1,7 @@
 #include "output/pdf/PdfOutput.h"
 
+#include <memory>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -81,86 +83,112 @@ void WriteDocumentObjects(PdfFileBuilder& file, const std::vector<int>& pageObje
 
 }  // namespace
 
-std::unique_ptr<FileReplacement> OpenPdfFile(const QString& fileName) {
-    const std::string name = fileName.toStdString();
-    auto output = std::make_unique<FileReplacement>(name);
-    if (!output->IsOpen()) throw EPrintError("Cannot create file " + name);
-    return output;
-}
-
-void WritePdf(const PageRecorder& pages, const QString& fileName, const TDotShift& shift) {
-    WritePdf(pages, PageAsPaper(pages.PageMetrics()), fileName, shift);
-}
-
-void WritePdf(const PageRecorder& pages, const TPaperPlacement& paper, const QString& fileName,
-              const TDotShift& shift) {
-    if (pages.PageCount() == 0) return;
-    WritePdf(pages, paper, *OpenPdfFile(fileName), fileName, shift);
-}
-
-void WritePdf(const PageRecorder& pages, const TPaperPlacement& paper, FileReplacement& output,
-              const QString& fileName, const TDotShift& shift) {
-    if (pages.PageCount() == 0) return;
-    const TPageMetrics& metrics = pages.PageMetrics();
-    if (metrics.PageWidth < 1 || metrics.PageHeight < 1 || metrics.ResolutionX < 1 ||
-        metrics.ResolutionY < 1)
-        throw EPrintError("页面的尺寸或分辨率无效，无法写出 PDF 文件");
-
-    const std::string name = fileName.toStdString();
+struct PdfWriter::TFile {
     // A full disk is told at once, not after every page has been written
     // into nothing.
-    PdfFileBuilder file([&](std::string_view bytes) {
-        output.Write(bytes);
-        if (output.Failed()) throw EPrintError("Unable to write to " + name);
-    });
-    const int catalog = file.Reserve();
-    const int pageTree = file.Reserve();
-    const int resources = file.Reserve();
-    const int info = file.Reserve();
+    explicit TFile(const std::string& name)
+        : Name(name), Output(name), Builder([this](std::string_view bytes) {
+              Output.Write(bytes);
+              if (Output.Failed()) throw EPrintError("Unable to write to " + Name);
+          }) {}
 
-    std::string toDots = DotsToPoints(metrics, paper);
-    if (!shift.IsIdentity()) {
-        AppendNumber(toDots, shift.Scale, ScaleDecimals);
-        toDots += " 0 0 ";
-        AppendNumber(toDots, shift.Scale, ScaleDecimals);
-        toDots.push_back(' ');
-        AppendInteger(toDots, shift.Across);
-        toDots.push_back(' ');
-        AppendInteger(toDots, shift.Down);
-        toDots += " cm\n";
-    }
-    const std::string pageEntries = PageEntries(paper, pageTree, resources);
+    std::string Name;
+    FileReplacement Output;
+    PdfFileBuilder Builder;
+    int Catalog = Builder.Reserve();
+    int PageTree = Builder.Reserve();
+    int Resources = Builder.Reserve();
+    int Info = Builder.Reserve();
+    TextShaper Shaper;
+    PdfGlyphFonts Fonts{Shaper, Builder};
+    std::string ToDots;
+    std::string PageEntries;
+    std::vector<int> PageObjects;
+};
 
-    TextShaper shaper;
-    PdfGlyphFonts fonts(shaper, file);
-    std::vector<int> pageObjects;
-    std::string content;
-    for (int index = 0; index < pages.PageCount(); ++index) {
-        content = toDots;
-        {
-            PdfPageSurface surface(content, shaper, fonts, metrics.PageWidth);
-            ReplayPage(pages.Page(index), surface);
+PdfWriter::PdfWriter(const QString& fileName)
+    : FFile(std::make_unique<TFile>(fileName.toStdString())) {
+    if (!FFile->Output.IsOpen()) throw EPrintError("Cannot create file " + FFile->Name);
+}
+
+PdfWriter::~PdfWriter() = default;
+
+void PdfWriter::PlaceOnSheet(const TPaperPlacement& paper, const TDotShift& shift) {
+    FPaper = paper;
+    FShift = shift;
+}
+
+void PdfWriter::StartDocument(const TPageMetrics& metrics) {
+    FMetrics = metrics;
+}
+
+void PdfWriter::WritePage(const RecordedPage& page) {
+    if (!FFile) throw std::logic_error("the PDF file is finished");
+    TFile& file = *FFile;
+    if (file.PageObjects.empty()) {
+        if (FMetrics.PageWidth < 1 || FMetrics.PageHeight < 1 || FMetrics.ResolutionX < 1 ||
+            FMetrics.ResolutionY < 1)
+            throw EPrintError("页面的尺寸或分辨率无效，无法写出 PDF 文件");
+        const TPaperPlacement paper = FPaper.value_or(PageAsPaper(FMetrics));
+        file.ToDots = DotsToPoints(FMetrics, paper);
+        if (!FShift.IsIdentity()) {
+            AppendNumber(file.ToDots, FShift.Scale, ScaleDecimals);
+            file.ToDots += " 0 0 ";
+            AppendNumber(file.ToDots, FShift.Scale, ScaleDecimals);
+            file.ToDots.push_back(' ');
+            AppendInteger(file.ToDots, FShift.Across);
+            file.ToDots.push_back(' ');
+            AppendInteger(file.ToDots, FShift.Down);
+            file.ToDots += " cm\n";
         }
-        content += "Q\n";
-        const int stream = file.Reserve();
-        file.WriteStream(stream, "", std::move(content));
-        const int page = file.Reserve();
-        std::string body = "<< " + pageEntries;
-        AppendInteger(body, stream);
-        body += " 0 R >>";
-        file.WriteObject(page, body);
-        pageObjects.push_back(page);
+        file.PageEntries = PageEntries(paper, file.PageTree, file.Resources);
     }
+    std::string content = file.ToDots;
+    {
+        PdfPageSurface surface(content, file.Shaper, file.Fonts, FMetrics.PageWidth);
+        ReplayPage(page, surface);
+    }
+    content += "Q\n";
+    const int stream = file.Builder.Reserve();
+    file.Builder.WriteStream(stream, "", std::move(content));
+    const int pageObject = file.Builder.Reserve();
+    std::string body = "<< " + file.PageEntries;
+    AppendInteger(body, stream);
+    body += " 0 R >>";
+    file.Builder.WriteObject(pageObject, body);
+    file.PageObjects.push_back(pageObject);
+}
 
-    file.WriteObject(resources, "<< /Font << " + fonts.WriteFonts() + ">> >>");
-    WriteDocumentObjects(file, pageObjects, catalog, pageTree, info, pages.Title());
-    file.Finish(catalog, info);
-    switch (output.Commit()) {
+void PdfWriter::Finish() {
+    if (!FFile || FFile->PageObjects.empty()) return;
+    const std::unique_ptr<TFile> done = std::move(FFile);
+    TFile& file = *done;
+    file.Builder.WriteObject(file.Resources, "<< /Font << " + file.Fonts.WriteFonts() + ">> >>");
+    WriteDocumentObjects(file.Builder, file.PageObjects, file.Catalog, file.PageTree, file.Info,
+                         FTitle);
+    file.Builder.Finish(file.Catalog, file.Info);
+    switch (file.Output.Commit()) {
         case WriteOutcome::Written:
             return;
         case WriteOutcome::CannotCreate:
-            throw EPrintError("Cannot create file " + name);
+            throw EPrintError("Cannot create file " + file.Name);
         case WriteOutcome::CannotWrite:
-            throw EPrintError("Unable to write to " + name);
+            throw EPrintError("Unable to write to " + file.Name);
     }
+}
+
+void WritePdf(const TDocument& document, const QString& fileName, const TDotShift& shift) {
+    WritePdf(document, PageAsPaper(document.PageMetrics()), fileName, shift);
+}
+
+void WritePdf(const TDocument& document, const TPaperPlacement& paper, const QString& fileName,
+              const TDotShift& shift) {
+    if (document.FinishedPages() == 0) return;
+    PdfWriter writer(fileName);
+    writer.PlaceOnSheet(paper, shift);
+    writer.StartDocument(document.PageMetrics());
+    writer.setDocumentTitle(document.Title());
+    for (int index = 0; index < document.FinishedPages(); ++index)
+        writer.WritePage(document.Page(index));
+    writer.Finish();
 }

@@ -1,28 +1,10 @@
 #include "output/print/Printing.h"
 
-#include <QPainter>
 #include <QPrinter>
 #include <algorithm>
 
 #include "output/page/PageReplay.h"
 #include "output/print/PageMetricsReader.h"
-
-namespace {
-
-// Paints pages from..to (counted from 1) on a painter that is already open
-// and placed, a new sheet between two pages.
-template <class NewSheet>
-void ReplayPages(const PageRecorder& pages, QPainter& painter, int from, int to,
-                 NewSheet&& newSheet) {
-    const QTransform placed = painter.transform();
-    for (int page = from; page <= to; ++page) {
-        if (page > from) newSheet();
-        painter.setTransform(placed);
-        ReplayPage(pages.Page(page - 1), painter);
-    }
-}
-
-}  // namespace
 
 void PlaceOnPrinterSheet(QPainter& painter, const QPrinter& printer, TPageMetrics metrics,
                          const TDotShift& shift) {
@@ -37,25 +19,43 @@ void PlaceOnPrinterSheet(QPainter& painter, const QPrinter& printer, TPageMetric
         painter.transform());
 }
 
-void PrintAll(const PageRecorder& pages, QPrinter& printer, const TDotShift& shift) {
-    PrintPageRange(pages, printer, 1, pages.PageCount(), shift);
+PrintJob::PrintJob(QPrinter& printer, const TDotShift& shift) : FPrinter(printer), FShift(shift) {}
+
+void PrintJob::PrintPage(const RecordedPage& page) {
+    if (!FStarted) {
+        FPrinter.setDocName(FTitle);
+        FPrinter.setFullPage(true);
+        if (!FPainter.begin(&FPrinter)) throw EPrintError("Printer selected is not valid");
+        FStarted = true;
+        PlaceOnPrinterSheet(FPainter, FPrinter, FMetrics, FShift);
+        FPlaced = FPainter.transform();
+    } else if (!FPrinter.newPage()) {
+        throw EPrintError("Printer selected is not valid");
+    }
+    FPainter.setTransform(FPlaced);
+    ReplayPage(page, FPainter);
 }
 
-void PrintPageRange(const PageRecorder& pages, QPrinter& printer, int fromPage, int toPage,
+void PrintJob::Finish() {
+    if (!FStarted) return;
+    FStarted = false;
+    if (!FPainter.end())
+        throw EPrintError("The print job could not be handed to the printer " +
+                          FPrinter.printerName().toStdString());
+}
+
+void PrintAll(const TDocument& pages, QPrinter& printer, const TDotShift& shift) {
+    PrintPageRange(pages, printer, 1, pages.FinishedPages(), shift);
+}
+
+void PrintPageRange(const TDocument& pages, QPrinter& printer, int fromPage, int toPage,
                     const TDotShift& shift) {
     const int from = std::max(fromPage, 1);
-    const int to = std::min(toPage, pages.PageCount());
+    const int to = std::min(toPage, pages.FinishedPages());
     if (from > to) return;
-
-    printer.setDocName(pages.Title());
-    printer.setFullPage(true);
-    QPainter painter;
-    if (!painter.begin(&printer)) throw EPrintError("Printer selected is not valid");
-    PlaceOnPrinterSheet(painter, printer, pages.PageMetrics(), shift);
-    ReplayPages(pages, painter, from, to, [&] {
-        if (!printer.newPage()) throw EPrintError("Printer selected is not valid");
-    });
-    if (!painter.end())
-        throw EPrintError("The print job could not be handed to the printer " +
-                          printer.printerName().toStdString());
+    PrintJob job(printer, shift);
+    job.StartDocument(pages.PageMetrics());
+    job.setDocumentTitle(pages.Title());
+    for (int page = from; page <= to; ++page) job.PrintPage(pages.Page(page - 1));
+    job.Finish();
 }

@@ -10,7 +10,7 @@
 
 #include "barcode/Elements.h"
 #include "barcode/ZintEncoder.h"
-#include "output/page/PageRecorder.h"
+#include "output/page/Document.h"
 #include "output/page/PageReplay.h"
 #include "output/verify/SymbolRaster.h"
 
@@ -241,11 +241,11 @@ void VerifyPage(const RecordedPage& page, TReportedPage& report) {
     }
 }
 
-void VerifyDocument(const PageRecorder& pages, TCompositionReport& report, ProgressSink& progress) {
+void VerifyDocument(const TDocument& pages, TCompositionReport& report, ProgressSink& progress) {
     std::int64_t symbols = 0;
     for (const TReportedPage& page : report.Pages) symbols += std::ssize(page.Symbols);
     progress.ProgressStart({}, static_cast<std::int32_t>(symbols));
-    const int count = std::min(pages.PageCount(), static_cast<int>(report.Pages.size()));
+    const int count = std::min(pages.FinishedPages(), static_cast<int>(report.Pages.size()));
     for (int i = 0; i < count; ++i) {
         TReportedPage& page = report.Pages[static_cast<std::size_t>(i)];
         VerifyPage(pages.Page(i), page);

@@ -4,7 +4,7 @@
 #include "layout/Progress.h"
 #include "output/page/RecordedPage.h"
 
-class PageRecorder;
+class TDocument;
 
 // Reads every drawn symbol of a recorded page back from the dots the
 // printer would print: the page is replayed, as the printer and PDF files
@@ -17,4 +17,4 @@ class PageRecorder;
 void VerifyPage(const RecordedPage& page, TReportedPage& report);
 
 // Every page of a document, one at a time, a progress step per symbol.
-void VerifyDocument(const PageRecorder& pages, TCompositionReport& report, ProgressSink& progress);
+void VerifyDocument(const TDocument& pages, TCompositionReport& report, ProgressSink& progress);

@@ -121,7 +121,7 @@ void CommandsTest::GridSwitchRecomposesWithAndWithoutFrames() {
     QVERIFY(window.Action_Grid->isChecked());
     window.ListBox_Txm->setPlainText(NumberedList(3));
     window.Action_Refresh->trigger();
-    const PageRecorder& pages = window.PreviewBox_Txm->Recorder();
+    const TDocument& pages = window.Document;
     QCOMPARE(CountFrames(pages.Page(0)), 3);
 
     auto* gridButton =
@@ -395,7 +395,7 @@ void CommandsTest::CursorIsBusyWhileComposing() {
     QVERIFY(fixture.Start());
     TWin_Kelvane& window = *fixture.Window;
     QList<Qt::CursorShape> seen;
-    connect(&window.PreviewBox_Txm->Recorder(), &PageRecorder::Changed, this, [&] {
+    connect(&window.Document, &TDocument::Changed, this, [&] {
         seen << (QApplication::overrideCursor() ? QApplication::overrideCursor()->shape()
                                                 : Qt::ArrowCursor);
     });

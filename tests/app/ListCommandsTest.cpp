@@ -120,7 +120,7 @@ void ListCommandsTest::ClearLeavesOneBlankPage() {
     QCOMPARE(window.windowTitle(), QStringLiteral("Tarrowby V2.6 "));
     QCOMPARE(window.ListBox_Txm->toPlainText(), QString());
     QCOMPARE(window.PreviewBox_Txm->PageCount(), 1);
-    QVERIFY(window.PreviewBox_Txm->Recorder().Page(0).Marks.empty());
+    QVERIFY(window.Document.Page(0).Marks.empty());
     QCOMPARE(window.StatusPanel[1]->text(), QStringLiteral("共 1 页"));
     QCOMPARE(window.StatusPanel[2]->text(), QStringLiteral("当前第 1 页"));
     QVERIFY(!window.Action_PageUp->isEnabled());

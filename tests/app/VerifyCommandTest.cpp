@@ -1,6 +1,6 @@
 #include <QAction>
-#include <QLineEdit>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QTableWidget>
@@ -104,7 +104,7 @@ void VerifyCommandTest::FailingBlocksAreFramedOnTheScreenOnly() {
     printed.fill(Qt::white);
     {
         QPainter painter(&printed);
-        ReplayPage(preview.Recorder().Page(0), painter);
+        ReplayPage(window.Document.Page(0), painter);
     }
     QCOMPARE(CountColour(printed, Red), 0);
 

@@ -13,7 +13,7 @@
 namespace {
 
 // Five pages, page n holding n small squares.
-void RecordFivePages(PageRecorder& recorder) {
+void RecordFivePages(TDocument& recorder) {
     recorder.BeginDoc();
     for (int page = 1; page <= 5; ++page) {
         if (page > 1) recorder.NewPage();
@@ -46,7 +46,7 @@ TEST(Printing, WithoutAPrinterTheNoPrinterPageIsUsed) {
 
 TEST(Printing, APdfFileHasThePagesAndThePageSizeOfTheMetrics) {
     QTemporaryDir dir;
-    PageRecorder recorder;
+    TDocument recorder;
     recorder.setPageMetrics(TPageMetrics{2100, 2970, 254, 254});  // A4 at 10 dots per mm
     recorder.setTitle("打印条形码");
     RecordFivePages(recorder);
@@ -63,14 +63,14 @@ TEST(Printing, APdfFileHasThePagesAndThePageSizeOfTheMetrics) {
 
 TEST(Printing, NothingRecordedWritesNoFile) {
     QTemporaryDir dir;
-    PageRecorder recorder;
+    TDocument recorder;
     const QString fileName = dir.filePath(QStringLiteral("none.pdf"));
     WritePdf(recorder, fileName);
     EXPECT_FALSE(QFile::exists(fileName));
 }
 
 TEST(Printing, AnUnwritableFileIsReported) {
-    PageRecorder recorder;
+    TDocument recorder;
     RecordFivePages(recorder);
     EXPECT_THROW(WritePdf(recorder, QStringLiteral("/nonexistent/folder/pages.pdf")), EPrintError);
     recorder.setPageMetrics(TPageMetrics{1000, 1500, 0, 254});
@@ -80,7 +80,7 @@ TEST(Printing, AnUnwritableFileIsReported) {
 
 TEST(Printing, APageRangePrintsExactlyThosePages) {
     QTemporaryDir dir;
-    PageRecorder recorder;
+    TDocument recorder;
     RecordFivePages(recorder);
     const struct {
         int From;
@@ -100,7 +100,7 @@ TEST(Printing, APageRangePrintsExactlyThosePages) {
 
 TEST(Printing, PrintAllWithoutPagesOpensNoJob) {
     QTemporaryDir dir;
-    PageRecorder recorder;
+    TDocument recorder;
     QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);
     const QString fileName = dir.filePath(QStringLiteral("empty.pdf"));
@@ -110,7 +110,7 @@ TEST(Printing, PrintAllWithoutPagesOpensNoJob) {
 }
 
 TEST(Printing, PrintingWithoutAPrinterFails) {
-    PageRecorder recorder;
+    TDocument recorder;
     RecordFivePages(recorder);
     QPrinter printer(QPrinter::HighResolution);
     SelectDefaultPrinter(printer);

@@ -5,14 +5,14 @@
 
 #include "ReplayedImage.h"
 #include "barcode/Barcode.h"
-#include "output/page/PageRecorder.h"
+#include "output/page/Document.h"
 #include "output/page/RecordingCanvas.h"
 
 namespace {
 
-TEST(PageRecorder, KeepsOnePageBetweenBeginAndEveryNewPage) {
-    PageRecorder recorder;
-    QSignalSpy changed(&recorder, &PageRecorder::Changed);
+TEST(Document, KeepsOnePageBetweenBeginAndEveryNewPage) {
+    TDocument recorder;
+    QSignalSpy changed(&recorder, &TDocument::Changed);
     recorder.BeginDoc();
     EXPECT_EQ(recorder.PageCount(), 1);
     recorder.canvas().Rectangle(0, 0, 5, 5);
@@ -31,8 +31,8 @@ TEST(PageRecorder, KeepsOnePageBetweenBeginAndEveryNewPage) {
     EXPECT_TRUE(recorder.Page(0).Marks.empty());
 }
 
-TEST(PageRecorder, EveryPageStartsWithDefaultDrawingSettings) {
-    PageRecorder recorder;
+TEST(Document, EveryPageStartsWithDefaultDrawingSettings) {
+    TDocument recorder;
     recorder.BeginDoc();
     recorder.canvas().Pen.Style = psDot;
     recorder.canvas().Font.Size = 30;
@@ -48,7 +48,7 @@ struct FontSizeCase {
     int Dots;
 };
 
-TEST(PageRecorder, FontSizesBecomeDotsAtThePageResolution) {
+TEST(Document, FontSizesBecomeDotsAtThePageResolution) {
     const FontSizeCase cases[] = {
         {8, 254, 28}, {8, 600, 67}, {10, 300, 42},
         {0, 254, 1},  {-4, 600, 1}, {std::numeric_limits<int>::max(), 1200, 32767},
@@ -58,8 +58,8 @@ TEST(PageRecorder, FontSizesBecomeDotsAtThePageResolution) {
             << c.Points << " pt at " << c.Resolution << " dpi";
 }
 
-TEST(PageRecorder, TextIsMeasuredWithTheSmallerResolution) {
-    PageRecorder recorder;
+TEST(Document, TextIsMeasuredWithTheSmallerResolution) {
+    TDocument recorder;
     recorder.setPageMetrics(TPageMetrics{4960, 3508, 600, 254});
     recorder.BeginDoc();
     Canvas& canvas = recorder.canvas();
@@ -88,7 +88,7 @@ const std::string LongText = [] {
 
 // Draws a symbol and a text of one long line, far wider than the page and
 // centred on it, with marks wholly off the page around it.
-void DrawLongLineAndStrayMarks(PageRecorder& recorder) {
+void DrawLongLineAndStrayMarks(TDocument& recorder) {
     recorder.BeginDoc();
     Canvas& canvas = recorder.canvas();
     canvas.Font = TFont{"DejaVu Sans", 8, false, clBlack};
@@ -110,8 +110,8 @@ void DrawLongLineAndStrayMarks(PageRecorder& recorder) {
     recorder.EndDoc();
 }
 
-TEST(PageRecorder, OnlyWhatReachesThePageIsRecorded) {
-    PageRecorder onPage;
+TEST(Document, OnlyWhatReachesThePageIsRecorded) {
+    TDocument onPage;
     onPage.setPageMetrics(TPageMetrics{1000, 1500, 254, 254});
     DrawLongLineAndStrayMarks(onPage);
     const auto& marks = onPage.Page(0).Marks;
@@ -129,7 +129,7 @@ TEST(PageRecorder, OnlyWhatReachesThePageIsRecorded) {
     EXPECT_TRUE(std::holds_alternative<RectangleMark>(marks[2]));
 
     // The page looks as it would with every mark kept.
-    PageRecorder everything;
+    TDocument everything;
     everything.setPageMetrics(TPageMetrics{1 << 30, 1 << 30, 254, 254});
     DrawLongLineAndStrayMarks(everything);
     EXPECT_GT(everything.Page(0).Marks.size(), marks.size());

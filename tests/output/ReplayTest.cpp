@@ -6,7 +6,7 @@
 
 #include "barcode/Barcode.h"
 #include "barcode/SymbolRun.h"
-#include "output/page/PageRecorder.h"
+#include "output/page/Document.h"
 #include "output/page/PageReplay.h"
 #include "tests/output/ReplayedImage.h"
 #include "tests/support/RasterCanvas.h"
@@ -43,7 +43,7 @@ TEST(Replay, UprightSymbolsCoverTheSameDotsAsTheirPolygons) {
 
         RasterCanvas direct(600, 600);
         barcode.PaintBarcode(direct);
-        PageRecorder recorder;
+        TDocument recorder;
         recorder.BeginDoc();
         barcode.PaintBarcode(recorder.canvas());
         recorder.EndDoc();
@@ -71,7 +71,7 @@ TEST(Replay, ATurnedSymbolStillReads) {
     barcode.setAngle(8);
     barcode.setLeft(100);
     barcode.setTop(400);
-    PageRecorder recorder;
+    TDocument recorder;
     recorder.BeginDoc();
     barcode.PaintBarcode(recorder.canvas());
     recorder.EndDoc();
@@ -81,7 +81,7 @@ TEST(Replay, ATurnedSymbolStillReads) {
 }
 
 TEST(Replay, RectanglesAndLinesLandOnTheirDots) {
-    PageRecorder recorder;
+    TDocument recorder;
     recorder.BeginDoc();
     Canvas& canvas = recorder.canvas();
     canvas.Brush.Color = clBlack;
@@ -123,7 +123,7 @@ TEST(Replay, RectanglesAndLinesLandOnTheirDots) {
 TEST(Replay, WhiteOnDotsNothingHasMarkedIsLeftOut) {
     // The page is blank paper: a white fill there would change nothing, so
     // a page that is not blank shows that none was made.
-    PageRecorder recorder;
+    TDocument recorder;
     recorder.BeginDoc();
     recorder.canvas().Rectangle(10, 10, 20, 15);
     recorder.EndDoc();
@@ -133,7 +133,7 @@ TEST(Replay, WhiteOnDotsNothingHasMarkedIsLeftOut) {
 }
 
 TEST(Replay, TextStandsOnABoxOfTheBrushColour) {
-    PageRecorder recorder;
+    TDocument recorder;
     recorder.BeginDoc();
     Canvas& canvas = recorder.canvas();
     canvas.Brush.Color = clBlack;
@@ -195,7 +195,7 @@ QImage PaintedInFull(const RecordedPage& page, int width, int height) {
 TEST(Replay, APageLooksAsIfEveryWhiteFillWerePainted) {
     // Labels stacked so that each white frame covers the descenders of the
     // text above it, with white boxes laid over bars, spaces and glyphs.
-    PageRecorder recorder;
+    TDocument recorder;
     recorder.BeginDoc();
     Canvas& canvas = recorder.canvas();
     canvas.Font = TFont{"DejaVu Sans", 10, false, clBlack};

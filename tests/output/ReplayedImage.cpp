@@ -12,7 +12,7 @@ QImage Replayed(const RecordedPage& page, int width, int height, int background)
     return image;
 }
 
-QImage Replayed(const PageRecorder& recorder, int page, int width, int height, int background) {
+QImage Replayed(const TDocument& recorder, int page, int width, int height, int background) {
     return Replayed(recorder.Page(page), width, height, background);
 }
 

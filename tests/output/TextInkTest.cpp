@@ -4,13 +4,13 @@
 #include <QPainter>
 #include <variant>
 
-#include "output/page/PageRecorder.h"
+#include "output/page/Document.h"
 #include "output/page/TextInk.h"
 
 namespace {
 
 TextMark Written(const TFont& font, const std::string& text) {
-    PageRecorder recorder;
+    TDocument recorder;
     recorder.BeginDoc();
     recorder.canvas().Font = font;
     recorder.canvas().TextOut(150, 120, text);

@@ -5,7 +5,7 @@
 #include "barcode/Elements.h"
 #include "layout/Compose.h"
 #include "layout/LayoutChecks.h"
-#include "output/page/PageRecorder.h"
+#include "output/page/Document.h"
 #include "output/verify/SymbolVerifier.h"
 
 // Pages composed as the program composes them, at 600 dpi, verified from
@@ -16,7 +16,7 @@ namespace {
 const TPageMetrics Page600{3000, 3000, 600, 600};
 
 struct Verified {
-    PageRecorder Pages;
+    TDocument Pages;
     TCompositionReport Report;
 };
 

@@ -1,0 +1,178 @@
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "layout/Compose.h"
+#include "layout/Progress.h"
+#include "output/page/Document.h"
+#include "output/page/PageRecorder.h"
+#include "output/pdf/PdfOutput.h"
+#include "output/verify/CheckedPages.h"
+
+namespace {
+
+// Keeps only what it is told: the marks of every page, never the pages.
+class CountingOutput : public PageOutput {
+public:
+    void StartDocument(const TPageMetrics& metrics) override {
+        ++Starts;
+        Metrics = metrics;
+    }
+    void setDocumentTitle(const QString& title) override { Title = title; }
+    void AddPage(RecordedPage&& page) override {
+        if (FailAtPage == static_cast<int>(MarksPerPage.size()) + 1)
+            throw std::runtime_error("the output failed");
+        MarksPerPage.push_back(page.Marks.size());
+    }
+
+    int Starts = 0;
+    int FailAtPage = 0;
+    TPageMetrics Metrics;
+    QString Title;
+    std::vector<std::size_t> MarksPerPage;
+};
+
+TEST(PageRecorder, HandsEachPageOnWhenItIsFinished) {
+    CountingOutput output;
+    PageRecorder recorder(output);
+    const TPageMetrics metrics{2100, 2970, 254, 254};
+    recorder.setPageMetrics(metrics);
+    recorder.BeginDoc();
+    recorder.setTitle("打印条形码");
+    recorder.canvas().Rectangle(0, 0, 5, 5);
+    EXPECT_TRUE(output.MarksPerPage.empty());
+    EXPECT_EQ(recorder.PageCount(), 1);
+    recorder.NewPage();
+    EXPECT_EQ(output.MarksPerPage, std::vector<std::size_t>{1});
+    recorder.canvas().Rectangle(0, 0, 5, 5);
+    recorder.canvas().Rectangle(9, 9, 15, 15);
+    recorder.EndDoc();
+    EXPECT_EQ(output.MarksPerPage, (std::vector<std::size_t>{1, 2}));
+    EXPECT_EQ(recorder.PageCount(), 2);
+    EXPECT_EQ(output.Starts, 1);
+    EXPECT_EQ(output.Metrics, metrics);
+    EXPECT_EQ(output.Title, QStringLiteral("打印条形码"));
+    EXPECT_THROW(recorder.canvas(), std::logic_error);
+}
+
+std::vector<std::string> Codes(int count) {
+    std::vector<std::string> codes;
+    for (int i = 0; i < count; ++i) codes.push_back("TB" + std::to_string(100000 + i));
+    return codes;
+}
+
+// A failing output stops composition with its own error, whether it fails on
+// a page in the middle or on the last one, which is handed on as the
+// document ends.
+TEST(PageRecorder, AnOutputErrorStopsCompositionAndReachesTheCaller) {
+    const TPageMetrics metrics{1000, 1500, 254, 254};
+    const TTxm txm;
+    const int onePage = 1;
+    const int manyPages = 500;
+    struct Case {
+        int Codes;
+        int FailAtPage;
+    };
+    for (const Case c : {Case{onePage, 1}, Case{manyPages, 2}}) {
+        CountingOutput output;
+        output.FailAtPage = c.FailAtPage;
+        PageRecorder recorder(output);
+        recorder.setPageMetrics(metrics);
+        TBarcode barcode = NewPageBarcode();
+        SilentProgress progress;
+        EXPECT_THROW(ComposePages(txm, metrics, Codes(c.Codes), barcode, true, recorder, progress),
+                     std::runtime_error)
+            << c.Codes << " codes";
+        EXPECT_EQ(output.MarksPerPage.size(), static_cast<std::size_t>(c.FailAtPage - 1));
+    }
+}
+
+QByteArray Contents(const QString& fileName) {
+    QFile file(fileName);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// Pages written as they are composed make the same file, byte for byte, as
+// the document kept whole.
+TEST(PdfWriter, PagesWrittenAsTheyComeMakeTheSameFileAsTheWholeDocument) {
+    const TPageMetrics metrics{1000, 1500, 254, 254};
+    const TTxm txm;
+    const std::vector<std::string> codes = Codes(300);
+    const QTemporaryDir dir;
+
+    TDocument document;
+    document.setPageMetrics(metrics);
+    TBarcode barcode = NewPageBarcode();
+    SilentProgress progress;
+    ASSERT_TRUE(ComposePages(txm, metrics, codes, barcode, true, document, progress));
+    ASSERT_GT(document.PageCount(), 2);
+    const QString whole = dir.filePath(QStringLiteral("whole.pdf"));
+    WritePdf(document, whole);
+
+    const QString streamed = dir.filePath(QStringLiteral("streamed.pdf"));
+    PdfWriter writer(streamed);
+    PageRecorder recorder(writer);
+    recorder.setPageMetrics(metrics);
+    TBarcode second = NewPageBarcode();
+    ASSERT_TRUE(ComposePages(txm, metrics, codes, second, true, recorder, progress));
+    EXPECT_FALSE(QFile::exists(streamed)) << "the file is put in place only when finished";
+    writer.Finish();
+
+    const QByteArray expected = Contents(whole);
+    EXPECT_GT(expected.size(), 1000);
+    EXPECT_EQ(Contents(streamed), expected);
+}
+
+// A sheet of EAN-13 symbols that read, with one code on the second page that
+// EAN-13 cannot draw. Every symbol is checked and the bad one told, whether
+// or not it is read back; only with reading back are the failing page and
+// all after it kept from the output.
+TEST(CheckedPages, ChecksEveryPageAndHoldsBackFromTheFirstFailureWhenVerifying) {
+    const TPageMetrics metrics{1000, 1500, 254, 254};
+    TTxm txm;
+    txm.Type = bcCodeEAN13;
+    txm.W = 300;
+    txm.W1 = 20;
+    txm.W2 = 20;
+    txm.H = 150;
+    txm.H1 = 60;
+    txm.H2 = 30;
+    txm.Cols = 3;
+    txm.Rows = 8;
+    txm.Height = 70;
+    txm.Module = 2;
+    std::vector<std::string> codes(60, "4006381333931");
+    codes[30] = "400638133393X";
+
+    for (const bool verify : {false, true}) {
+        CountingOutput output;
+        TCompositionReport report;
+        std::vector<TSymbolReport> told;
+        CheckedPages checked(
+            report, verify, [&](const TSymbolReport& symbol) { told.push_back(symbol); }, &output);
+        PageRecorder recorder(checked);
+        recorder.setPageMetrics(metrics);
+        TBarcode barcode = NewPageBarcode();
+        SilentProgress progress;
+        ASSERT_TRUE(ComposePages(txm, metrics, codes, barcode, false, recorder, progress, &report));
+
+        ASSERT_EQ(told.size(), 1u) << "verify " << verify;
+        EXPECT_EQ(told[0].ListLine, 31);
+        EXPECT_EQ(told[0].Page, 2);
+        EXPECT_TRUE(told[0].Fails());
+        EXPECT_EQ(checked.Count().Total, 60);
+        EXPECT_EQ(checked.Count().Passed, 59);
+        EXPECT_FALSE(checked.AllPassed());
+        const std::size_t pages = report.Pages.size();
+        ASSERT_EQ(pages, 3u);
+        EXPECT_EQ(output.MarksPerPage.size(), verify ? 1u : pages) << "verify " << verify;
+        // The checked pages are not kept.
+        for (const TReportedPage& page : report.Pages) EXPECT_TRUE(page.Symbols.empty());
+    }
+}
+
+}  // namespace
