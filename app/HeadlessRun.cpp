@@ -1,5 +1,6 @@
 #include "app/HeadlessRun.h"
 
+#include <QCoreApplication>
 #include <QPrinter>
 #include <ostream>
 
@@ -17,6 +18,7 @@
 #include "output/print/Printing.h"
 #include "output/verify/FindingText.h"
 #include "output/verify/SymbolVerifier.h"
+#include "translations/MessageText.h"
 
 namespace {
 
@@ -27,10 +29,18 @@ void WriteFindings(const TCompositionReport& report, std::ostream& stream) {
             if (!symbol.Findings.empty()) stream << ReportLine(symbol).toStdString() << '\n';
 }
 
+QString VerifiedText(const TCheckCount& count) {
+    return QCoreApplication::translate("HeadlessRun", "%1 of %2 symbols verified")
+        .arg(count.Passed)
+        .arg(count.Total);
+}
+
 int Run(const TCommandLine& commandLine, const QString& applicationDir, std::ostream& output,
         std::ostream& errors) {
     if (commandLine.StartPosition < 1) {
-        errors << ErrorBoxText(QStringLiteral("/start 之后应为从 1 起的整数")).toStdString()
+        errors << ErrorBoxText(
+                      QCoreApplication::translate("HeadlessRun", "/start 之后应为从 1 起的整数"))
+                      .toStdString()
                << '\n';
         return ExitError;
     }
@@ -67,7 +77,9 @@ int Run(const TCommandLine& commandLine, const QString& applicationDir, std::ost
                                   .PerLineQuantity = state.Setup.PerLineQuantity};
     if (!ComposePages(txm, pages.PageMetrics(), barcodeList, barcode, state.Setup.ShowGrid, pages,
                       progress, &report, options)) {
-        errors << ErrorBoxText(QStringLiteral("条形码列表是空的，没有可打印的页面")).toStdString()
+        errors << ErrorBoxText(QCoreApplication::translate("HeadlessRun",
+                                                           "条形码列表是空的，没有可打印的页面"))
+                      .toStdString()
                << '\n';
         return ExitNothingToPrint;
     }
@@ -76,12 +88,12 @@ int Run(const TCommandLine& commandLine, const QString& applicationDir, std::ost
     const TCheckCount count = CountPassed(report);
     if (commandLine.VerifyOnly) {
         WriteFindings(report, output);
-        output << count.Passed << " of " << count.Total << " symbols verified\n";
+        output << VerifiedText(count).toStdString() << '\n';
         return count.Passed == count.Total ? ExitDone : ExitVerificationFailed;
     }
     WriteFindings(report, errors);
     if (commandLine.VerifyFirst && count.Passed != count.Total) {
-        errors << count.Passed << " of " << count.Total << " symbols verified\n";
+        errors << VerifiedText(count).toStdString() << '\n';
         return ExitVerificationFailed;
     }
     const TDotShift shift = CalibrationDots(
@@ -101,7 +113,7 @@ int RunHeadless(const TCommandLine& commandLine, const QString& applicationDir,
     try {
         return Run(commandLine, applicationDir, output, errors);
     } catch (const std::exception& error) {
-        errors << ErrorBoxText(QString::fromStdString(error.what())).toStdString() << '\n';
+        errors << ErrorBoxText(ErrorText(error)).toStdString() << '\n';
         return ExitError;
     }
 }

@@ -25,7 +25,7 @@ struct TLabelSheet {
 };
 
 // The choice that stands for "no sheet": the layout's own lengths in dots.
-inline constexpr const char* CustomSheetName = "自定义";
+inline constexpr const char* CustomSheetName = TRANSLATABLE("LabelSheets", "自定义");
 
 inline constexpr std::int64_t NanometresPerInch = 25'400'000;
 

@@ -1,5 +1,6 @@
 #include "output/page/PageRecorder.h"
 
+#include <QCoreApplication>
 #include <stdexcept>
 
 #include "output/page/RecordingCanvas.h"
@@ -31,7 +32,8 @@ void PageRecorder::EndDoc() {
 }
 
 void PageRecorder::setTitle(const std::string& title) {
-    FTitle = QString::fromStdString(title);
+    // The composition names its documents in the program's own words.
+    FTitle = QCoreApplication::translate("Compose", title.c_str());
 }
 
 Canvas& PageRecorder::canvas() {

@@ -1,5 +1,6 @@
 #include "output/pdf/PdfOutput.h"
 
+#include <QCoreApplication>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -12,6 +13,7 @@
 #include "output/pdf/PdfGlyphFonts.h"
 #include "output/pdf/PdfPageSurface.h"
 #include "output/pdf/PdfSyntax.h"
+#include "translations/MessageText.h"
 
 namespace {
 
@@ -84,7 +86,8 @@ void WriteDocumentObjects(PdfFileBuilder& file, const std::vector<int>& pageObje
 std::unique_ptr<FileReplacement> OpenPdfFile(const QString& fileName) {
     const std::string name = fileName.toStdString();
     auto output = std::make_unique<FileReplacement>(name);
-    if (!output->IsOpen()) throw EPrintError("Cannot create file " + name);
+    if (!output->IsOpen())
+        throw EPrintError(TranslatedMessage(TMessage{MessageKind::CannotCreateFile, {name}}));
     return output;
 }
 
@@ -104,14 +107,16 @@ void WritePdf(const PageRecorder& pages, const TPaperPlacement& paper, FileRepla
     const TPageMetrics& metrics = pages.PageMetrics();
     if (metrics.PageWidth < 1 || metrics.PageHeight < 1 || metrics.ResolutionX < 1 ||
         metrics.ResolutionY < 1)
-        throw EPrintError("页面的尺寸或分辨率无效，无法写出 PDF 文件");
+        throw EPrintError(
+            QCoreApplication::translate("Printing", "页面的尺寸或分辨率无效，无法写出 PDF 文件"));
 
     const std::string name = fileName.toStdString();
     // A full disk is told at once, not after every page has been written
     // into nothing.
     PdfFileBuilder file([&](std::string_view bytes) {
         output.Write(bytes);
-        if (output.Failed()) throw EPrintError("Unable to write to " + name);
+        if (output.Failed())
+            throw EPrintError(TranslatedMessage(TMessage{MessageKind::UnableToWrite, {name}}));
     });
     const int catalog = file.Reserve();
     const int pageTree = file.Reserve();
@@ -159,8 +164,8 @@ void WritePdf(const PageRecorder& pages, const TPaperPlacement& paper, FileRepla
         case WriteOutcome::Written:
             return;
         case WriteOutcome::CannotCreate:
-            throw EPrintError("Cannot create file " + name);
+            throw EPrintError(TranslatedMessage(TMessage{MessageKind::CannotCreateFile, {name}}));
         case WriteOutcome::CannotWrite:
-            throw EPrintError("Unable to write to " + name);
+            throw EPrintError(TranslatedMessage(TMessage{MessageKind::UnableToWrite, {name}}));
     }
 }

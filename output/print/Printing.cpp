@@ -1,5 +1,6 @@
 #include "output/print/Printing.h"
 
+#include <QCoreApplication>
 #include <QPainter>
 #include <QPrinter>
 #include <algorithm>
@@ -50,12 +51,16 @@ void PrintPageRange(const PageRecorder& pages, QPrinter& printer, int fromPage, 
     printer.setDocName(pages.Title());
     printer.setFullPage(true);
     QPainter painter;
-    if (!painter.begin(&printer)) throw EPrintError("Printer selected is not valid");
+    if (!painter.begin(&printer))
+        throw EPrintError(QCoreApplication::translate("Printing", "Printer selected is not valid"));
     PlaceOnPrinterSheet(painter, printer, pages.PageMetrics(), shift);
     ReplayPages(pages, painter, from, to, [&] {
-        if (!printer.newPage()) throw EPrintError("Printer selected is not valid");
+        if (!printer.newPage())
+            throw EPrintError(
+                QCoreApplication::translate("Printing", "Printer selected is not valid"));
     });
     if (!painter.end())
-        throw EPrintError("The print job could not be handed to the printer " +
-                          printer.printerName().toStdString());
+        throw EPrintError(QCoreApplication::translate(
+                              "Printing", "The print job could not be handed to the printer %1")
+                              .arg(printer.printerName()));
 }
