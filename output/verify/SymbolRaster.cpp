@@ -27,12 +27,17 @@ QColor ToQColor(TColor colour) {
 
 }  // namespace
 
-SymbolRaster::SymbolRaster(const std::vector<QRect>& windows) : FWindows(windows) {
-    FDots.reserve(windows.size());
-    for (std::size_t i = 0; i < windows.size(); ++i) {
-        const QRect& w = windows[i];
-        FDots.emplace_back(static_cast<std::size_t>(std::max(0, w.width())) *
-                               static_cast<std::size_t>(std::max(0, w.height())),
+SymbolRaster::SymbolRaster(std::vector<RasterWindow> windows) : FWindows(std::move(windows)) {
+    FDots.reserve(FWindows.size());
+    for (std::size_t i = 0; i < FWindows.size(); ++i) {
+        RasterWindow& window = FWindows[i];
+        const QRect& w = window.Area;
+        if (window.Rows.empty()) {
+            for (int y = w.top(); y <= w.bottom(); ++y) window.Rows.push_back(y);
+        } else {
+            std::erase_if(window.Rows, [&w](int y) { return y < w.top() || y > w.bottom(); });
+        }
+        FDots.emplace_back(static_cast<std::size_t>(std::max(0, w.width())) * window.Rows.size(),
                            Paper);
         if (w.isEmpty()) continue;
         for (int band = w.top() / BandHeight; band <= w.bottom() / BandHeight; ++band)
@@ -40,11 +45,17 @@ SymbolRaster::SymbolRaster(const std::vector<QRect>& windows) : FWindows(windows
     }
 }
 
+int SymbolRaster::RowIndex(std::size_t index, int y) const {
+    const std::vector<int>& rows = FWindows[index].Rows;
+    const auto at = std::lower_bound(rows.begin(), rows.end(), y);
+    return at != rows.end() && *at == y ? static_cast<int>(at - rows.begin()) : -1;
+}
+
 bool SymbolRaster::Ink(std::size_t index, int x, int y) const {
-    const QRect& w = FWindows[index];
-    if (!w.contains(x, y)) return false;
-    return FDots[index][static_cast<std::size_t>(y - w.top()) * w.width() + (x - w.left())] ==
-           InkDot;
+    const QRect& w = FWindows[index].Area;
+    const int row = RowIndex(index, y);
+    if (row < 0 || x < w.left() || x > w.right()) return false;
+    return FDots[index][static_cast<std::size_t>(row) * w.width() + (x - w.left())] == InkDot;
 }
 
 std::vector<std::size_t> SymbolRaster::Near(const QRect& box) const {
@@ -55,14 +66,14 @@ std::vector<std::size_t> SymbolRaster::Near(const QRect& box) const {
     // A box taller than the page's windows need not look band by band.
     if (last - first > static_cast<int>(FBands.size())) {
         for (std::size_t i = 0; i < FWindows.size(); ++i)
-            if (FWindows[i].intersects(box)) found.push_back(i);
+            if (FWindows[i].Area.intersects(box)) found.push_back(i);
         return found;
     }
     for (int band = first; band <= last; ++band) {
         const auto at = FBands.find(band);
         if (at == FBands.end()) continue;
         for (std::size_t i : at->second)
-            if (FWindows[i].intersects(box)) found.push_back(i);
+            if (FWindows[i].Area.intersects(box)) found.push_back(i);
     }
     std::sort(found.begin(), found.end());
     found.erase(std::unique(found.begin(), found.end()), found.end());
@@ -77,11 +88,14 @@ void SymbolRaster::FillRects(const std::vector<QRectF>& rects, TColor colour) {
                          static_cast<int>(std::lround(rect.width())),
                          static_cast<int>(std::lround(rect.height())));
         for (std::size_t i : Near(dots)) {
-            const QRect& w = FWindows[i];
+            const QRect& w = FWindows[i].Area;
+            const std::vector<int>& rows = FWindows[i].Rows;
             const QRect part = dots & w;
-            for (int y = part.top(); y <= part.bottom(); ++y) {
-                auto* row = FDots[i].data() + static_cast<std::size_t>(y - w.top()) * w.width();
-                std::fill(row + (part.left() - w.left()), row + (part.right() + 1 - w.left()),
+            auto row = std::lower_bound(rows.begin(), rows.end(), part.top());
+            for (; row != rows.end() && *row <= part.bottom(); ++row) {
+                auto* dot =
+                    FDots[i].data() + static_cast<std::size_t>(row - rows.begin()) * w.width();
+                std::fill(dot + (part.left() - w.left()), dot + (part.right() + 1 - w.left()),
                           value);
             }
         }
@@ -91,15 +105,20 @@ void SymbolRaster::FillRects(const std::vector<QRectF>& rects, TColor colour) {
 template <class Paint>
 void SymbolRaster::PaintThrough(const QRect& box, Paint&& paint) {
     for (std::size_t i : Near(box)) {
-        const QRect& w = FWindows[i];
+        const QRect& w = FWindows[i].Area;
         const QRect part = box & w;
         QImage image(part.size(), QImage::Format_Grayscale8);
-        for (int y = 0; y < part.height(); ++y) {
-            const auto* row = FDots[i].data() +
-                              static_cast<std::size_t>(part.top() + y - w.top()) * w.width() +
-                              (part.left() - w.left());
-            std::copy(row, row + part.width(), image.scanLine(y));
-        }
+        image.fill(Paper);
+        // The dots of a kept row, where the part crosses it.
+        const auto dots = [&](int y) -> std::uint8_t* {
+            const int row = RowIndex(i, part.top() + y);
+            if (row < 0) return nullptr;
+            return FDots[i].data() + static_cast<std::size_t>(row) * w.width() +
+                   (part.left() - w.left());
+        };
+        for (int y = 0; y < part.height(); ++y)
+            if (const std::uint8_t* row = dots(y))
+                std::copy(row, row + part.width(), image.scanLine(y));
         {
             QPainter painter(&image);
             painter.setRenderHint(QPainter::Antialiasing, false);
@@ -108,10 +127,9 @@ void SymbolRaster::PaintThrough(const QRect& box, Paint&& paint) {
             paint(painter);
         }
         for (int y = 0; y < part.height(); ++y) {
+            std::uint8_t* row = dots(y);
+            if (row == nullptr) continue;
             const std::uint8_t* from = image.constScanLine(y);
-            auto* row = FDots[i].data() +
-                        static_cast<std::size_t>(part.top() + y - w.top()) * w.width() +
-                        (part.left() - w.left());
             for (int x = 0; x < part.width(); ++x) row[x] = from[x] < 128 ? InkDot : Paper;
         }
     }

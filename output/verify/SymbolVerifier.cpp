@@ -77,15 +77,37 @@ std::optional<Reader> ReaderFor(TBarcodeType type) {
     return std::nullopt;
 }
 
+// The row a scan line reads a linear symbol along: a fifth of the way down
+// crosses short bars (two fifths tall) as well.
+int ScanLineRow(const TSymbolRun& run) {
+    return run.Top + std::max(run.Height, 0) / 5;
+}
+
+// Rows of a linear symbol's bars that are read: as many as a reader tries
+// along the bars, spread evenly, and the scan line's.
+constexpr int ReadRows = 16;
+
 // The symbol with its quiet zones: a two-dimensional symbol has them above
-// and below as well.
-QRect WindowOf(const TSymbolReport& s) {
+// and below as well and is read whole; a linear one reads the same along
+// every row of its bars, so a reader's worth of them is kept.
+RasterWindow WindowOf(const TSymbolReport& s, const TSymbolRun* run) {
     const std::int64_t left = s.Bars.Left - s.QuietLeft;
     const std::int64_t right = s.Bars.Right + s.QuietRight;
     const std::int64_t above = IsTwoDimensional(s.Type) ? s.QuietLeft : 0;
     const std::int64_t below = IsTwoDimensional(s.Type) ? s.QuietRight : 0;
-    return QRect(QPoint(static_cast<int>(left), static_cast<int>(s.Bars.Top - above)),
-                 QPoint(static_cast<int>(right - 1), static_cast<int>(s.Bars.Bottom + below - 1)));
+    RasterWindow window{
+        QRect(QPoint(static_cast<int>(left), static_cast<int>(s.Bars.Top - above)),
+              QPoint(static_cast<int>(right - 1), static_cast<int>(s.Bars.Bottom + below - 1))),
+        {}};
+    if (run == nullptr || window.Area.height() <= ReadRows) return window;
+    const int top = window.Area.top();
+    const int height = window.Area.height();
+    for (int k = 0; k < ReadRows; ++k)
+        window.Rows.push_back(top + (2 * k + 1) * height / (2 * ReadRows));
+    window.Rows.push_back(ScanLineRow(*run));
+    std::sort(window.Rows.begin(), window.Rows.end());
+    window.Rows.erase(std::unique(window.Rows.begin(), window.Rows.end()), window.Rows.end());
+    return window;
 }
 
 std::optional<std::string> Decode(const SymbolRaster& raster, std::size_t index,
@@ -97,7 +119,7 @@ std::optional<std::string> Decode(const SymbolRaster& raster, std::size_t index,
     hints.setTryHarder(false);
     hints.setTryRotate(false);
     hints.setTryCode39ExtendedMode(reader.Code39Extended);
-    const ZXing::ImageView view(raster.Dots(index).data(), w.width(), w.height(),
+    const ZXing::ImageView view(raster.Dots(index).data(), w.width(), raster.RowCount(index),
                                 ZXing::ImageFormat::Lum);
     const ZXing::Result result = ZXing::ReadBarcode(view, hints);
     if (!result.isValid()) return std::nullopt;
@@ -173,8 +195,7 @@ void CheckScanLine(const SymbolRaster& raster, std::size_t index, const TSymbolR
     } else {
         ++expected.back().Length;
     }
-    // A fifth of the way down crosses short bars (two fifths tall) as well.
-    const int y = run.Top + std::max(run.Height, 0) / 5;
+    const int y = ScanLineRow(run);
     const auto width = static_cast<int>(s.Bars.Right - s.Bars.Left);
     const std::vector<Run> read = ReadRuns(raster, index, y, run.Left - 1, run.Left + width + 1);
     if (read != expected) Fail(s, TFindingReason::WidthsDiffer, Describe(expected, read));
@@ -192,13 +213,13 @@ void VerifyPage(const RecordedPage& page, TReportedPage& report) {
     }
 
     std::vector<TSymbolReport*> drawn;
-    std::vector<QRect> windows;
+    std::vector<RasterWindow> windows;
     for (TSymbolReport& s : report.Symbols) {
         if (!s.Drawn) continue;
+        windows.push_back(WindowOf(s, drawn.size() < runs.size() ? runs[drawn.size()] : nullptr));
         drawn.push_back(&s);
-        windows.push_back(WindowOf(s));
     }
-    SymbolRaster raster(windows);
+    SymbolRaster raster(std::move(windows));
     ReplayPage(page, raster);
 
     for (std::size_t i = 0; i < drawn.size(); ++i) {

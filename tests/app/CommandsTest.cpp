@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPrinter>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QStatusBar>
@@ -15,6 +16,7 @@
 #include "app/HelpWindow.h"
 #include "app/LayoutPanel.h"
 #include "app/PreviewBox.h"
+#include "files/AppState.h"
 
 namespace {
 
@@ -43,6 +45,7 @@ private slots:
     void HelpAndAboutGoThroughTheDesktop();
     void PrintThenShowAsksThePrintDialogFirst();
     void ClickZoomsAndDragScrollsThePreview();
+    void APrintersCalibrationLeavesThePreviewAlone();
     void KeysTurnPagesOrScrollTheZoomedPage();
     void PreviewDrawsOnlyThePagesShownAndKeepsThem();
     void CursorIsBusyWhileComposing();
@@ -285,6 +288,23 @@ void CommandsTest::ClickZoomsAndDragScrollsThePreview() {
     QVERIFY(!preview.Zoomed());
     QCOMPARE(preview.grab().toImage(), fitted);
     QCOMPARE(window.StatusPanel[2]->text(), QStringLiteral("当前第 1 页"));
+}
+
+// The calibration corrects one printer's paper feed; the screen shows the
+// page as composed.
+void CommandsTest::APrintersCalibrationLeavesThePreviewAlone() {
+    TWindowFixture fixture;
+    QVERIFY(fixture.Start());
+    TWin_Kelvane& window = *fixture.Window;
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    window.ListBox_Txm->setPlainText(NumberedList(3));
+    window.Action_Refresh->trigger();
+    const QImage plain = window.PreviewBox_Txm->grab().toImage();
+
+    WriteCalibration(fixture.Path(QStringLiteral("APP.INI")).toStdString(),
+                     QPrinter().printerName().toStdString(), {3, 5, 110});
+    window.Action_Refresh->trigger();
+    QCOMPARE(window.PreviewBox_Txm->grab().toImage(), plain);
 }
 
 // Shown whole, the page keys turn pages as the page commands do; zoomed in,

@@ -6,13 +6,15 @@
 # each symbol every bar and every space is whole modules of device dots,
 # though the blocks start on odd dots. The job asks for Letter. /pdf on the
 # same printer writes Letter pages with the page at the printable area's
-# offset, which ghostscript renders as exactly.
+# offset, which ghostscript renders as exactly. A calibration of the
+# printer moves the printed page by whole device dots.
 source "$(dirname "$0")/common.sh"
 source "$(dirname "$0")/private_cups.sh"
 tarrowby=$1
 zxdecode=$2
 zxruns=$3
 pdfstreams=$4
+pgmshift=$5
 
 work=$(mktemp -d)
 chmod 0755 "$work"
@@ -85,6 +87,27 @@ for dpi in 300 600; do
   [ "$orientation" = portrait ] || fail "$dpi dpi: job orientation '$orientation'"
 
   check_pages "$dpi dpi, printed" "device$dpi.ps"
+
+  # The printer's calibration, 1.5 mm down and 0.5 mm to the left, moves
+  # the first page's every dot by whole device dots in what the device
+  # receives (35 and 12 at 600 dpi, 18 and 6 at 300), and nothing else.
+  cp bin/APP.INI app-ini.uncalibrated
+  printf '[Printer:%s]\nShiftAcross=-0.5\nShiftDown=1.5\n' "$queue" >>bin/APP.INI
+  : >"calibrated$dpi.ps"
+  chmod 0666 "calibrated$dpi.ps"
+  lpadmin -p "$queue" -v "file://$work/calibrated$dpi.ps"
+  bin/tarrowby list.txt /pc 2>stderr.txt || fail "$dpi dpi calibrated: exit status $? ($(cat stderr.txt))"
+  wait_for_jobs 120
+  cp app-ini.uncalibrated bin/APP.INI
+  gs -q -dSAFER -dNOPAUSE -dBATCH -dFIXEDRESOLUTION -dFirstPage=1 -dLastPage=1 -sDEVICE=pgmraw \
+    -r$dpi -o plain-page.pgm "device$dpi.ps" || fail "$dpi dpi: ghostscript cannot read the plain job"
+  gs -q -dSAFER -dNOPAUSE -dBATCH -dFIXEDRESOLUTION -dFirstPage=1 -dLastPage=1 -sDEVICE=pgmraw \
+    -r$dpi -o calibrated-page.pgm "calibrated$dpi.ps" || fail "$dpi dpi: ghostscript cannot read the calibrated job"
+  down=$(awk -v dpi=$dpi 'BEGIN { printf "%d", 1.5 * dpi / 25.4 + 0.5 }')
+  across=$(awk -v dpi=$dpi 'BEGIN { printf "%d", -(0.5 * dpi / 25.4 + 0.5) }')
+  "$pgmshift" plain-page.pgm calibrated-page.pgm "$across" "$down" >shift.txt ||
+    fail "$dpi dpi: the calibrated page is not the plain one moved by $across, $down dots: $(cat shift.txt)"
+  lpadmin -p "$queue" -v "file://$work/device$dpi.ps"
 
   bin/tarrowby list.txt /pdf "out$dpi.pdf" 2>stderr.txt || fail "$dpi dpi /pdf: $(cat stderr.txt)"
   pdfinfo "out$dpi.pdf" | grep -q 'Page size: *612 x 792 pts' ||
