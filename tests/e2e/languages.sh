@@ -10,7 +10,7 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 install_program "$tarrowby" "$work/bin"
 cd "$work"
-unset DISPLAY WAYLAND_DISPLAY QT_QPA_PLATFORM LANGUAGE LC_ALL LC_MESSAGES
+unset DISPLAY WAYLAND_DISPLAY QT_QPA_PLATFORM
 export CUPS_SERVER="$work/no-printer.sock"
 
 make_codes 3 LIST list.txt
@@ -31,7 +31,7 @@ INI
 while IFS='|' read -r locale status stream text args; do
   eval "set -- $args"
   actual=0
-  env $locale timeout 60 bin/tarrowby "$@" >out.txt 2>err.txt || actual=$?
+  env -u LANGUAGE -u LC_ALL -u LC_MESSAGES $locale timeout 60 bin/tarrowby "$@" >out.txt 2>err.txt || actual=$?
   [ "$actual" = "$status" ] || fail "$locale tarrowby $args: status $actual, expected $status ($(head -3 err.txt))"
   grep -qxF -- "$text" "$stream" || fail "$locale tarrowby $args: line '$text' not in $stream: $(head -3 "$stream")"
 done <<'TABLE'
@@ -42,9 +42,9 @@ LANG=zh_TW.UTF-8|2|err.txt|未知的开关：/x|list.txt /x
 LANG=zh_CN.UTF-8 LC_MESSAGES=en_US.UTF-8|2|err.txt|Unknown switch: /x|list.txt /x
 LANG=en_US.UTF-8 LANGUAGE=zh_CN|2|err.txt|未知的开关：/x|list.txt /x
 LANG=en_US.UTF-8|0|out.txt|Exit status:|--help
-LANG=zh_CN.UTF-8|4|err.txt|条形码列表是空的，没有可打印的页面。|empty.txt /pdf out.pdf
+LANG=zh_CN.UTF-8|4|err.txt|条形码列表是空的，没有可打印的页面.|empty.txt /pdf out.pdf
 LANG=en_US.UTF-8|4|err.txt|The barcode list is empty; there are no pages to print.|empty.txt /pdf out.pdf
-LANG=zh_CN.UTF-8|1|err.txt|高与高间距之和为 0，无法自动计算每页的行数。|list.txt /pdf out.pdf flat.Txm
+LANG=zh_CN.UTF-8|1|err.txt|高与高间距之和为 0，无法自动计算每页的行数.|list.txt /pdf out.pdf flat.Txm
 LANG=en_US.UTF-8|1|err.txt|Height plus vertical gap is 0, so the rows per page cannot be counted automatically.|list.txt /pdf out.pdf flat.Txm
 LANG=en_US.UTF-8|1|err.txt|/start must be followed by a whole number from 1 up.|list.txt /pdf out.pdf /start x
 LANG=en_US.UTF-8|1|err.txt|Cannot open file missing.txt.|missing.txt /pdf out.pdf

@@ -45,5 +45,6 @@ decode_pdf "$zxdecode" out.pdf | diff - <(tr -d '\r' <list.txt) >/dev/null || fa
 "${as_user[@]}" "$work/prefix/bin/tarrowby" --version | grep -q '^Tarrowby ' || fail "--version"
 # The English texts are built into the installed program.
 "${as_user[@]}" env LANG=en_US.UTF-8 LANGUAGE= LC_ALL= LC_MESSAGES= "$work/prefix/bin/tarrowby" \
-  list.txt /x 2>&1 | grep -qx 'Unknown switch: /x' || fail "the installed program speaks no English"
+  list.txt /x 2>err.txt || true
+grep -qx 'Unknown switch: /x' err.txt || fail "the installed program speaks no English: $(head -3 err.txt)"
 echo PASS
