@@ -19,6 +19,9 @@ constexpr int ScrollStep = 20;
 // What the drawn pages may hold together: a few dozen pages shown whole, or
 // a few zoomed in.
 constexpr qsizetype DrawnBytes = 96 * 1024 * 1024;
+const QColor FailureColour(0xE0, 0x00, 0x00);
+const QColor WarningColour(0xFF, 0x8C, 0x00);
+constexpr int FrameWidth = 2;
 
 }  // namespace
 
@@ -42,6 +45,8 @@ void TPreviewBox::ShowPage(int n) {
 // A new document starts on page 1; further pages leave the page shown.
 void TPreviewBox::RecordingChanged() {
     FDrawn.clear();
+    // Frames belong to the composition they were found in.
+    FFrames.clear();
     FCurrentPage = std::clamp(FCurrentPage, 1, std::max(PageCount(), 1));
     UpdateScrollBars();
     viewport()->update();
@@ -105,6 +110,27 @@ void TPreviewBox::paintEvent(QPaintEvent*) {
     const QPoint origin = PageOrigin(pixels);
     painter.fillRect(QRect(origin + QPoint(ShadowOffset, ShadowOffset), pixels), Qt::darkGray);
     painter.drawImage(origin, PageImage(pixels));
+    PaintFrames(painter, origin, pixels);
+}
+
+void TPreviewBox::SetFrames(std::vector<TPreviewFrame> frames) {
+    FFrames = std::move(frames);
+    viewport()->update();
+}
+
+// Frames lie just outside the quiet zones, so that they never hide a bar.
+void TPreviewBox::PaintFrames(QPainter& painter, const QPoint& origin, const QSize& pixels) const {
+    const TPageMetrics& metrics = FRecorder.PageMetrics();
+    const double sx = double(pixels.width()) / metrics.PageWidth;
+    const double sy = double(pixels.height()) / metrics.PageHeight;
+    painter.setBrush(Qt::NoBrush);
+    for (const TPreviewFrame& frame : FFrames) {
+        if (frame.Page != FCurrentPage) continue;
+        const QRectF shown(origin.x() + frame.Dots.left() * sx, origin.y() + frame.Dots.top() * sy,
+                           frame.Dots.width() * sx, frame.Dots.height() * sy);
+        painter.setPen(QPen(frame.Failure ? FailureColour : WarningColour, FrameWidth));
+        painter.drawRect(shown.adjusted(-FrameWidth, -FrameWidth, FrameWidth, FrameWidth));
+    }
 }
 
 const QImage& TPreviewBox::PageImage(const QSize& pixels) {

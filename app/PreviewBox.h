@@ -4,6 +4,7 @@
 #include <QImage>
 #include <QPrinter>
 #include <list>
+#include <vector>
 
 #include "output/page/PageRecorder.h"
 
@@ -17,6 +18,14 @@
 // A page is replayed at the scale it is shown at, only when it is shown, and
 // what was drawn is kept per page and size, so that turning back to a page
 // or zooming out again costs no drawing.
+// A block marked on the preview (never on the printed page): red for a
+// symbol that will not scan, orange for one that may not.
+struct TPreviewFrame {
+    int Page = 0;  // counted from 1
+    QRect Dots;    // the symbol with its quiet zones, in page dots
+    bool Failure = true;
+};
+
 class TPreviewBox : public QAbstractScrollArea {
     Q_OBJECT
 public:
@@ -34,6 +43,8 @@ public:
     bool Zoomed() const { return FZoomed; }
     // How many pages have been replayed since the preview was made.
     int PagesDrawn() const { return FPagesDrawn; }
+    // The blocks to frame, drawn over the pages shown.
+    void SetFrames(std::vector<TPreviewFrame> frames);
 
 signals:
     // The recording, the page shown or the zoom has changed.
@@ -64,6 +75,7 @@ private:
     void UpdateScrollBars();
     void RecordingChanged();
     const QImage& PageImage(const QSize& pixels);
+    void PaintFrames(QPainter& painter, const QPoint& origin, const QSize& pixels) const;
 
     PageRecorder FRecorder;
     QPrinter FPrinter{QPrinter::HighResolution};
@@ -74,4 +86,5 @@ private:
     int FPagesDrawn = 0;
     QPoint FPressPosition;
     bool FDragged = false;
+    std::vector<TPreviewFrame> FFrames;
 };

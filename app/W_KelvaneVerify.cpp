@@ -14,6 +14,26 @@
 // Whether every symbol of the composed pages scans: the layout checks after
 // each composition, reading every symbol back on the verify command.
 
+namespace {
+
+// The symbols that fail or warn, framed with their quiet zones.
+std::vector<TPreviewFrame> FindingFrames(const TCompositionReport& report) {
+    std::vector<TPreviewFrame> frames;
+    for (const TReportedPage& page : report.Pages)
+        for (const TSymbolReport& s : page.Symbols) {
+            if (!s.Fails() && !s.Warns()) continue;
+            frames.push_back({s.Page,
+                              QRect(QPoint(static_cast<int>(s.Bars.Left - s.QuietLeft),
+                                           static_cast<int>(s.Bars.Top)),
+                                    QPoint(static_cast<int>(s.Bars.Right + s.QuietRight - 1),
+                                           static_cast<int>(s.Bars.Bottom - 1))),
+                              s.Fails()});
+        }
+    return frames;
+}
+
+}  // namespace
+
 QLabel* TWin_Kelvane::VerifyPanel() {
     if (!FVerifyPanel) {
         FVerifyPanel = new QLabel(this);
@@ -26,6 +46,7 @@ QLabel* TWin_Kelvane::VerifyPanel() {
 void TWin_Kelvane::ShowLayoutChecks() {
     CheckLayout(FReport);
     FVerified = false;
+    PreviewBox_Txm->SetFrames(FindingFrames(FReport));
     const TCheckCount count = CountPassed(FReport);
     VerifyPanel()->setText(
         count.Passed == count.Total
@@ -44,6 +65,7 @@ void TWin_Kelvane::Action_VerifyExecute() {
         throw;
     }
     FVerified = true;
+    PreviewBox_Txm->SetFrames(FindingFrames(FReport));
     const TCheckCount count = CountPassed(FReport);
     VerifyPanel()->setText(tr("%1 / %2 个条码通过校验").arg(count.Passed).arg(count.Total));
     if (count.Passed == count.Total) return;

@@ -60,6 +60,10 @@ CopyBars PaintCopyBars(Canvas& canvas, const TRect& rect, std::int64_t barsTop, 
         result.Drawn = true;
     } catch (const EBarcodeError& error) {
         result.Message = error.what();
+        // The band across the block where the bars would stand, so that the
+        // failure can be shown where it is.
+        result.Bars = {rect.Left, barsTop, std::int64_t{rect.Right} + 1,
+                       barsTop + std::max<std::int64_t>(barcode.Height(), 0) + 1};
     }
     return result;
 }

@@ -133,6 +133,8 @@ struct PageIndex {
 
 void CheckAgainstOthers(TReportedPage& page, const PageIndex& index, std::size_t which) {
     TSymbolReport& s = page.Symbols[which];
+    // Bars that were never drawn meet nothing.
+    if (!s.Drawn && !s.EncoderMessage.empty()) return;
     if (s.Bars.Empty()) return;
     const TDotBox zone = Zone(s);
     for (std::size_t other : index.Symbols.Near(zone)) {

@@ -92,6 +92,20 @@ TEST(CompositionReport, TellsEverySymbolWithItsPlaceAndQuietZones) {
     EXPECT_EQ(last.Column, 2);
 }
 
+// Bars the encoder refused are reported across their block where they would
+// stand, so that the window can show where the failure is, and they collide
+// with nothing.
+TEST(CompositionReport, RefusedBarsTakeTheirBandOfTheBlock) {
+    TTxm txm = GoodSheet();
+    txm.Type = bcCodeEAN13;
+    const Composed c = ComposeAndCheck(txm, {"4006381333931", "400638133393X"}, false);
+    const TSymbolReport& refused = c.Report.Pages[0].Symbols[1];
+    EXPECT_FALSE(refused.Drawn);
+    EXPECT_EQ(refused.Bars, (TDotBox{340, 35 + 39, 340 + 321, 35 + 39 + 71}));
+    EXPECT_EQ(ReasonsOf(refused), std::set<R>{R::BarsNotDrawn});
+    EXPECT_EQ(ReasonsOf(c.Report.Pages[0].Symbols[0]), std::set<R>{});
+}
+
 TEST(CompositionReport, QuietZonesFollowTheSymbology) {
     const std::vector<std::tuple<TBarcodeType, int, int>> cases = {
         {bcCode39, 10, 10},      {bcCode128C, 10, 10}, {bcCode_2_5_matrix, 10, 10},
