@@ -245,7 +245,7 @@ bool ComposePages(const TTxm& txm, const TPageMetrics& metrics,
     std::int64_t blockCount = 0;
     for (const TListEntry& entry : entries) blockCount += entry.Copies;
     if (blockCount > std::numeric_limits<std::int32_t>::max())
-        throw ELayoutError("要打印的条码总数超出了 2147483647 个");
+        throw ELayoutError(TMessage{MessageKind::TooManyCodes, {}});
 
     TTxm layout = txm;
     std::optional<TSheetPlacement> placement;
@@ -259,8 +259,9 @@ bool ComposePages(const TTxm& txm, const TPageMetrics& metrics,
     if (__builtin_mul_overflow(grid.Rows, grid.Cols, &blocksPerPage))
         blocksPerPage = std::numeric_limits<std::int64_t>::max();
     if (options.StartPosition < 1 || options.StartPosition > blocksPerPage)
-        throw ELayoutError("从第 " + std::to_string(options.StartPosition) + " 个开始不在一页的 " +
-                           std::to_string(blocksPerPage) + " 个区块之内");
+        throw ELayoutError(
+            TMessage{MessageKind::StartOutsidePage,
+                     {std::to_string(options.StartPosition), std::to_string(blocksPerPage)}});
     CheckGridExtent(grid, std::min(blockCount + options.StartPosition - 1, blocksPerPage));
 
     if (report) {
