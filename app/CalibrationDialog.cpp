@@ -12,6 +12,7 @@
 #include "app/ErrorBox.h"
 #include "files/AppState.h"
 #include "output/print/CalibrationPage.h"
+#include "translations/MessageText.h"
 
 namespace {
 
@@ -70,8 +71,7 @@ void TCalibrationDialog::PrintPage() {
     try {
         PrintCalibrationPage(Printer, Metrics, CalibrationDots(Calibration(), Metrics));
     } catch (const std::exception& error) {
-        QMessageBox::critical(this, ApplicationTitle,
-                              ErrorBoxText(QString::fromStdString(error.what())));
+        QMessageBox::critical(this, ApplicationTitle, ErrorBoxText(ErrorText(error)));
     }
 }
 
@@ -79,8 +79,7 @@ void TCalibrationDialog::accept() {
     try {
         WriteCalibration(AppIni, Printer.printerName().toStdString(), Calibration());
     } catch (const std::exception& error) {
-        QMessageBox::critical(this, ApplicationTitle,
-                              ErrorBoxText(QString::fromStdString(error.what())));
+        QMessageBox::critical(this, ApplicationTitle, ErrorBoxText(ErrorText(error)));
         return;
     }
     QDialog::accept();

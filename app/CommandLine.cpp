@@ -1,16 +1,17 @@
 #include "app/CommandLine.h"
 
 #include <QCoreApplication>
-#include <ostream>
 #include <algorithm>
+#include <ostream>
 
 #include "text/PlainText.h"
 
-namespace {
+// The context of the command line's texts.
+class CommandLine {
+    Q_DECLARE_TR_FUNCTIONS(CommandLine)
+};
 
-QString Translated(const char* text) {
-    return QCoreApplication::translate("CommandLine", text);
-}
+namespace {
 
 TCommandLine UsageError(const QString& problem) {
     TCommandLine commandLine;
@@ -87,13 +88,13 @@ TCommandLine ParseCommandLine(const QStringList& given) {
         commandLine.PdfFile = arguments.value(2);
         commandLine.LayoutFile = arguments.value(3);
         if (commandLine.PdfFile.isEmpty())
-            return UsageError(Translated("/pdf 之后缺少输出的 PDF 文件名"));
+            return UsageError(CommandLine::tr("/pdf 之后缺少输出的 PDF 文件名"));
     } else if (SameTextIgnoringCase(runSwitch, "/verify")) {
         commandLine.Mode = RunMode::PrintAndExit;
         commandLine.VerifyOnly = true;
         commandLine.LayoutFile = arguments.value(2);
     } else if (LooksLikeSwitch(runSwitch)) {
-        return UsageError(Translated("未知的开关：%1").arg(arguments.value(1)));
+        return UsageError(CommandLine::tr("未知的开关：%1").arg(arguments.value(1)));
     }
     return commandLine;
 }
@@ -103,7 +104,7 @@ bool RunsWithoutWindow(const TCommandLine& commandLine) {
 }
 
 QString UsageText() {
-    return Translated(
+    return CommandLine::tr(
         "用法：\n"
         "  tarrowby [列表文件]                       打开窗口；列表文件存在时载入它\n"
         "  tarrowby 列表文件 /p                      先经打印对话框打印，再打开窗口\n"
@@ -155,8 +156,9 @@ std::optional<int> AnswerBeforeRunning(const TCommandLine& commandLine, bool has
             break;
     }
     if (!RunsWithoutWindow(commandLine) && !hasDisplay) {
-        errors << Translated("没有显示器，无法打开窗口；/pc 和 /pdf 不需要显示器").toStdString()
-               << '\n';
+        errors
+            << CommandLine::tr("没有显示器，无法打开窗口；/pc 和 /pdf 不需要显示器").toStdString()
+            << '\n';
         return ExitError;
     }
     return std::nullopt;

@@ -55,9 +55,9 @@ TGeneratorPanel::TGeneratorPanel(QPlainTextEdit* list, QWidget* parent)
       MaskEdit_Start(NewMaskEdit("MaskEdit_Start", "00;_", 24)),
       MaskEdit_Stop(NewMaskEdit("MaskEdit_Stop", "00;_", 24)),
       MaskEdit_Sl(NewMaskEdit("MaskEdit_Sl", "0000;_", 40)),
-      RadioGroup_Change(new QGroupBox(QStringLiteral("产生规律"))),
-      Button3(new QPushButton(QStringLiteral("产生(&P)"))),
-      Button4(new QPushButton(QStringLiteral("清空(&C)"))),
+      RadioGroup_Change(new QGroupBox(tr("产生规律"))),
+      Button3(new QPushButton(tr("产生(&P)"))),
+      Button4(new QPushButton(tr("清空(&C)"))),
       ListBox_Txm(list),
       Rules(new QButtonGroup(this)) {
     LabeledEdit_Txm->setObjectName(QStringLiteral("LabeledEdit_Txm"));
@@ -65,27 +65,27 @@ TGeneratorPanel::TGeneratorPanel(QPlainTextEdit* list, QWidget* parent)
     Button3->setObjectName(QStringLiteral("Button3"));
     Button4->setObjectName(QStringLiteral("Button4"));
 
-    auto* startLabel = new QLabel(QStringLiteral("起始条码(&S):"));
+    auto* startLabel = new QLabel(tr("起始条码(&S):"));
     startLabel->setBuddy(LabeledEdit_Txm);
 
     auto* positions = new QHBoxLayout;
-    positions->addWidget(new QLabel(QStringLiteral("第")));
+    positions->addWidget(new QLabel(tr("第")));
     positions->addWidget(MaskEdit_Start);
-    positions->addWidget(new QLabel(QStringLiteral("位至")));
+    positions->addWidget(new QLabel(tr("位至")));
     positions->addWidget(MaskEdit_Stop);
-    positions->addWidget(new QLabel(QStringLiteral("位.")));
+    positions->addWidget(new QLabel(tr("位.")));
     positions->addStretch();
 
     auto* quantity = new QHBoxLayout;
-    quantity->addWidget(new QLabel(QStringLiteral("产生数量:")));
+    quantity->addWidget(new QLabel(tr("产生数量:")));
     quantity->addWidget(MaskEdit_Sl);
     quantity->addStretch();
 
     auto* ruleGrid = new QGridLayout(RadioGroup_Change);
     ruleGrid->setContentsMargins(4, 2, 4, 2);
-    const char* ruleCaptions[] = {"递增", "递减", "不变"};
+    const char* ruleCaptions[] = {QT_TR_NOOP("递增"), QT_TR_NOOP("递减"), QT_TR_NOOP("不变")};
     for (int item = 0; item < 3; ++item) {
-        auto* button = new QRadioButton(QString::fromUtf8(ruleCaptions[item]));
+        auto* button = new QRadioButton(tr(ruleCaptions[item]));
         Rules->addButton(button, item);
         ruleGrid->addWidget(button, item / 2, item % 2);
     }
@@ -99,7 +99,7 @@ TGeneratorPanel::TGeneratorPanel(QPlainTextEdit* list, QWidget* parent)
     column->setSpacing(3);
     column->addWidget(startLabel);
     column->addWidget(LabeledEdit_Txm);
-    column->addWidget(new QLabel(QStringLiteral("递增区间[右→左]:")));
+    column->addWidget(new QLabel(tr("递增区间[右→左]:")));
     column->addLayout(positions);
     column->addLayout(quantity);
     column->addWidget(RadioGroup_Change);
@@ -152,7 +152,7 @@ void TGeneratorPanel::Button3Click() {
                                          MaskEdit_Sl};
             fields[static_cast<int>(*check.focus)]->setFocus();
         }
-        throw std::runtime_error(check.message);
+        throw EMessageError(check.message);
     }
 
     const GeneratorRequest& request = *check.request;

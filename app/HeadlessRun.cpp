@@ -1,5 +1,6 @@
 #include "app/HeadlessRun.h"
 
+#include <QCoreApplication>
 #include <QPrinter>
 #include <optional>
 #include <ostream>
@@ -18,6 +19,7 @@
 #include "output/print/Printing.h"
 #include "output/verify/CheckedPages.h"
 #include "output/verify/FindingText.h"
+#include "translations/MessageText.h"
 
 namespace {
 
@@ -34,10 +36,18 @@ bool ComposeInto(PageOutput& output, const TTxm& txm, const TPageMetrics& metric
                         options);
 }
 
+QString VerifiedText(const TCheckCount& count) {
+    return QCoreApplication::translate("HeadlessRun", "%1 of %2 symbols verified")
+        .arg(count.Passed)
+        .arg(count.Total);
+}
+
 int Run(const TCommandLine& commandLine, const QString& applicationDir, std::ostream& output,
         std::ostream& errors) {
     if (commandLine.StartPosition < 1) {
-        errors << ErrorBoxText(QStringLiteral("/start 之后应为从 1 起的整数")).toStdString()
+        errors << ErrorBoxText(
+                      QCoreApplication::translate("HeadlessRun", "/start 之后应为从 1 起的整数"))
+                      .toStdString()
                << '\n';
         return ExitError;
     }
@@ -92,17 +102,19 @@ int Run(const TCommandLine& commandLine, const QString& applicationDir, std::ost
         [&](const TSymbolReport& symbol) { findings << ReportLine(symbol).toStdString() << '\n'; },
         next);
     if (!ComposeInto(checked, txm, metrics, barcodeList, showGrid, &report, options)) {
-        errors << ErrorBoxText(QStringLiteral("条形码列表是空的，没有可打印的页面")).toStdString()
+        errors << ErrorBoxText(QCoreApplication::translate("HeadlessRun",
+                                                           "条形码列表是空的，没有可打印的页面"))
+                      .toStdString()
                << '\n';
         return ExitNothingToPrint;
     }
     const TCheckCount count = checked.Count();
     if (commandLine.VerifyOnly) {
-        output << count.Passed << " of " << count.Total << " symbols verified\n";
+        output << VerifiedText(count).toStdString() << '\n';
         return checked.AllPassed() ? ExitDone : ExitVerificationFailed;
     }
     if (verify && !checked.AllPassed()) {
-        errors << count.Passed << " of " << count.Total << " symbols verified\n";
+        errors << VerifiedText(count).toStdString() << '\n';
         return ExitVerificationFailed;
     }
     if (pdf) {
@@ -126,7 +138,7 @@ int RunHeadless(const TCommandLine& commandLine, const QString& applicationDir,
     try {
         return Run(commandLine, applicationDir, output, errors);
     } catch (const std::exception& error) {
-        errors << ErrorBoxText(QString::fromStdString(error.what())).toStdString() << '\n';
+        errors << ErrorBoxText(ErrorText(error)).toStdString() << '\n';
         return ExitError;
     }
 }

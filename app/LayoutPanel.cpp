@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QVBoxLayout>
+#include <stdexcept>
 
 #include "app/FontFamilies.h"
 #include "layout/PageGrid.h"
@@ -31,7 +32,7 @@ void IntToField(QLineEdit* field, std::int32_t value) {
 std::int32_t FieldValue(const QLineEdit* field) {
     const std::string text = field->text().toStdString();
     if (IsOutOfRangeInteger(text)) {
-        throw ELayoutError(
+        throw std::runtime_error(
             QCoreApplication::translate("TLayoutPanel", "%1：'%2' 超出了可以输入的范围")
                 .arg(field->toolTip(), field->text())
                 .toStdString());
@@ -43,8 +44,8 @@ std::int32_t FieldValue(const QLineEdit* field) {
 
 TLayoutPanel::TLayoutPanel(QWidget* parent)
     : QWidget(parent),
-      GroupBox1(new QGroupBox(QStringLiteral("打印区块"), this)),
-      GroupBox2(new QGroupBox(QStringLiteral("条码样式"), this)) {
+      GroupBox1(new QGroupBox(tr("打印区块"), this)),
+      GroupBox2(new QGroupBox(tr("条码样式"), this)) {
     setObjectName(QStringLiteral("Panel_Tool"));
     GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
     GroupBox2->setObjectName(QStringLiteral("GroupBox2"));
@@ -52,20 +53,24 @@ TLayoutPanel::TLayoutPanel(QWidget* parent)
     auto* blockRows = new QVBoxLayout(GroupBox1);
     auto* blockRow = new QHBoxLayout;
     blockRows->addLayout(blockRow);
-    Edit_TxmW =
-        AddEdit(blockRow, "Edit_TxmW", "宽:", "每个打印区块的宽度", NumberWidth, Tint::Width);
-    Edit_TxmW1 = AddEdit(blockRow, "Edit_TxmW1", "宽边距:", "水平页边距", NumberWidth, Tint::Width);
-    Edit_TxmW2 = AddEdit(blockRow, "Edit_TxmW2", "宽间距:", "打印区块与区块之间的间隔", NumberWidth,
-                         Tint::Width);
-    Edit_Cols = AddEdit(blockRow, "Edit_Cols", "列数:", "水平方向排放的区块个数, 0 为自动排放",
-                        NumberWidth, Tint::None);
-    Edit_TxmH = AddEdit(blockRow, "Edit_TxmH", "高:", "打印区块的高度", NumberWidth, Tint::Height);
-    Edit_TxmH1 =
-        AddEdit(blockRow, "Edit_TxmH1", "高边距:", "竖直页边距", NumberWidth, Tint::Height);
-    Edit_TxmH2 = AddEdit(blockRow, "Edit_TxmH2", "高间距:", "打印区块与区块之间的竖直间隔",
+    Edit_TxmW = AddEdit(blockRow, "Edit_TxmW", QT_TR_NOOP("宽:"), QT_TR_NOOP("每个打印区块的宽度"),
+                        NumberWidth, Tint::Width);
+    Edit_TxmW1 = AddEdit(blockRow, "Edit_TxmW1", QT_TR_NOOP("宽边距:"), QT_TR_NOOP("水平页边距"),
+                         NumberWidth, Tint::Width);
+    Edit_TxmW2 = AddEdit(blockRow, "Edit_TxmW2", QT_TR_NOOP("宽间距:"),
+                         QT_TR_NOOP("打印区块与区块之间的间隔"), NumberWidth, Tint::Width);
+    Edit_Cols =
+        AddEdit(blockRow, "Edit_Cols", QT_TR_NOOP("列数:"),
+                QT_TR_NOOP("水平方向排放的区块个数, 0 为自动排放"), NumberWidth, Tint::None);
+    Edit_TxmH = AddEdit(blockRow, "Edit_TxmH", QT_TR_NOOP("高:"), QT_TR_NOOP("打印区块的高度"),
+                        NumberWidth, Tint::Height);
+    Edit_TxmH1 = AddEdit(blockRow, "Edit_TxmH1", QT_TR_NOOP("高边距:"), QT_TR_NOOP("竖直页边距"),
                          NumberWidth, Tint::Height);
-    Edit_Rows = AddEdit(blockRow, "Edit_Rows", "行数:", "竖直方向每页排放的区块个数, 0 为自动排放",
-                        NumberWidth, Tint::None);
+    Edit_TxmH2 = AddEdit(blockRow, "Edit_TxmH2", QT_TR_NOOP("高间距:"),
+                         QT_TR_NOOP("打印区块与区块之间的竖直间隔"), NumberWidth, Tint::Height);
+    Edit_Rows =
+        AddEdit(blockRow, "Edit_Rows", QT_TR_NOOP("行数:"),
+                QT_TR_NOOP("竖直方向每页排放的区块个数, 0 为自动排放"), NumberWidth, Tint::None);
     blockRow->addStretch();
 
     auto* styleRows = new QVBoxLayout(GroupBox2);
@@ -73,15 +78,16 @@ TLayoutPanel::TLayoutPanel(QWidget* parent)
     auto* textRow = new QHBoxLayout;
     styleRows->addLayout(symbolRow);
     styleRows->addLayout(textRow);
-    ComboBox_TxmType = AddCombo(symbolRow, "ComboBox_TxmType", "类型:", "选择条形码型号");
+    ComboBox_TxmType =
+        AddCombo(symbolRow, "ComboBox_TxmType", QT_TR_NOOP("类型:"), QT_TR_NOOP("选择条形码型号"));
     for (const char* caption : SymbologyList) ComboBox_TxmType->addItem(QString::fromUtf8(caption));
     ComboBox_TxmType->setMaxVisibleItems(static_cast<int>(SymbologyList.size()));
-    Edit_TxmModul =
-        AddEdit(symbolRow, "Edit_TxmModul", "模式:", "条形码的大小与规格", NumberWidth, Tint::None);
-    Edit_TxmHeight = AddEdit(symbolRow, "Edit_TxmHeight", "高度:", "条形码竖直方向的高度",
-                             NumberWidth, Tint::Height);
-    Edit_TxmSl = AddEdit(symbolRow, "Edit_TxmSl", "个数:", "同一区块内打印相同条码的个数",
-                         CountWidth, Tint::None);
+    Edit_TxmModul = AddEdit(symbolRow, "Edit_TxmModul", QT_TR_NOOP("模式:"),
+                            QT_TR_NOOP("条形码的大小与规格"), NumberWidth, Tint::None);
+    Edit_TxmHeight = AddEdit(symbolRow, "Edit_TxmHeight", QT_TR_NOOP("高度:"),
+                             QT_TR_NOOP("条形码竖直方向的高度"), NumberWidth, Tint::Height);
+    Edit_TxmSl = AddEdit(symbolRow, "Edit_TxmSl", QT_TR_NOOP("个数:"),
+                         QT_TR_NOOP("同一区块内打印相同条码的个数"), CountWidth, Tint::None);
     ComboBox_QRLevel =
         AddCombo(symbolRow, "ComboBox_QRLevel", QT_TR_NOOP("纠错:"), QT_TR_NOOP("QR码的纠错等级"));
     ComboBox_QRLevel->addItems({"L", "M", "Q", "H"});
@@ -93,20 +99,20 @@ TLayoutPanel::TLayoutPanel(QWidget* parent)
     EnableSymbolOptions();
     symbolRow->addStretch();
 
-    ComboBox_FontName =
-        AddCombo(textRow, "ComboBox_FontName", "文本字体:", "修饰符与条形号码的字体");
+    ComboBox_FontName = AddCombo(textRow, "ComboBox_FontName", QT_TR_NOOP("文本字体:"),
+                                 QT_TR_NOOP("修饰符与条形号码的字体"));
     // A family the user picks replaces the stored name for good.
     connect(ComboBox_FontName, &QComboBox::activated, this, [this] { FStoredFontName.clear(); });
-    Edit_FontSize =
-        AddEdit(textRow, "Edit_FontSize", "尺寸:", "字体的大小", NumberWidth, Tint::None);
-    CheckBox_FontBold = new QCheckBox(QStringLiteral("粗体"));
+    Edit_FontSize = AddEdit(textRow, "Edit_FontSize", QT_TR_NOOP("尺寸:"), QT_TR_NOOP("字体的大小"),
+                            NumberWidth, Tint::None);
+    CheckBox_FontBold = new QCheckBox(tr("粗体"));
     CheckBox_FontBold->setObjectName(QStringLiteral("CheckBox_FontBold"));
     CheckBox_FontBold->setLayoutDirection(Qt::RightToLeft);
     textRow->addWidget(CheckBox_FontBold);
-    Edit_LeftChar = AddEdit(textRow, "Edit_LeftChar", "左修饰符:", "条形号码左边的修饰字符",
-                            DecorationWidth, Tint::None);
-    Edit_RightChar = AddEdit(textRow, "Edit_RightChar", "右修饰符:", "条形号码右边的修饰字符",
-                             DecorationWidth, Tint::None);
+    Edit_LeftChar = AddEdit(textRow, "Edit_LeftChar", QT_TR_NOOP("左修饰符:"),
+                            QT_TR_NOOP("条形号码左边的修饰字符"), DecorationWidth, Tint::None);
+    Edit_RightChar = AddEdit(textRow, "Edit_RightChar", QT_TR_NOOP("右修饰符:"),
+                             QT_TR_NOOP("条形号码右边的修饰字符"), DecorationWidth, Tint::None);
     textRow->addStretch();
 
     auto* panel = new QVBoxLayout(this);
@@ -122,7 +128,7 @@ QLineEdit* TLayoutPanel::AddEdit(QHBoxLayout* row, const char* name, const char*
                                  const char* hint, int width, Tint tint) {
     auto* edit = new QLineEdit;
     edit->setObjectName(QString::fromUtf8(name));
-    edit->setToolTip(QString::fromUtf8(hint));
+    edit->setToolTip(tr(hint));
     edit->setFrame(false);
     edit->setFixedWidth(width);
     if (tint != Tint::None) {
@@ -133,7 +139,7 @@ QLineEdit* TLayoutPanel::AddEdit(QHBoxLayout* row, const char* name, const char*
         connect(edit, &QLineEdit::returnPressed, this,
                 [this, edit, direction] { emit UnitConversionRequested(edit, direction); });
     }
-    auto* caption = new QLabel(QString::fromUtf8(label));
+    auto* caption = new QLabel(tr(label));
     caption->setBuddy(edit);
     row->addWidget(caption);
     row->addWidget(edit);
@@ -144,10 +150,10 @@ QComboBox* TLayoutPanel::AddCombo(QHBoxLayout* row, const char* name, const char
                                   const char* hint) {
     auto* combo = new QComboBox;
     combo->setObjectName(QString::fromUtf8(name));
-    combo->setToolTip(QString::fromUtf8(hint));
+    combo->setToolTip(tr(hint));
     combo->setFrame(false);
     combo->setSizeAdjustPolicy(QComboBox::AdjustToContents);
-    auto* caption = new QLabel(QString::fromUtf8(label));
+    auto* caption = new QLabel(tr(label));
     caption->setBuddy(combo);
     row->addWidget(caption);
     row->addWidget(combo);

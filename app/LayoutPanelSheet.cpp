@@ -1,5 +1,6 @@
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -15,9 +16,9 @@
 
 QHBoxLayout* TLayoutPanel::CreateSheetRow() {
     auto* row = new QHBoxLayout;
-    ComboBox_Sheet = AddCombo(row, "ComboBox_Sheet", "标签纸:", "");
+    ComboBox_Sheet = AddCombo(row, "ComboBox_Sheet", QT_TR_NOOP("标签纸:"), "");
     ComboBox_Sheet->setToolTip(tr("选择常用的标签纸, 按打印机的分辨率填写打印区块的尺寸"));
-    ComboBox_Sheet->addItem(QString::fromUtf8(CustomSheetName));
+    ComboBox_Sheet->addItem(QCoreApplication::translate("LabelSheets", CustomSheetName));
     for (const TLabelSheet& sheet : LabelSheets())
         ComboBox_Sheet->addItem(QString::fromStdString(sheet.Name));
     ComboBox_Sheet->setMaxVisibleItems(ComboBox_Sheet->count());
@@ -85,7 +86,10 @@ void TLayoutPanel::FillSheetFields() {
         {Edit_TxmH2, lengths.H2},  {Edit_Rows, lengths.Rows},
     };
     for (const auto& [field, value] : fields) field->setText(QString::number(value));
-    Label_SheetLost->setText(QString::fromStdString(LostLabelsText(placement)));
+    TLostLabelWords words;
+    for (std::string* word : {&words.Column, &words.Row, &words.Separator, &words.Sentence})
+        *word = QCoreApplication::translate("LostLabels", word->c_str()).toStdString();
+    Label_SheetLost->setText(QString::fromStdString(LostLabelsText(placement, words)));
 }
 
 std::int32_t TLayoutPanel::StartPosition() const {

@@ -1,6 +1,7 @@
 #include "app/PrinterSetupDialog.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -14,7 +15,9 @@
 namespace {
 
 QString ResolutionText(const TDeviceResolution& dots) {
-    return QStringLiteral("%1 × %2 dpi").arg(dots.X).arg(dots.Y);
+    return QCoreApplication::translate("TPrinterSetupDialog", "%1 × %2 dpi")
+        .arg(dots.X)
+        .arg(dots.Y);
 }
 
 }  // namespace
@@ -26,9 +29,9 @@ TPrinterSetupDialog::TPrinterSetupDialog(QPrinter& printer, const QString& resol
       ComboBox_Printer(new QComboBox(this)),
       ComboBox_Paper(new QComboBox(this)),
       ComboBox_Resolution(new QComboBox(this)),
-      RadioButton_Portrait(new QRadioButton(QStringLiteral("纵向"), this)),
-      RadioButton_Landscape(new QRadioButton(QStringLiteral("横向"), this)) {
-    setWindowTitle(QStringLiteral("打印设置"));
+      RadioButton_Portrait(new QRadioButton(tr("纵向"), this)),
+      RadioButton_Landscape(new QRadioButton(tr("横向"), this)) {
+    setWindowTitle(tr("打印设置"));
     ComboBox_Printer->addItems(QPrinterInfo::availablePrinterNames());
     ComboBox_Printer->setCurrentText(printer.printerName());
     FillPapers(ComboBox_Printer->currentText());
@@ -48,9 +51,9 @@ TPrinterSetupDialog::TPrinterSetupDialog(QPrinter& printer, const QString& resol
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     auto* form = new QFormLayout(this);
-    form->addRow(QStringLiteral("打印机:"), ComboBox_Printer);
-    form->addRow(QStringLiteral("纸张:"), ComboBox_Paper);
-    form->addRow(QStringLiteral("方向:"), orientation);
+    form->addRow(tr("打印机:"), ComboBox_Printer);
+    form->addRow(tr("纸张:"), ComboBox_Paper);
+    form->addRow(tr("方向:"), orientation);
     form->addRow(tr("分辨率:"), ComboBox_Resolution);
     form->addRow(buttons);
 }

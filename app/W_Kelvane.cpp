@@ -18,6 +18,7 @@
 #include "app/LayoutPanel.h"
 #include "app/PreviewBox.h"
 #include "layout/Compose.h"
+#include "translations/MessageText.h"
 
 namespace {
 
@@ -45,10 +46,10 @@ TWin_Kelvane::TWin_Kelvane(TDialogs& dialogs, QWidget* parent)
 
 QAction* TWin_Kelvane::NewAction(const char* name, const char* caption, const char* hint,
                                  const char* buttonCaption, void (TWin_Kelvane::*handler)()) {
-    auto* action = new QAction(QString::fromUtf8(caption), this);
+    auto* action = new QAction(tr(caption), this);
     action->setObjectName(QString::fromUtf8(name));
-    if (hint) action->setToolTip(QString::fromUtf8(hint));
-    if (buttonCaption) action->setIconText(QString::fromUtf8(buttonCaption));
+    if (hint) action->setToolTip(tr(hint));
+    if (buttonCaption) action->setIconText(tr(buttonCaption));
     const QString iconFile = QStringLiteral(":/icons/%1.svg").arg(QString::fromUtf8(name));
     if (QFileInfo::exists(iconFile)) action->setIcon(QIcon(iconFile));
     connect(action, &QAction::triggered, this,
@@ -57,57 +58,64 @@ QAction* TWin_Kelvane::NewAction(const char* name, const char* caption, const ch
 }
 
 void TWin_Kelvane::createActions() {
-    Action_In =
-        NewAction("Action_In", "导入文本(&I)", "导入文本", "导入", &TWin_Kelvane::Action_InExecute);
-    Action_Out = NewAction("Action_Out", "导出文本(&O)", "导出文本", "导出",
-                           &TWin_Kelvane::Action_OutExecute);
-    Action_Clear = NewAction("Action_Clear", "清除内容(&C)", "清除内容", "清除",
-                             &TWin_Kelvane::Action_ClearExecute);
-    Action_Refresh = NewAction("Action_Refresh", "刷新(&R)", "刷新", "刷新",
-                               &TWin_Kelvane::Action_RefreshExecute);
-    Action_Verify =
-        NewAction("Action_Verify", "校验(&Y)", "校验", "校验", &TWin_Kelvane::Action_VerifyExecute);
+    Action_In = NewAction("Action_In", QT_TR_NOOP("导入文本(&I)"), QT_TR_NOOP("导入文本"),
+                          QT_TR_NOOP("导入"), &TWin_Kelvane::Action_InExecute);
+    Action_Out = NewAction("Action_Out", QT_TR_NOOP("导出文本(&O)"), QT_TR_NOOP("导出文本"),
+                           QT_TR_NOOP("导出"), &TWin_Kelvane::Action_OutExecute);
+    Action_Clear = NewAction("Action_Clear", QT_TR_NOOP("清除内容(&C)"), QT_TR_NOOP("清除内容"),
+                             QT_TR_NOOP("清除"), &TWin_Kelvane::Action_ClearExecute);
+    Action_Refresh = NewAction("Action_Refresh", QT_TR_NOOP("刷新(&R)"), QT_TR_NOOP("刷新"),
+                               QT_TR_NOOP("刷新"), &TWin_Kelvane::Action_RefreshExecute);
+    Action_Verify = NewAction("Action_Verify", QT_TR_NOOP("校验(&Y)"), QT_TR_NOOP("校验"),
+                              QT_TR_NOOP("校验"), &TWin_Kelvane::Action_VerifyExecute);
     Action_Verify->setStatusTip(tr("读出每一个条码，确认打印后都能识读"));
-    Action_Print =
-        NewAction("Action_Print", "打印(&P)", "打印", "打印", &TWin_Kelvane::Action_PrintExecute);
+    Action_Print = NewAction("Action_Print", QT_TR_NOOP("打印(&P)"), QT_TR_NOOP("打印"),
+                             QT_TR_NOOP("打印"), &TWin_Kelvane::Action_PrintExecute);
     Action_Print->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
-    Action_PrintSetup = NewAction("Action_PrintSetup", "打印设置(&S)", "打印设置", nullptr,
-                                  &TWin_Kelvane::Action_PrintSetupExecute);
-    Action_Calibrate = NewAction("Action_Calibrate", "打印机校准(&J)", "打印机校准", nullptr,
-                                 &TWin_Kelvane::Action_CalibrateExecute);
-    Action_PageUp = NewAction("Action_PageUp", "上一页(&U)", "上一页", "上一页",
-                              &TWin_Kelvane::Action_PageUpExecute);
+    Action_PrintSetup =
+        NewAction("Action_PrintSetup", QT_TR_NOOP("打印设置(&S)"), QT_TR_NOOP("打印设置"), nullptr,
+                  &TWin_Kelvane::Action_PrintSetupExecute);
+    Action_Calibrate =
+        NewAction("Action_Calibrate", QT_TR_NOOP("打印机校准(&J)"), QT_TR_NOOP("打印机校准"),
+                  nullptr, &TWin_Kelvane::Action_CalibrateExecute);
+    Action_PageUp = NewAction("Action_PageUp", QT_TR_NOOP("上一页(&U)"), QT_TR_NOOP("上一页"),
+                              QT_TR_NOOP("上一页"), &TWin_Kelvane::Action_PageUpExecute);
     Action_PageUp->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_U));
-    Action_PageDown = NewAction("Action_PageDown", "下一页(&D)", "下一页", "下一页",
-                                &TWin_Kelvane::Action_PageDownExecute);
+    Action_PageDown = NewAction("Action_PageDown", QT_TR_NOOP("下一页(&D)"), QT_TR_NOOP("下一页"),
+                                QT_TR_NOOP("下一页"), &TWin_Kelvane::Action_PageDownExecute);
     Action_PageDown->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_D));
-    Action_Grid =
-        NewAction("Action_Grid", "网格(&G)", "网格", "网格", &TWin_Kelvane::Action_GridExecute);
+    Action_Grid = NewAction("Action_Grid", QT_TR_NOOP("网格(&G)"), QT_TR_NOOP("网格"),
+                            QT_TR_NOOP("网格"), &TWin_Kelvane::Action_GridExecute);
     Action_Grid->setCheckable(true);
-    Action_SetupBar = NewAction("Action_SetupBar", "排版工具条", "排版工具条", "排版",
-                                &TWin_Kelvane::Action_SetupBarExecute);
+    Action_SetupBar =
+        NewAction("Action_SetupBar", QT_TR_NOOP("排版工具条"), QT_TR_NOOP("排版工具条"),
+                  QT_TR_NOOP("排版"), &TWin_Kelvane::Action_SetupBarExecute);
     Action_SetupBar->setCheckable(true);
-    Action_SaveSetup = NewAction("Action_SaveSetup", "保存排版设置(&V)", "保存排版设置", nullptr,
-                                 &TWin_Kelvane::Action_SaveSetupExecute);
-    Action_LoadSetup = NewAction("Action_LoadSetup", "载入排版设置(&L)", "载入排版设置", nullptr,
-                                 &TWin_Kelvane::Action_LoadSetupExecute);
-    Action_Quit =
-        NewAction("Action_Quit", "退出(&Q)", "退出", "退出", &TWin_Kelvane::Action_QuitExecute);
+    Action_SaveSetup =
+        NewAction("Action_SaveSetup", QT_TR_NOOP("保存排版设置(&V)"), QT_TR_NOOP("保存排版设置"),
+                  nullptr, &TWin_Kelvane::Action_SaveSetupExecute);
+    Action_LoadSetup =
+        NewAction("Action_LoadSetup", QT_TR_NOOP("载入排版设置(&L)"), QT_TR_NOOP("载入排版设置"),
+                  nullptr, &TWin_Kelvane::Action_LoadSetupExecute);
+    Action_Quit = NewAction("Action_Quit", QT_TR_NOOP("退出(&Q)"), QT_TR_NOOP("退出"),
+                            QT_TR_NOOP("退出"), &TWin_Kelvane::Action_QuitExecute);
     Action_Quit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
-    Action_About = NewAction("Action_About", "关于(&A)...", "关于", "关于",
-                             &TWin_Kelvane::Action_AboutExecute);
+    Action_About = NewAction("Action_About", QT_TR_NOOP("关于(&A)..."), QT_TR_NOOP("关于"),
+                             QT_TR_NOOP("关于"), &TWin_Kelvane::Action_AboutExecute);
     // The command has no hint of its own; menus show none, so the hint of
     // its tool button can live on the command.
-    Action_Txms = NewAction("Action_Txms", "条形码", "显示/隐藏条形码存储区", "条形码",
-                            &TWin_Kelvane::Action_TxmsExecute);
+    Action_Txms =
+        NewAction("Action_Txms", QT_TR_NOOP("条形码"), QT_TR_NOOP("显示/隐藏条形码存储区"),
+                  QT_TR_NOOP("条形码"), &TWin_Kelvane::Action_TxmsExecute);
     Action_Txms->setCheckable(true);
-    Action_Help = NewAction("Action_Help", "如何使用", "教您如何才能更好的使用本软件", "如何使用",
-                            &TWin_Kelvane::Action_HelpExecute);
+    Action_Help =
+        NewAction("Action_Help", QT_TR_NOOP("如何使用"), QT_TR_NOOP("教您如何才能更好的使用本软件"),
+                  QT_TR_NOOP("如何使用"), &TWin_Kelvane::Action_HelpExecute);
 }
 
 void TWin_Kelvane::createMenus() {
     menuBar()->setObjectName(QStringLiteral("MainMenu1"));
-    QMenu* file = menuBar()->addMenu(QStringLiteral("文件(&F)"));
+    QMenu* file = menuBar()->addMenu(tr("文件(&F)"));
     file->addActions({Action_In, Action_Out});
     file->addSeparator();
     file->addActions({Action_Print, Action_PrintSetup, Action_Calibrate});
@@ -116,7 +124,7 @@ void TWin_Kelvane::createMenus() {
     file->addSeparator();
     file->addAction(Action_Quit);
 
-    QMenu* view = menuBar()->addMenu(QStringLiteral("查看(&V)"));
+    QMenu* view = menuBar()->addMenu(tr("查看(&V)"));
     view->addActions({Action_Refresh, Action_Verify, Action_PageUp, Action_PageDown});
     view->addSeparator();
     view->addAction(Action_Grid);
@@ -128,8 +136,8 @@ void TWin_Kelvane::createMenus() {
     for (QAction* toggle : {Action_Grid, Action_Txms, Action_SetupBar})
         toggle->setIconVisibleInMenu(false);
 
-    menuBar()->addMenu(QStringLiteral("编辑(&E)"))->addAction(Action_Clear);
-    menuBar()->addMenu(QStringLiteral("帮助(&H)"))->addActions({Action_Help, Action_About});
+    menuBar()->addMenu(tr("编辑(&E)"))->addAction(Action_Clear);
+    menuBar()->addMenu(tr("帮助(&H)"))->addActions({Action_Help, Action_About});
 }
 
 void TWin_Kelvane::createToolBar() {
@@ -163,7 +171,7 @@ void TWin_Kelvane::createPanels() {
 
     ListBox_Txm = new QPlainTextEdit;
     ListBox_Txm->setObjectName(QStringLiteral("ListBox_Txm"));
-    ListBox_Txm->setToolTip(QStringLiteral("待打印的条形码"));
+    ListBox_Txm->setToolTip(tr("待打印的条形码"));
     ListBox_Txm->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     Generator = new TGeneratorPanel(ListBox_Txm);
     connect(Generator->Button3, &QPushButton::clicked, this,
@@ -182,7 +190,7 @@ void TWin_Kelvane::createPanels() {
 
     PreviewBox_Txm = new TPreviewBox(Document);
     // Pop-up hints are off for the preview; the hint is kept for "what's this".
-    PreviewBox_Txm->setWhatsThis(QStringLiteral("修改排版设置和更改条码内容后请刷新"));
+    PreviewBox_Txm->setWhatsThis(tr("修改排版设置和更改条码内容后请刷新"));
     connect(PreviewBox_Txm, &TPreviewBox::PrinterPreviewChanged, this,
             &TWin_Kelvane::PreviewBox_TxmPrinterPreviewChanged);
     connect(PreviewBox_Txm, &TPreviewBox::PageTurnRequested, this, &TWin_Kelvane::GoToPage);
@@ -216,13 +224,13 @@ void TWin_Kelvane::createStatusBar() {
         StatusPanel[panel]->setMinimumWidth(StatusPanelWidths[panel]);
         statusBar()->addWidget(StatusPanel[panel], panel == 4 ? 1 : 0);
     }
-    StatusPanel[0]->setText(QStringLiteral("请先阅读帮助！^_^"));
+    StatusPanel[0]->setText(tr("请先阅读帮助！^_^"));
 }
 
 void TWin_Kelvane::Guarded(const std::function<void()>& command) {
     try {
         command();
     } catch (const std::exception& error) {
-        Dialogs.ShowError(this, QString::fromStdString(error.what()));
+        Dialogs.ShowError(this, ErrorText(error));
     }
 }

@@ -20,8 +20,9 @@
 
 namespace {
 
-const QString ListFileFilter = QStringLiteral("文本文件(*.TXT);;所有文件(*.*)");
-const QString LayoutFileFilter = QStringLiteral("排版设置文件(*.TXM)");
+const char* const ListFileFilter =
+    QT_TRANSLATE_NOOP("TWin_Kelvane", "文本文件(*.TXT);;所有文件(*.*)");
+const char* const LayoutFileFilter = QT_TRANSLATE_NOOP("TWin_Kelvane", "排版设置文件(*.TXM)");
 
 }  // namespace
 
@@ -33,7 +34,7 @@ void TWin_Kelvane::UnitConversion(QLineEdit* field, Qt::Orientation direction) {
 
 void TWin_Kelvane::Action_InExecute() {
     const QString name =
-        Dialogs.OpenFileName(this, ListFileFilter, QString::fromStdString(FTxm.DataFile));
+        Dialogs.OpenFileName(this, tr(ListFileFilter), QString::fromStdString(FTxm.DataFile));
     if (name.isEmpty()) return;
     FTxm.DataFile = name.toStdString();
     ReloadDataFile();
@@ -41,7 +42,7 @@ void TWin_Kelvane::Action_InExecute() {
 
 void TWin_Kelvane::Action_OutExecute() {
     const QString name =
-        Dialogs.SaveFileName(this, ListFileFilter, QString::fromStdString(FTxm.DataFile));
+        Dialogs.SaveFileName(this, tr(ListFileFilter), QString::fromStdString(FTxm.DataFile));
     if (name.isEmpty()) return;
     WriteListText(WithTxtExtension(name.toStdString()), ListBox_Txm->toPlainText().toStdString());
 }
@@ -98,17 +99,17 @@ void TWin_Kelvane::Action_SetupBarExecute() {
 }
 
 void TWin_Kelvane::Action_SaveSetupExecute() {
-    const QString name = Dialogs.SaveFileName(this, LayoutFileFilter, QString());
+    const QString name = Dialogs.SaveFileName(this, tr(LayoutFileFilter), QString());
     if (name.isEmpty()) return;
     WriteLayout(WithTxmExtension(name.toStdString()), FTxm);
 }
 
 void TWin_Kelvane::Action_LoadSetupExecute() {
-    const QString name = Dialogs.OpenFileName(this, LayoutFileFilter, QString());
+    const QString name = Dialogs.OpenFileName(this, tr(LayoutFileFilter), QString());
     if (name.isEmpty()) return;
     ReadLayout(name.toStdString(), FTxm);
     Panel_Tool->SettingsToFields(FTxm);
-    StatusPanel[4]->setText(QStringLiteral("排版设置文件:") + QFileInfo(name).absoluteFilePath());
+    StatusPanel[4]->setText(tr("排版设置文件:") + QFileInfo(name).absoluteFilePath());
 }
 
 void TWin_Kelvane::Action_QuitExecute() {

@@ -41,7 +41,7 @@ void TWin_Kelvane::ReloadDataFile() {
     if (!QFileInfo(dataFile).isFile()) return;
     ListBox_Txm->clear();
     ListBox_Txm->setPlainText(QString::fromStdString(ReadListText(FTxm.DataFile)));
-    setWindowTitle(ApplicationTitle + QStringLiteral(" - 条形码来自文件[") + dataFile + u']');
+    setWindowTitle(ApplicationTitle + tr(" - 条形码来自文件[%1]").arg(dataFile));
 }
 
 void TWin_Kelvane::RefreshPages() {
@@ -81,8 +81,8 @@ void TWin_Kelvane::GoToPage(int delta) {
 }
 
 void TWin_Kelvane::PreviewBox_TxmPrinterPreviewChanged() {
-    StatusPanel[1]->setText(QStringLiteral("共 %1 页").arg(PreviewBox_Txm->PageCount()));
-    StatusPanel[2]->setText(QStringLiteral("当前第 %1 页").arg(PreviewBox_Txm->CurrentPage()));
+    StatusPanel[1]->setText(tr("共 %1 页").arg(PreviewBox_Txm->PageCount()));
+    StatusPanel[2]->setText(tr("当前第 %1 页").arg(PreviewBox_Txm->CurrentPage()));
 }
 
 void TWin_Kelvane::PrintPages() {

@@ -13,6 +13,7 @@
 #include "app/PreviewBox.h"
 #include "app/W_Kelvane.h"
 #include "output/print/PageMetricsReader.h"
+#include "translations/MessageText.h"
 
 // Start-up from APP.INI and the command line, and the close that stores the
 // state again.
@@ -27,7 +28,7 @@ bool TWin_Kelvane::FormCreate(const TCommandLine& commandLine, const QString& ap
         ShowGeneratorInput();
         if (commandLine.Mode == RunMode::PrintThenShow) PrintPages();
     } catch (const std::exception& error) {
-        Dialogs.ShowError(this, QString::fromStdString(error.what()));
+        Dialogs.ShowError(this, ErrorText(error));
         return false;
     }
     showMaximized();
@@ -85,7 +86,7 @@ void TWin_Kelvane::closeEvent(QCloseEvent* event) {
             GeneratorInputFromFields(FState.GeneratorInput, Generator->FieldTexts());
     } catch (const std::exception& error) {
         // A field the user can correct: the window stays open for that.
-        Dialogs.ShowError(this, QString::fromStdString(error.what()));
+        Dialogs.ShowError(this, ErrorText(error));
         event->ignore();
         return;
     }

@@ -19,7 +19,7 @@ constexpr qint64 MappingMilliseconds = 1000;
 TWin_ProgressBar::TWin_ProgressBar(QWidget* owner)
     : QWidget(owner, Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint),
       Bevel1(new QFrame(this)),
-      Label1(new QLabel(QStringLiteral("正在进行中，请稍候……"), this)),
+      Label1(new QLabel(tr("正在进行中，请稍候……"), this)),
       ProgressBar1(new QProgressBar(this)) {
     setAttribute(Qt::WA_DeleteOnClose);
     QFont windowFont(QStringLiteral("宋体"));
@@ -39,7 +39,8 @@ TWin_ProgressBar::TWin_ProgressBar(QWidget* owner)
 
 void TWin_ProgressBar::ProgressStart(const std::string& message, std::int32_t total) {
     ProgressBar1->setMaximum(total);
-    if (!message.empty()) Label1->setText(QString::fromStdString(message));
+    // The composition names its work in the program's own words.
+    if (!message.empty()) Label1->setText(QCoreApplication::translate("Compose", message.c_str()));
     if (const QScreen* screen = this->screen())
         move(screen->availableGeometry().center() - rect().center());
     show();

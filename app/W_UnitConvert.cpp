@@ -19,6 +19,7 @@
 
 #include "app/ErrorBox.h"
 #include "text/IntegerText.h"
+#include "translations/MessageText.h"
 
 namespace {
 
@@ -37,7 +38,7 @@ long double TextToFloat(const QString& text) {
     bool ok = false;
     const double value = NumberLocale().toDouble(text, &ok);
     if (!ok || !std::isfinite(value)) {
-        throw EConvertError("'" + text.toStdString() + "' is not a valid floating point value");
+        throw EConvertError(TMessage{MessageKind::NotAFloat, {text.toStdString()}});
     }
     return value;
 }
@@ -85,7 +86,7 @@ TForm_UnitConvert::TForm_UnitConvert(double dots, int dpi, QWidget* parent)
 }
 
 void TForm_UnitConvert::BuildControls() {
-    setWindowTitle(QStringLiteral("数值转换"));
+    setWindowTitle(tr("数值转换"));
     QFont dialogFont;
     dialogFont.setFamilies(
         {QStringLiteral("宋体"), QStringLiteral("SimSun"), QStringLiteral("WenQuanYi Micro Hei")});
@@ -93,7 +94,7 @@ void TForm_UnitConvert::BuildControls() {
     setFont(dialogFont);
 
     auto* dpiRow = new QHBoxLayout;
-    dpiRow->addWidget(new QLabel(QStringLiteral("分辨率(点/英寸):"), this));
+    dpiRow->addWidget(new QLabel(tr("分辨率(点/英寸):"), this));
     LabeledEdit_Dpi = new QLineEdit(this);
     LabeledEdit_Dpi->setReadOnly(true);
     LabeledEdit_Dpi->setFocusPolicy(Qt::NoFocus);
@@ -103,10 +104,10 @@ void TForm_UnitConvert::BuildControls() {
     dpiRow->addWidget(LabeledEdit_Dpi);
 
     auto* middle = new QGridLayout;
-    LabeledEdit_Value = LabelledEdit(QStringLiteral("数值:"), this, middle, 0);
-    RadioButton_MM = new QRadioButton(QStringLiteral("毫米(&MM)"), this);
-    RadioButton_CM = new QRadioButton(QStringLiteral("厘米(&CM)"), this);
-    RadioButton_INCH = new QRadioButton(QStringLiteral("英寸(&INCH)"), this);
+    LabeledEdit_Value = LabelledEdit(tr("数值:"), this, middle, 0);
+    RadioButton_MM = new QRadioButton(tr("毫米(&MM)"), this);
+    RadioButton_CM = new QRadioButton(tr("厘米(&CM)"), this);
+    RadioButton_INCH = new QRadioButton(tr("英寸(&INCH)"), this);
     auto* units = new QVBoxLayout;
     units->setSpacing(0);
     unitButtons_ = new QButtonGroup(this);
@@ -119,15 +120,15 @@ void TForm_UnitConvert::BuildControls() {
     auto* pointsRow = new QHBoxLayout;
     LabeledEdit_Points = new QLineEdit(this);
     pointsRow->addWidget(LabeledEdit_Points);
-    pointsRow->addWidget(new QLabel(QStringLiteral("点(象素)."), this));
+    pointsRow->addWidget(new QLabel(tr("点(象素)."), this));
     auto* equals = new QLabel(QStringLiteral("="), this);
     equals->setBuddy(LabeledEdit_Points);
     middle->addWidget(equals, 0, 2);
     middle->addLayout(pointsRow, 1, 2);
 
-    BitBtn1 = new QPushButton(QStringLiteral("确定(&Y)"), this);
+    BitBtn1 = new QPushButton(tr("确定(&Y)"), this);
     BitBtn1->setDefault(true);
-    BitBtn2 = new QPushButton(QStringLiteral("取消(&N)"), this);
+    BitBtn2 = new QPushButton(tr("取消(&N)"), this);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
     buttons->addWidget(BitBtn1);
@@ -206,7 +207,7 @@ void TForm_UnitConvert::LabeledEdit_ValueChange() {
     try {
         UpdatePoints(valueUnit_, TextToFloat(text));
     } catch (const EConvertError& error) {
-        unitConvertHooks().showError(this, QString::fromStdString(error.what()));
+        unitConvertHooks().showError(this, ErrorText(error));
     }
 }
 
@@ -234,6 +235,6 @@ void ShowUnitConvert(QLineEdit* field, int resolution, QWidget* parent) {
             field->setText(NearestIntegerText(value));
         }
     } catch (const std::exception& error) {
-        unitConvertHooks().showError(parent, QString::fromStdString(error.what()));
+        unitConvertHooks().showError(parent, ErrorText(error));
     }
 }

@@ -3,16 +3,15 @@
 #include <QApplication>
 #include <QGuiApplication>
 #include <QIcon>
-#include <QLibraryInfo>
-#include <QLocale>
-#include <QTranslator>
 #include <iostream>
+#include <optional>
 
 #include "app/CommandLine.h"
 #include "app/Dialogs.h"
 #include "app/HeadlessRun.h"
 #include "app/StateFolder.h"
 #include "app/W_Kelvane.h"
+#include "translations/ProgramLanguage.h"
 
 namespace {
 
@@ -36,11 +35,15 @@ void ChooseOffscreenWithoutDisplay() {
     if (!HasDisplay()) qputenv("QT_QPA_PLATFORM", "offscreen");
 }
 
-// Qt's own texts (standard buttons, print dialog) in the system's language.
-void LoadQtTranslations(QCoreApplication& application, QTranslator& translator) {
-    if (translator.load(QLocale::system(), QStringLiteral("qtbase"), QStringLiteral("_"),
-                        QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        application.installTranslator(&translator);
+// Help, version, a usage error or a missing display are answered before the
+// program runs, in the user's language: a core application is enough for
+// that, no window system.
+std::optional<int> AnswerFirst(int argc, char* argv[], TCommandLine& commandLine) {
+    int coreArgc = 1;
+    QCoreApplication core(coreArgc, argv);
+    const TProgramTranslators translators;
+    commandLine = ParseCommandLine(ReadOwnArguments(argc, argv));
+    return AnswerBeforeRunning(commandLine, HasDisplay(), std::cout, std::cerr);
 }
 
 QString ApplicationDir() {
@@ -63,8 +66,7 @@ int RunWithoutWidgets(const TCommandLine& commandLine, char* argv[]) {
     int qtArgc = 1;
     QGuiApplication application(qtArgc, argv);
     QGuiApplication::setApplicationName(QStringLiteral("Tarrowby"));
-    QTranslator qtTranslator;
-    LoadQtTranslations(application, qtTranslator);
+    const TProgramTranslators translators;
     return RunHeadless(commandLine, StateFolder(ApplicationDir()), std::cout, std::cerr);
 }
 
@@ -73,9 +75,8 @@ int RunWithoutWidgets(const TCommandLine& commandLine, char* argv[]) {
 int main(int argc, char* argv[]) {
     // Our arguments are ours alone: Qt sees only the program's name, so a
     // list file may be called "-platform" or "-style".
-    const TCommandLine commandLine = ParseCommandLine(ReadOwnArguments(argc, argv));
-    if (const auto status = AnswerBeforeRunning(commandLine, HasDisplay(), std::cout, std::cerr))
-        return *status;
+    TCommandLine commandLine;
+    if (const auto status = AnswerFirst(argc, argv, commandLine)) return *status;
     KeepLargeBuffersInTheHeap();
     ChooseOffscreenWithoutDisplay();
     if (RunsWithoutWindow(commandLine)) return RunWithoutWidgets(commandLine, argv);
@@ -86,8 +87,7 @@ int main(int argc, char* argv[]) {
     QApplication::setApplicationName(QStringLiteral("Tarrowby"));
     Q_INIT_RESOURCE(icons);
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/tarrowby.svg")));
-    QTranslator qtTranslator;
-    LoadQtTranslations(application, qtTranslator);
+    const TProgramTranslators translators;
 
     const QString stateFolder = StateFolder(ApplicationDir());
     MakeStateFolder(stateFolder);

@@ -1,23 +1,24 @@
 #pragma once
 
-#include <stdexcept>
 #include <string>
+
+#include "text/Message.h"
 
 // A file that could not be read or written; what() is the message shown to
 // the user, naming the file in full.
-class EFileError : public std::runtime_error {
+class EFileError : public EMessageError {
 public:
-    using std::runtime_error::runtime_error;
+    using EMessageError::EMessageError;
 };
 
 inline EFileError CannotOpenFile(const std::string& fileName) {
-    return EFileError("Cannot open file " + fileName);
+    return EFileError(TMessage{MessageKind::CannotOpenFile, {fileName}});
 }
 
 inline EFileError CannotCreateFile(const std::string& fileName) {
-    return EFileError("Cannot create file " + fileName);
+    return EFileError(TMessage{MessageKind::CannotCreateFile, {fileName}});
 }
 
 inline EFileError UnableToWrite(const std::string& fileName) {
-    return EFileError("Unable to write to " + fileName);
+    return EFileError(TMessage{MessageKind::UnableToWrite, {fileName}});
 }

@@ -14,7 +14,7 @@ bool IsPositionWithin(const std::string& text, std::size_t codeLength) {
 }
 
 GeneratorCheck Failure(GeneratorCheck check, std::optional<GeneratorField> focus,
-                       std::string message) {
+                       TMessage message) {
     check.focus = focus;
     check.message = std::move(message);
     return check;
@@ -28,22 +28,26 @@ GeneratorCheck CheckGeneratorFields(const GeneratorFieldTexts& fields) {
     const std::string& code = check.trimmedStartCode;
 
     if (code.empty()) {
-        return Failure(std::move(check), GeneratorField::StartCode, "请输入起始条形码");
+        return Failure(std::move(check), GeneratorField::StartCode,
+                       TMessage{MessageKind::NoStartCode, {}});
     }
     if (!IsPositionWithin(fields.startPos, code.size())) {
-        return Failure(std::move(check), GeneratorField::StartPos, "请输入正确的起始位置数");
+        return Failure(std::move(check), GeneratorField::StartPos,
+                       TMessage{MessageKind::BadStartPosition, {}});
     }
     if (!IsPositionWithin(fields.stopPos, code.size())) {
-        return Failure(std::move(check), GeneratorField::StopPos, "请输入正确的结束位置数");
+        return Failure(std::move(check), GeneratorField::StopPos,
+                       TMessage{MessageKind::BadStopPosition, {}});
     }
     const std::string quantityText = TrimBlanks(fields.quantity);
     if (quantityText.empty()) {
-        return Failure(std::move(check), GeneratorField::Quantity, "请输入正确的数量");
+        return Failure(std::move(check), GeneratorField::Quantity,
+                       TMessage{MessageKind::BadQuantity, {}});
     }
     const auto quantity = ParseInteger(quantityText);
     if (!quantity) {
         return Failure(std::move(check), std::nullopt,
-                       "'" + quantityText + "' is not a valid integer value");
+                       TMessage{MessageKind::NotAnInteger, {quantityText}});
     }
 
     GeneratorRequest request;

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "generator/GeneratorFields.h"
+#include "text/Message.h"
 
 // The checked inputs of one run, ready for GenerateSequence.
 struct GeneratorRequest {
@@ -22,7 +23,7 @@ struct GeneratorCheck {
     std::string trimmedStartCode;
     std::optional<GeneratorRequest> request;
     std::optional<GeneratorField> focus;
-    std::string message;
+    TMessage message;
 };
 
 GeneratorCheck CheckGeneratorFields(const GeneratorFieldTexts& fields);

@@ -246,7 +246,7 @@ bool ComposePages(const TTxm& txm, const TPageMetrics& metrics,
     std::int64_t blockCount = 0;
     for (const TListEntry& entry : entries) blockCount += entry.Copies;
     if (blockCount > std::numeric_limits<std::int32_t>::max())
-        throw ELayoutError("要打印的条码总数超出了 2147483647 个");
+        throw ELayoutError(TMessage{MessageKind::TooManyCodes, {}});
 
     // Only a label sheet changes the layout; without one the layout is used
     // as it is, so that a long decoration is held once.
@@ -264,8 +264,9 @@ bool ComposePages(const TTxm& txm, const TPageMetrics& metrics,
     if (__builtin_mul_overflow(grid.Rows, grid.Cols, &blocksPerPage))
         blocksPerPage = std::numeric_limits<std::int64_t>::max();
     if (options.StartPosition < 1 || options.StartPosition > blocksPerPage)
-        throw ELayoutError("从第 " + std::to_string(options.StartPosition) + " 个开始不在一页的 " +
-                           std::to_string(blocksPerPage) + " 个区块之内");
+        throw ELayoutError(
+            TMessage{MessageKind::StartOutsidePage,
+                     {std::to_string(options.StartPosition), std::to_string(blocksPerPage)}});
     CheckGridExtent(grid, std::min(blockCount + options.StartPosition - 1, blocksPerPage));
 
     if (report) {

@@ -11,9 +11,11 @@
 #include "layout/Progress.h"
 #include "layout/Txm.h"
 #include "layout/VirtualPrinter.h"
+#include "text/Message.h"
 
-inline constexpr const char* PrintJobTitle = "打印条形码";
-inline constexpr const char* ComposeProgressMessage = "正在输出条形码，请稍候……";
+inline constexpr const char* PrintJobTitle = TRANSLATABLE("Compose", "打印条形码");
+inline constexpr const char* ComposeProgressMessage =
+    TRANSLATABLE("Compose", "正在输出条形码，请稍候……");
 
 // The barcode as the main window holds it before any composition: text "1",
 // module 2, ratio 2.0, Code 39. Composition sets what it needs on top.

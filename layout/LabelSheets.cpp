@@ -69,41 +69,44 @@ std::optional<std::int32_t> Count(std::string_view text) {
     return value;
 }
 
-ESheetDataError LineError(std::size_t lineNumber, const std::string& what) {
-    return ESheetDataError("标签纸数据第 " + std::to_string(lineNumber) + " 行：" + what);
+ESheetDataError LineError(std::size_t lineNumber, MessageKind kind, const std::string& what = {}) {
+    std::vector<std::string> args{std::to_string(lineNumber)};
+    if (!what.empty()) args.push_back(what);
+    return ESheetDataError(TMessage{kind, std::move(args)});
 }
 
 TLabelSheet SheetOfLine(std::string_view line, std::size_t lineNumber) {
     const std::vector<std::string> fields = Fields(line);
-    if (fields.size() != 10) throw LineError(lineNumber, "应有 10 项，以 | 分隔");
+    if (fields.size() != 10) throw LineError(lineNumber, MessageKind::SheetFieldCount);
     TLabelSheet sheet;
     sheet.Name = fields[0];
     if (sheet.Name.empty() || sheet.Name == CustomSheetName)
-        throw LineError(lineNumber, "名称无效");
+        throw LineError(lineNumber, MessageKind::SheetBadName);
     const auto paper = std::find_if(Papers.begin(), Papers.end(),
                                     [&](const TPaper& p) { return p.Name == fields[1]; });
-    if (paper == Papers.end()) throw LineError(lineNumber, "未知的纸张 " + fields[1]);
+    if (paper == Papers.end())
+        throw LineError(lineNumber, MessageKind::SheetUnknownPaper, fields[1]);
     sheet.Paper = fields[1];
     sheet.PaperWidth = paper->Width;
     sheet.PaperHeight = paper->Height;
     const auto cols = Count(fields[2]);
     const auto rows = Count(fields[3]);
-    if (!cols || !rows) throw LineError(lineNumber, "列数和行数应为 1 到 100");
+    if (!cols || !rows) throw LineError(lineNumber, MessageKind::SheetBadCount);
     sheet.Cols = *cols;
     sheet.Rows = *rows;
     std::array<std::int64_t*, 6> lengths = {&sheet.Width, &sheet.Height, &sheet.Top,
                                             &sheet.Left,  &sheet.PitchX, &sheet.PitchY};
     for (std::size_t i = 0; i < lengths.size(); ++i) {
         const auto length = Length(fields[4 + i]);
-        if (!length) throw LineError(lineNumber, "长度无效 " + fields[4 + i]);
+        if (!length) throw LineError(lineNumber, MessageKind::SheetBadLength, fields[4 + i]);
         *lengths[i] = *length;
     }
     if (sheet.Width == 0 || sheet.Height == 0 || sheet.PitchX < sheet.Width ||
         sheet.PitchY < sheet.Height)
-        throw LineError(lineNumber, "标签的尺寸或间距无效");
+        throw LineError(lineNumber, MessageKind::SheetBadLabel);
     if (sheet.Left + (sheet.Cols - 1) * sheet.PitchX + sheet.Width > sheet.PaperWidth ||
         sheet.Top + (sheet.Rows - 1) * sheet.PitchY + sheet.Height > sheet.PaperHeight)
-        throw LineError(lineNumber, "标签超出了纸张");
+        throw LineError(lineNumber, MessageKind::SheetLabelOffPaper);
     return sheet;
 }
 
@@ -121,7 +124,7 @@ std::vector<TLabelSheet> ParseLabelSheets(std::string_view text) {
         TLabelSheet sheet = SheetOfLine(line, lineNumber);
         if (std::any_of(sheets.begin(), sheets.end(),
                         [&](const TLabelSheet& s) { return s.Name == sheet.Name; }))
-            throw LineError(lineNumber, "名称重复 " + sheet.Name);
+            throw LineError(lineNumber, MessageKind::SheetNameTwice, sheet.Name);
         sheets.push_back(std::move(sheet));
     }
     return sheets;

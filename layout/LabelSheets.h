@@ -1,10 +1,11 @@
 #pragma once
 
 #include <cstdint>
-#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "text/Message.h"
 
 // A label sheet as sold, measured from the paper's top left corner. Lengths
 // are whole nanometres, so that both millimetre and inch sheets are exact.
@@ -24,14 +25,14 @@ struct TLabelSheet {
 };
 
 // The choice that stands for "no sheet": the layout's own lengths in dots.
-inline constexpr const char* CustomSheetName = "自定义";
+inline constexpr const char* CustomSheetName = TRANSLATABLE("LabelSheets", "自定义");
 
 inline constexpr std::int64_t NanometresPerInch = 25'400'000;
 
 // Sheet data that cannot be read; the message names the line.
-class ESheetDataError : public std::runtime_error {
+class ESheetDataError : public EMessageError {
 public:
-    using std::runtime_error::runtime_error;
+    using EMessageError::EMessageError;
 };
 
 // Reads sheet lines "name | paper | columns | rows | width | height | top |

@@ -31,8 +31,9 @@ std::vector<TListEntry> ListEntries(const std::vector<std::string>& lines, bool 
         const std::string quantityText = TrimBlanks(line.substr(tab + 1));
         const auto quantity = Quantity(quantityText);
         if (!quantity)
-            throw EQuantityError("第 " + std::to_string(i + 1) + " 行的数量“" + quantityText +
-                                 "”无效，应为 1 到 " + std::to_string(MaxLineQuantity) + " 的整数");
+            throw EQuantityError(
+                TMessage{MessageKind::BadLineQuantity,
+                         {std::to_string(i + 1), quantityText, std::to_string(MaxLineQuantity)}});
         entries.push_back({line.substr(0, tab), *quantity});
     }
     return entries;

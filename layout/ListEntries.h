@@ -1,10 +1,11 @@
 #pragma once
 
 #include <cstdint>
-#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "text/Message.h"
 
 // One line of the list and how many blocks it fills.
 struct TListEntry {
@@ -17,9 +18,9 @@ inline constexpr std::int32_t MaxLineQuantity = 9999;
 
 // A list line whose quantity is not a number from 1 to MaxLineQuantity; the
 // message names the line.
-class EQuantityError : public std::runtime_error {
+class EQuantityError : public EMessageError {
 public:
-    using std::runtime_error::runtime_error;
+    using EMessageError::EMessageError;
 };
 
 // The entries of the list lines, which they point into. Without per-line

@@ -11,9 +11,9 @@ constexpr std::int64_t MaxDot = std::numeric_limits<std::int32_t>::max();
 // Blocks per page along one direction: the entered count, or as many blocks
 // and gaps as fit between the margins.
 std::int64_t BlocksAlong(std::int32_t entered, std::int64_t span, std::int32_t gap,
-                         std::int64_t pitch, const char* zeroPitchMessage) {
+                         std::int64_t pitch, MessageKind zeroPitch) {
     if (entered != 0) return entered;
-    if (pitch == 0) throw ELayoutError(zeroPitchMessage);
+    if (pitch == 0) throw ELayoutError(TMessage{zeroPitch, {}});
     return (span + gap) / pitch;
 }
 
@@ -40,12 +40,12 @@ TPageGrid PlanPageGrid(const TTxm& txm, const TPrintArea& area) {
     grid.PitchX = std::int64_t{txm.W} + txm.W2;
     grid.PitchY = std::int64_t{txm.H} + txm.H2;
     grid.Rows = BlocksAlong(txm.Rows, area.Bottom - area.Top, txm.H2, grid.PitchY,
-                            "高与高间距之和为 0，无法自动计算每页的行数");
+                            MessageKind::ZeroRowPitch);
     grid.Cols = BlocksAlong(txm.Cols, area.Right - area.Left, txm.W2, grid.PitchX,
-                            "宽与宽间距之和为 0，无法自动计算每页的列数");
-    if (grid.Rows < 1) throw ELayoutError("每页排不下一行打印区块，请检查行数、高、高边距和高间距");
-    if (grid.Cols < 1) throw ELayoutError("每页排不下一列打印区块，请检查列数、宽、宽边距和宽间距");
-    if (txm.Num < 1) throw ELayoutError("同一区块内的条码个数至少为 1");
+                            MessageKind::ZeroColumnPitch);
+    if (grid.Rows < 1) throw ELayoutError(TMessage{MessageKind::NoRowFits, {}});
+    if (grid.Cols < 1) throw ELayoutError(TMessage{MessageKind::NoColumnFits, {}});
+    if (txm.Num < 1) throw ELayoutError(TMessage{MessageKind::NoCodeInBlock, {}});
     return grid;
 }
 
@@ -54,7 +54,7 @@ void CheckGridExtent(const TPageGrid& grid, std::int64_t entryCount) {
     const std::int64_t usedRows = std::min(grid.Rows, (entryCount + grid.Cols - 1) / grid.Cols);
     if (!ExtentFits(grid.Area.Left, grid.PitchX, grid.BlockWidth, usedCols) ||
         !ExtentFits(grid.Area.Top, grid.PitchY, grid.BlockHeight, usedRows))
-        throw ELayoutError("打印区块超出了可以排版的范围，请检查版面的尺寸");
+        throw ELayoutError(TMessage{MessageKind::BlocksOutOfRange, {}});
 }
 
 TRect BlockRect(const TPageGrid& grid, std::int64_t row, std::int64_t col) {

@@ -1,16 +1,16 @@
 #pragma once
 
 #include <cstdint>
-#include <stdexcept>
 #include <vector>
 
 #include "layout/PageMetrics.h"
 #include "layout/Txm.h"
+#include "text/Message.h"
 
 // A layout that cannot be composed. The message is the one the user sees.
-class ELayoutError : public std::runtime_error {
+class ELayoutError : public EMessageError {
 public:
-    using std::runtime_error::runtime_error;
+    using EMessageError::EMessageError;
 };
 
 // The blocks of one page: how many rows and columns, where they start and how

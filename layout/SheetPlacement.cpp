@@ -66,16 +66,16 @@ void UseLabelEdges(TPageGrid& grid, const TSheetPlacement& placement) {
     grid.RowSpans = placement.RowSpans;
 }
 
-std::string LostLabelsText(const TSheetPlacement& placement) {
+std::string LostLabelsText(const TSheetPlacement& placement, const TLostLabelWords& words) {
     std::string text;
-    const auto add = [&](const std::vector<std::int32_t>& numbers, const char* unit) {
+    const auto add = [&](const std::vector<std::int32_t>& numbers, const std::string& format) {
         for (std::int32_t n : numbers) {
-            if (!text.empty()) text += "、";
-            text += "第 " + std::to_string(n) + " " + unit;
+            if (!text.empty()) text += words.Separator;
+            text += FillArguments(format, {std::to_string(n)});
         }
     };
-    add(placement.LostColumns, "列");
-    add(placement.LostRows, "行");
+    add(placement.LostColumns, words.Column);
+    add(placement.LostRows, words.Row);
     if (text.empty()) return text;
-    return text + "的标签超出了打印机的可打印区域";
+    return FillArguments(words.Sentence, {text});
 }

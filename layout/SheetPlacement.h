@@ -8,6 +8,7 @@
 #include "layout/PageGrid.h"
 #include "layout/PageMetrics.h"
 #include "layout/Txm.h"
+#include "text/Message.h"
 
 // A label sheet on a printer's dot grid: the layout lengths that describe it
 // and the edges of every label, each rounded to the nearest dot on its own so
@@ -43,5 +44,14 @@ void ApplyPlacement(TTxm& txm, const TSheetPlacement& placement);
 // Puts the blocks of the grid on the labels of the placement.
 void UseLabelEdges(TPageGrid& grid, const TSheetPlacement& placement);
 
+// The words of the lost labels' warning, "%1" standing for the number or the
+// list; the edge of the program passes them in the user's language.
+struct TLostLabelWords {
+    std::string Column = TRANSLATABLE("LostLabels", "第 %1 列");
+    std::string Row = TRANSLATABLE("LostLabels", "第 %1 行");
+    std::string Separator = TRANSLATABLE("LostLabels", "、");
+    std::string Sentence = TRANSLATABLE("LostLabels", "%1的标签超出了打印机的可打印区域");
+};
+
 // "第 1 行、第 8 行的标签超出了打印机的可打印区域" or empty when nothing is lost.
-std::string LostLabelsText(const TSheetPlacement& placement);
+std::string LostLabelsText(const TSheetPlacement& placement, const TLostLabelWords& words = {});

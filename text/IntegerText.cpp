@@ -89,7 +89,7 @@ bool IsOutOfRangeInteger(std::string_view text) {
 
 std::int32_t IntegerOrThrow(const std::string& text) {
     if (const auto value = ParseInteger(text)) return *value;
-    throw EConvertError("'" + text + "' is not a valid integer value");
+    throw EConvertError(TMessage{MessageKind::NotAnInteger, {text}});
 }
 
 std::int32_t FieldToInt(const std::string& text) {

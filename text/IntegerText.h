@@ -2,15 +2,16 @@
 
 #include <cstdint>
 #include <optional>
-#include <stdexcept>
 #include <string>
 #include <string_view>
 
+#include "text/Message.h"
+
 // A typed text that had to be a number and was not; what() is the message
 // shown to the user.
-class EConvertError : public std::runtime_error {
+class EConvertError : public EMessageError {
 public:
-    using std::runtime_error::runtime_error;
+    using EMessageError::EMessageError;
 };
 
 // The one integer syntax of the program: optional leading blanks, then either

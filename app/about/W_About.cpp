@@ -15,17 +15,21 @@ namespace {
 
 // Who makes the program and where to reach them.
 struct MakerDetails {
-    static constexpr const char* Product = "Tarrowby 条码批量打印";
+    static constexpr const char* Product = QT_TRANSLATE_NOOP("TWin_About", "Tarrowby 条码批量打印");
     static constexpr const char* Version = "2.6";
-    static constexpr const char* Author = "作        者：Tarrowby 开发者";
-    static constexpr const char* Maker = "出品单位：Tarrowby 项目组";
-    static constexpr const char* Telephone = "联系电话：暂无，请来信联系";
+    static constexpr const char* Author =
+        QT_TRANSLATE_NOOP("TWin_About", "作        者：Tarrowby 开发者");
+    static constexpr const char* Maker =
+        QT_TRANSLATE_NOOP("TWin_About", "出品单位：Tarrowby 项目组");
+    static constexpr const char* Telephone =
+        QT_TRANSLATE_NOOP("TWin_About", "联系电话：暂无，请来信联系");
     static constexpr const char* Email = "tarrowby@example.org";
     static constexpr const char* WebSite = "https://tarrowby.example.org";
-    static constexpr const char* Messaging = "即时通讯：暂无";
+    static constexpr const char* Messaging = QT_TRANSLATE_NOOP("TWin_About", "即时通讯：暂无");
 };
 
-const QString ThanksLine = QStringLiteral("感谢您使用本软件，您有什么要求，请告诉我们！");
+const char* const ThanksLine =
+    QT_TRANSLATE_NOOP("TWin_About", "感谢您使用本软件，您有什么要求，请告诉我们！");
 
 QFont ArialPixels(int pixels) {
     QFont font(QStringLiteral("Arial"));
@@ -59,7 +63,7 @@ TkqLabel* LinkLabel(const QString& caption, TLabelUsed used, const QString& targ
 
 TWin_About::TWin_About(QWidget* parent) : QDialog(parent) {
     Q_INIT_RESOURCE(icons);
-    setWindowTitle(QStringLiteral("关于"));
+    setWindowTitle(tr("关于"));
     setWindowFlag(Qt::WindowStaysOnTopHint);
     setFont(ArialPixels(12));
 
@@ -68,7 +72,7 @@ TWin_About::TWin_About(QWidget* parent) : QDialog(parent) {
     Image1->setAlignment(Qt::AlignCenter);
     Image1->setPixmap(QIcon(QStringLiteral(":/icons/tarrowby.svg")).pixmap(QSize(49, 49)));
 
-    Label1 = new QLabel(QString::fromUtf8(MakerDetails::Product), this);
+    Label1 = new QLabel(tr(MakerDetails::Product), this);
     QFont heading;
     heading.setFamilies({QStringLiteral("楷体_GB2312"), QStringLiteral("KaiTi"),
                          QStringLiteral("AR PL UKai CN"), QStringLiteral("WenQuanYi Micro Hei")});
@@ -79,16 +83,16 @@ TWin_About::TWin_About(QWidget* parent) : QDialog(parent) {
     Label1->adjustSize();
 
     Label2 = PlacedLabel(QString(), 72, 48, this);
-    Label3 = PlacedLabel(QString::fromUtf8(MakerDetails::Author), 72, 72, this);
-    Label4 = PlacedLabel(QString::fromUtf8(MakerDetails::Maker), 72, 96, this);
-    Label5 = PlacedLabel(QString::fromUtf8(MakerDetails::Telephone), 72, 120, this);
+    Label3 = PlacedLabel(tr(MakerDetails::Author), 72, 72, this);
+    Label4 = PlacedLabel(tr(MakerDetails::Maker), 72, 96, this);
+    Label5 = PlacedLabel(tr(MakerDetails::Telephone), 72, 120, this);
     const QString email = QString::fromUtf8(MakerDetails::Email);
-    kqLabel1 = LinkLabel(QStringLiteral("电子邮件：") + email, luEmail, email, 144, this);
+    kqLabel1 = LinkLabel(tr("电子邮件：") + email, luEmail, email, 144, this);
     const QString site = QString::fromUtf8(MakerDetails::WebSite);
-    kqLabel2 = LinkLabel(QStringLiteral("网站地址：") + site, luHttp, site, 168, this);
+    kqLabel2 = LinkLabel(tr("网站地址：") + site, luHttp, site, 168, this);
     connect(kqLabel1, &TkqLabel::openFailed, this, &TWin_About::LinkFailed);
     connect(kqLabel2, &TkqLabel::openFailed, this, &TWin_About::LinkFailed);
-    Label6 = PlacedLabel(QString::fromUtf8(MakerDetails::Messaging), 72, 192, this);
+    Label6 = PlacedLabel(tr(MakerDetails::Messaging), 72, 192, this);
 
     kqScrollPanel1 = new TkqScrollPanel(this);
     kqScrollPanel1->setGeometry(0, 208, 361, 25);
@@ -96,7 +100,7 @@ TWin_About::TWin_About(QWidget* parent) : QDialog(parent) {
     QPalette red = kqScrollPanel1->palette();
     red.setColor(QPalette::WindowText, Qt::red);
     kqScrollPanel1->setPalette(red);
-    kqScrollPanel1->setScrollStrings({ThanksLine});
+    kqScrollPanel1->setScrollStrings({tr(ThanksLine)});
     kqScrollPanel1->setNext(0);
     kqScrollPanel1->setInterval(50);
     kqScrollPanel1->setScrolled(true);
@@ -106,8 +110,8 @@ TWin_About::TWin_About(QWidget* parent) : QDialog(parent) {
     Bevel1->setFrameShadow(QFrame::Sunken);
     Bevel1->setGeometry(0, 240, 361, 2);
 
-    BitBtn1 = new QPushButton(style()->standardIcon(QStyle::SP_DialogCloseButton),
-                              QStringLiteral("关闭(&C)"), this);
+    BitBtn1 =
+        new QPushButton(style()->standardIcon(QStyle::SP_DialogCloseButton), tr("关闭(&C)"), this);
     BitBtn1->setGeometry(130, 248, 89, 25);
     BitBtn1->setAutoDefault(false);
     connect(BitBtn1, &QPushButton::clicked, this, &QDialog::reject);
@@ -120,8 +124,7 @@ TWin_About::TWin_About(QWidget* parent) : QDialog(parent) {
 }
 
 void TWin_About::FormCreate() {
-    Label2->setText(
-        QStringLiteral("版        本：V%1").arg(QString::fromUtf8(MakerDetails::Version)));
+    Label2->setText(tr("版        本：V%1").arg(QString::fromUtf8(MakerDetails::Version)));
     Label2->adjustSize();
     setWindowTitle(windowTitle() + QStringLiteral(" - ") + ApplicationTitle);
 }

@@ -1,5 +1,6 @@
 #include "output/page/PageRecorder.h"
 
+#include <QCoreApplication>
 #include <stdexcept>
 #include <utility>
 
@@ -36,7 +37,8 @@ void PageRecorder::EndDoc() {
 }
 
 void PageRecorder::setTitle(const std::string& title) {
-    FOutput.setDocumentTitle(QString::fromStdString(title));
+    // The composition names its documents in the program's own words.
+    FOutput.setDocumentTitle(QCoreApplication::translate("Compose", title.c_str()));
 }
 
 Canvas& PageRecorder::canvas() {

@@ -1,5 +1,6 @@
 #include "output/pdf/PdfOutput.h"
 
+#include <QCoreApplication>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -14,6 +15,7 @@
 #include "output/pdf/PdfGlyphFonts.h"
 #include "output/pdf/PdfPageSurface.h"
 #include "output/pdf/PdfSyntax.h"
+#include "translations/MessageText.h"
 
 namespace {
 
@@ -89,7 +91,9 @@ struct PdfWriter::TFile {
     explicit TFile(const std::string& name)
         : Name(name), Output(name), Builder([this](std::string_view bytes) {
               Output.Write(bytes);
-              if (Output.Failed()) throw EPrintError("Unable to write to " + Name);
+              if (Output.Failed())
+                  throw EPrintError(
+                      TranslatedMessage(TMessage{MessageKind::UnableToWrite, {Name}}));
           }) {}
 
     std::string Name;
@@ -108,7 +112,9 @@ struct PdfWriter::TFile {
 
 PdfWriter::PdfWriter(const QString& fileName)
     : FFile(std::make_unique<TFile>(fileName.toStdString())) {
-    if (!FFile->Output.IsOpen()) throw EPrintError("Cannot create file " + FFile->Name);
+    if (!FFile->Output.IsOpen())
+        throw EPrintError(
+            TranslatedMessage(TMessage{MessageKind::CannotCreateFile, {FFile->Name}}));
 }
 
 PdfWriter::~PdfWriter() = default;
@@ -128,7 +134,8 @@ void PdfWriter::WritePage(const RecordedPage& page) {
     if (file.PageObjects.empty()) {
         if (FMetrics.PageWidth < 1 || FMetrics.PageHeight < 1 || FMetrics.ResolutionX < 1 ||
             FMetrics.ResolutionY < 1)
-            throw EPrintError("页面的尺寸或分辨率无效，无法写出 PDF 文件");
+            throw EPrintError(QCoreApplication::translate(
+                "Printing", "页面的尺寸或分辨率无效，无法写出 PDF 文件"));
         const TPaperPlacement paper = FPaper.value_or(PageAsPaper(FMetrics));
         file.ToDots = DotsToPoints(FMetrics, paper);
         if (!FShift.IsIdentity()) {
@@ -171,9 +178,10 @@ void PdfWriter::Finish() {
         case WriteOutcome::Written:
             return;
         case WriteOutcome::CannotCreate:
-            throw EPrintError("Cannot create file " + file.Name);
+            throw EPrintError(
+                TranslatedMessage(TMessage{MessageKind::CannotCreateFile, {file.Name}}));
         case WriteOutcome::CannotWrite:
-            throw EPrintError("Unable to write to " + file.Name);
+            throw EPrintError(TranslatedMessage(TMessage{MessageKind::UnableToWrite, {file.Name}}));
     }
 }
 

@@ -1,5 +1,6 @@
 #include "output/print/CalibrationPage.h"
 
+#include <QCoreApplication>
 #include <QPainter>
 #include <QPrinter>
 #include <algorithm>
@@ -64,13 +65,15 @@ void PaintCalibrationPage(QPainter& painter, const TPageMetrics& metrics) {
 }
 
 void PrintCalibrationPage(QPrinter& printer, const TPageMetrics& metrics, const TDotShift& shift) {
-    printer.setDocName(QStringLiteral("打印机校准页"));
+    printer.setDocName(QCoreApplication::translate("Printing", "打印机校准页"));
     printer.setFullPage(true);
     QPainter painter;
-    if (!painter.begin(&printer)) throw EPrintError("Printer selected is not valid");
+    if (!painter.begin(&printer))
+        throw EPrintError(QCoreApplication::translate("Printing", "Printer selected is not valid"));
     PlaceOnPrinterSheet(painter, printer, metrics, shift);
     PaintCalibrationPage(painter, metrics);
     if (!painter.end())
-        throw EPrintError("The print job could not be handed to the printer " +
-                          printer.printerName().toStdString());
+        throw EPrintError(QCoreApplication::translate(
+                              "Printing", "The print job could not be handed to the printer %1")
+                              .arg(printer.printerName()));
 }

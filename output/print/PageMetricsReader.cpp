@@ -67,10 +67,14 @@ TPaperPlacement ReadPlacement(const QPrinter& printer, TPageMetrics& metrics) {
                        sheet.width() - margins.right(), sheet.height() - margins.bottom(), metrics);
 }
 
+QString NoPrinterText() {
+    return QCoreApplication::translate("PageMetrics", "当前无打印机，需要打印请安装打印机！");
+}
+
 TPrinterReading ReadPageMetrics(QPrinter& printer, const std::string& resolutionChoice) {
     TPrinterReading reading;
     if (!PrinterInstalled()) {
-        reading.StatusText = NoPrinterText;
+        reading.StatusText = NoPrinterText();
         return reading;
     }
     reading.Resolutions = ReadQueueDefaults(printer.printerName().toStdString()).Resolutions;
@@ -93,7 +97,7 @@ TPrinterReading ReadPageMetrics(QPrinter& printer, const std::string& resolution
     reading.Paper = ReadPlacement(printer, metrics);
     SetJobOptions(printer, reading);
 
-    reading.StatusText = QStringLiteral("打印机:[%1] 分辨率:[%2*%3]")
+    reading.StatusText = QCoreApplication::translate("PageMetrics", "打印机:[%1] 分辨率:[%2*%3]")
                              .arg(printer.printerName())
                              .arg(metrics.ResolutionX)
                              .arg(metrics.ResolutionY);

@@ -10,7 +10,8 @@
 
 class QPrinter;
 
-inline const QString NoPrinterText = QStringLiteral("当前无打印机，需要打印请安装打印机！");
+// The printer text of the status bar when there is no printer.
+QString NoPrinterText();
 
 // What a printer's page is: its metrics, its place on the sheet, the printer
 // text of the status bar, and the queue's resolutions with the one the page

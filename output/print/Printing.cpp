@@ -1,5 +1,7 @@
 #include "output/print/Printing.h"
 
+#include <QCoreApplication>
+#include <QPainter>
 #include <QPrinter>
 #include <algorithm>
 
@@ -25,12 +27,14 @@ void PrintJob::PrintPage(const RecordedPage& page) {
     if (!FStarted) {
         FPrinter.setDocName(FTitle);
         FPrinter.setFullPage(true);
-        if (!FPainter.begin(&FPrinter)) throw EPrintError("Printer selected is not valid");
+        if (!FPainter.begin(&FPrinter))
+            throw EPrintError(
+                QCoreApplication::translate("Printing", "Printer selected is not valid"));
         FStarted = true;
         PlaceOnPrinterSheet(FPainter, FPrinter, FMetrics, FShift);
         FPlaced = FPainter.transform();
     } else if (!FPrinter.newPage()) {
-        throw EPrintError("Printer selected is not valid");
+        throw EPrintError(QCoreApplication::translate("Printing", "Printer selected is not valid"));
     }
     FPainter.setTransform(FPlaced);
     ReplayPage(page, FPainter);
@@ -40,8 +44,9 @@ void PrintJob::Finish() {
     if (!FStarted) return;
     FStarted = false;
     if (!FPainter.end())
-        throw EPrintError("The print job could not be handed to the printer " +
-                          FPrinter.printerName().toStdString());
+        throw EPrintError(QCoreApplication::translate(
+                              "Printing", "The print job could not be handed to the printer %1")
+                              .arg(FPrinter.printerName()));
 }
 
 void PrintAll(const TDocument& pages, QPrinter& printer, const TDotShift& shift) {

@@ -3,40 +3,41 @@
 #include <QCoreApplication>
 #include <QStringList>
 
-namespace {
+// The context of the verification's texts.
+class Verification {
+    Q_DECLARE_TR_FUNCTIONS(Verification)
+};
 
-QString Tr(const char* text) {
-    return QCoreApplication::translate("Verification", text);
-}
+namespace {
 
 QString ReasonText(TFindingReason reason) {
     switch (reason) {
         case TFindingReason::BarsNotDrawn:
-            return Tr("条码无法绘制");
+            return Verification::tr("条码无法绘制");
         case TFindingReason::OverlapsSymbol:
-            return Tr("条码或其空白区与其他条码重叠");
+            return Verification::tr("条码或其空白区与其他条码重叠");
         case TFindingReason::OverlapsText:
-            return Tr("其他区块的文字压在条码或其空白区上");
+            return Verification::tr("其他区块的文字压在条码或其空白区上");
         case TFindingReason::QuietZonePastEdge:
-            return Tr("空白区超出了页面边缘");
+            return Verification::tr("空白区超出了页面边缘");
         case TFindingReason::CutByPrintableArea:
-            return Tr("条码超出了可打印区域");
+            return Verification::tr("条码超出了可打印区域");
         case TFindingReason::QuietZoneNarrow:
-            return Tr("空白区窄于该码制的最小宽度");
+            return Verification::tr("空白区窄于该码制的最小宽度");
         case TFindingReason::ModuleTooNarrow:
-            return Tr("模块宽度小于 0.19 毫米");
+            return Verification::tr("模块宽度小于 0.19 毫米");
         case TFindingReason::BarsTooShort:
-            return Tr("条高小于 6.35 毫米或条码宽度的 15%");
+            return Verification::tr("条高小于 6.35 毫米或条码宽度的 15%");
         case TFindingReason::GridCrossesBars:
-            return Tr("网格线穿过条码");
+            return Verification::tr("网格线穿过条码");
         case TFindingReason::TextCrossesBars:
-            return Tr("文字压在条码上");
+            return Verification::tr("文字压在条码上");
         case TFindingReason::NotDecoded:
-            return Tr("无法识读");
+            return Verification::tr("无法识读");
         case TFindingReason::DecodedOtherText:
-            return Tr("识读出的内容不同");
+            return Verification::tr("识读出的内容不同");
         case TFindingReason::WidthsDiffer:
-            return Tr("扫描线上的条宽与编码不符");
+            return Verification::tr("扫描线上的条宽与编码不符");
     }
     return {};
 }
@@ -44,8 +45,9 @@ QString ReasonText(TFindingReason reason) {
 }  // namespace
 
 QString FindingText(const TFinding& finding) {
-    QString text = (finding.Severity == TSeverity::Failure ? Tr("错误") : Tr("警告")) + Tr("：") +
-                   ReasonText(finding.Reason);
+    QString text = (finding.Severity == TSeverity::Failure ? Verification::tr("错误")
+                                                           : Verification::tr("警告")) +
+                   Verification::tr("：") + ReasonText(finding.Reason);
     if (!finding.Detail.empty())
         text += QStringLiteral(" (%1)").arg(QString::fromStdString(finding.Detail));
     return text;
@@ -54,7 +56,7 @@ QString FindingText(const TFinding& finding) {
 QString FindingsText(const TSymbolReport& symbol) {
     QStringList parts;
     for (const TFinding& finding : symbol.Findings) parts << FindingText(finding);
-    return parts.join(Tr("；"));
+    return parts.join(Verification::tr("；"));
 }
 
 QString ReportLine(const TSymbolReport& symbol) {

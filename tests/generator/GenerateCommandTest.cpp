@@ -24,7 +24,7 @@ TEST_P(GeneratorCheckFailureTest, StopsAtTheFirstFailingCheck) {
     EXPECT_FALSE(check.request.has_value());
     EXPECT_EQ(check.trimmedStartCode, c.trimmedStartCode);
     EXPECT_EQ(check.focus, c.focus);
-    EXPECT_EQ(check.message, c.message);
+    EXPECT_EQ(MessageText(check.message), c.message);
 }
 
 using F = GeneratorField;
@@ -56,7 +56,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(CheckGeneratorFields, PassesTheTrimmedInputsOn) {
     const GeneratorCheck check = CheckGeneratorFields({" AB12 ", " 1", "4 ", "100 ", 1});
-    ASSERT_TRUE(check.request.has_value()) << check.message;
+    ASSERT_TRUE(check.request.has_value()) << MessageText(check.message);
     EXPECT_EQ(check.trimmedStartCode, "AB12");
     EXPECT_EQ(check.request->startCode, "AB12");
     EXPECT_EQ(check.request->startPos, 1);
@@ -68,7 +68,7 @@ TEST(CheckGeneratorFields, PassesTheTrimmedInputsOn) {
 
 TEST(CheckGeneratorFields, LeavesOrderAndRangeOfThePositionsToTheRun) {
     const GeneratorCheck check = CheckGeneratorFields({"AB12", "0", "0", "0", -1});
-    ASSERT_TRUE(check.request.has_value()) << check.message;
+    ASSERT_TRUE(check.request.has_value()) << MessageText(check.message);
     EXPECT_EQ(check.request->startPos, 0);
     EXPECT_EQ(check.request->stopPos, 0);
     EXPECT_EQ(check.request->quantity, 0);

@@ -43,4 +43,8 @@ cd "$work/home"
 [ "$(pdf_pages out.pdf)" = 4 ] || fail "APP.INI of XDG_CONFIG_HOME not used: $(pdf_pages out.pdf) pages"
 decode_pdf "$zxdecode" out.pdf | diff - <(tr -d '\r' <list.txt) >/dev/null || fail "codes differ"
 "${as_user[@]}" "$work/prefix/bin/tarrowby" --version | grep -q '^Tarrowby ' || fail "--version"
+# The English texts are built into the installed program.
+"${as_user[@]}" env LANG=en_US.UTF-8 LANGUAGE= LC_ALL= LC_MESSAGES= "$work/prefix/bin/tarrowby" \
+  list.txt /x 2>err.txt || true
+grep -qx 'Unknown switch: /x' err.txt || fail "the installed program speaks no English: $(head -3 err.txt)"
 echo PASS

@@ -1,0 +1,83 @@
+#include "text/Message.h"
+
+const char* MessageFormat(MessageKind kind) {
+    switch (kind) {
+        case MessageKind::NotAnInteger:
+            return TRANSLATABLE("Message", "'%1' is not a valid integer value");
+        case MessageKind::NotAFloat:
+            return TRANSLATABLE("Message", "'%1' is not a valid floating point value");
+        case MessageKind::CannotOpenFile:
+            return TRANSLATABLE("Message", "Cannot open file %1");
+        case MessageKind::CannotCreateFile:
+            return TRANSLATABLE("Message", "Cannot create file %1");
+        case MessageKind::UnableToWrite:
+            return TRANSLATABLE("Message", "Unable to write to %1");
+        case MessageKind::TooManyCodes:
+            return TRANSLATABLE("Message", "要打印的条码总数超出了 2147483647 个");
+        case MessageKind::StartOutsidePage:
+            return TRANSLATABLE("Message", "从第 %1 个开始不在一页的 %2 个区块之内");
+        case MessageKind::ZeroRowPitch:
+            return TRANSLATABLE("Message", "高与高间距之和为 0，无法自动计算每页的行数");
+        case MessageKind::ZeroColumnPitch:
+            return TRANSLATABLE("Message", "宽与宽间距之和为 0，无法自动计算每页的列数");
+        case MessageKind::NoRowFits:
+            return TRANSLATABLE("Message",
+                                "每页排不下一行打印区块，请检查行数、高、高边距和高间距");
+        case MessageKind::NoColumnFits:
+            return TRANSLATABLE("Message",
+                                "每页排不下一列打印区块，请检查列数、宽、宽边距和宽间距");
+        case MessageKind::NoCodeInBlock:
+            return TRANSLATABLE("Message", "同一区块内的条码个数至少为 1");
+        case MessageKind::BlocksOutOfRange:
+            return TRANSLATABLE("Message", "打印区块超出了可以排版的范围，请检查版面的尺寸");
+        case MessageKind::BadLineQuantity:
+            return TRANSLATABLE("Message", "第 %1 行的数量“%2”无效，应为 1 到 %3 的整数");
+        case MessageKind::SheetFieldCount:
+            return TRANSLATABLE("Message", "标签纸数据第 %1 行：应有 10 项，以 | 分隔");
+        case MessageKind::SheetBadName:
+            return TRANSLATABLE("Message", "标签纸数据第 %1 行：名称无效");
+        case MessageKind::SheetUnknownPaper:
+            return TRANSLATABLE("Message", "标签纸数据第 %1 行：未知的纸张 %2");
+        case MessageKind::SheetBadCount:
+            return TRANSLATABLE("Message", "标签纸数据第 %1 行：列数和行数应为 1 到 100");
+        case MessageKind::SheetBadLength:
+            return TRANSLATABLE("Message", "标签纸数据第 %1 行：长度无效 %2");
+        case MessageKind::SheetBadLabel:
+            return TRANSLATABLE("Message", "标签纸数据第 %1 行：标签的尺寸或间距无效");
+        case MessageKind::SheetLabelOffPaper:
+            return TRANSLATABLE("Message", "标签纸数据第 %1 行：标签超出了纸张");
+        case MessageKind::SheetNameTwice:
+            return TRANSLATABLE("Message", "标签纸数据第 %1 行：名称重复 %2");
+        case MessageKind::NoStartCode:
+            return TRANSLATABLE("Message", "请输入起始条形码");
+        case MessageKind::BadStartPosition:
+            return TRANSLATABLE("Message", "请输入正确的起始位置数");
+        case MessageKind::BadStopPosition:
+            return TRANSLATABLE("Message", "请输入正确的结束位置数");
+        case MessageKind::BadQuantity:
+            return TRANSLATABLE("Message", "请输入正确的数量");
+    }
+    return "";
+}
+
+std::string FillArguments(std::string_view format, const std::vector<std::string>& args) {
+    std::string text;
+    text.reserve(format.size());
+    for (std::size_t i = 0; i < format.size(); ++i) {
+        const char c = format[i];
+        if (c == '%' && i + 1 < format.size() && format[i + 1] >= '1' && format[i + 1] <= '9') {
+            const auto index = static_cast<std::size_t>(format[i + 1] - '1');
+            if (index < args.size()) {
+                text += args[index];
+                ++i;
+                continue;
+            }
+        }
+        text += c;
+    }
+    return text;
+}
+
+std::string MessageText(const TMessage& message) {
+    return FillArguments(MessageFormat(message.Kind), message.Args);
+}

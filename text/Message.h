@@ -1,0 +1,78 @@
+#pragma once
+
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// Marks a text for the translation tools (they read it as Qt's
+// QT_TRANSLATE_NOOP); in the code it stands for the text itself.
+#define TRANSLATABLE(context, text) text
+
+// What went wrong, without the words: the edge of the program turns a kind
+// and its arguments into the user's language.
+enum class MessageKind {
+    // Typed text and files.
+    NotAnInteger,      // the text
+    NotAFloat,         // the text
+    CannotOpenFile,    // the file name
+    CannotCreateFile,  // the file name
+    UnableToWrite,     // the file name
+    // Composition.
+    TooManyCodes,
+    StartOutsidePage,  // the start position, the blocks of one page
+    ZeroRowPitch,
+    ZeroColumnPitch,
+    NoRowFits,
+    NoColumnFits,
+    NoCodeInBlock,
+    BlocksOutOfRange,
+    BadLineQuantity,  // the line number, the quantity text, the largest quantity
+    // Label sheet data, each naming its line first.
+    SheetFieldCount,
+    SheetBadName,
+    SheetUnknownPaper,  // the line, the paper
+    SheetBadCount,
+    SheetBadLength,  // the line, the length
+    SheetBadLabel,
+    SheetLabelOffPaper,
+    SheetNameTwice,  // the line, the name
+    // The generator's input checks.
+    NoStartCode,
+    BadStartPosition,
+    BadStopPosition,
+    BadQuantity,
+};
+
+// Where the translations of the message formats are kept.
+inline constexpr const char* MessageContext = "Message";
+
+struct TMessage {
+    MessageKind Kind = MessageKind::NotAnInteger;
+    std::vector<std::string> Args;
+    friend bool operator==(const TMessage&, const TMessage&) = default;
+};
+
+// The format of a kind in the program's own language, "%1" to "%9" standing
+// for the arguments. The conversion and file errors keep their English
+// wording, which is the same in every language.
+const char* MessageFormat(MessageKind kind);
+
+// The format with every "%n" replaced by argument n in one pass, so that an
+// argument holding "%2" stays as it is; "%n" without an argument stays too.
+std::string FillArguments(std::string_view format, const std::vector<std::string>& args);
+
+// The message in the program's own language.
+std::string MessageText(const TMessage& message);
+
+// An error that carries its message as a value; what() is the message in the
+// program's own language.
+class EMessageError : public std::runtime_error {
+public:
+    explicit EMessageError(TMessage message)
+        : std::runtime_error(MessageText(message)), message_(std::move(message)) {}
+    const TMessage& Message() const noexcept { return message_; }
+
+private:
+    TMessage message_;
+};

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QString>
+#include <exception>
+
+#include "text/Message.h"
+
+// The message in the user's language.
+QString TranslatedMessage(const TMessage& message);
+
+// What an error says to the user: a message carried as a value in the
+// user's language, any other error's own text.
+QString ErrorText(const std::exception& error);

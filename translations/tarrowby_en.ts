@@ -1,0 +1,1041 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en" sourcelanguage="zh_CN">
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>/pdf 之后缺少输出的 PDF 文件名</source>
+        <translation>The output PDF file name is missing after /pdf</translation>
+    </message>
+    <message>
+        <source>未知的开关：%1</source>
+        <translation>Unknown switch: %1</translation>
+    </message>
+    <message>
+        <source>用法：
+  tarrowby [列表文件]                       打开窗口；列表文件存在时载入它
+  tarrowby 列表文件 /p                      先经打印对话框打印，再打开窗口
+  tarrowby 列表文件 /pc                     在默认打印机上打印全部页面，不开窗口
+  tarrowby 列表文件 /pdf 输出.pdf [排版.Txm]  把全部页面写入 PDF 文件，不开窗口
+  tarrowby 列表文件 /verify [排版.Txm]        逐个校验条形码并报告，不打印
+  （在 /pc 或 /pdf 的参数之后加 /verify：先校验，有条形码不合格就不打印也不写文件）
+  /start N     （用于 /pc、/pdf、/verify）第一页从第 N 个区块开始，前面的留空
+  /calibrated  （用于 /pdf）按打印机校准的偏移写 PDF 文件
+  tarrowby --help | -h                      显示本说明
+  tarrowby --version                        显示程序名称和版本
+
+例如：
+  tarrowby codes.txt
+  tarrowby codes.txt /p
+  tarrowby codes.txt /pc
+  tarrowby codes.txt /pdf codes.pdf labels.Txm
+  tarrowby codes.txt /verify labels.Txm
+  tarrowby codes.txt /pdf codes.pdf labels.Txm /verify
+
+开关不区分大小写。/pc、/pdf 和 /verify 不需要显示器，也从不写 APP.INI；
+它们的列表文件必须存在且可读。
+
+退出状态：
+  0  完成
+  1  出错（消息写在标准错误上）
+  2  命令行用法错误
+  3  校验失败
+  4  列表是空的，没有可打印的页面
+</source>
+        <translation>Usage:
+  tarrowby [list file]                        open the window; load the list file if it exists
+  tarrowby LIST /p                            print through the print dialog, then open the window
+  tarrowby LIST /pc                           print every page on the default printer, no window
+  tarrowby LIST /pdf OUT.pdf [LAYOUT.Txm]     write every page to a PDF file, no window
+  tarrowby LIST /verify [LAYOUT.Txm]          verify every barcode and report, do not print
+  (/verify after the arguments of /pc or /pdf: verify first; if a barcode fails, neither print nor write)
+  /start N     (for /pc, /pdf, /verify) the first page starts at block N, the ones before stay empty
+  /calibrated  (for /pdf) write the PDF file shifted by the printer calibration
+  tarrowby --help | -h                        show this text
+  tarrowby --version                          show the program name and version
+
+Examples:
+  tarrowby codes.txt
+  tarrowby codes.txt /p
+  tarrowby codes.txt /pc
+  tarrowby codes.txt /pdf codes.pdf labels.Txm
+  tarrowby codes.txt /verify labels.Txm
+  tarrowby codes.txt /pdf codes.pdf labels.Txm /verify
+
+Switches ignore case. /pc, /pdf and /verify need no display and never write APP.INI;
+their list file must exist and be readable.
+
+Exit status:
+  0  done
+  1  error (the message is on standard error)
+  2  command line usage error
+  3  verification failed
+  4  the list is empty, no pages to print
+</translation>
+    </message>
+    <message>
+        <source>没有显示器，无法打开窗口；/pc 和 /pdf 不需要显示器</source>
+        <translation>No display, so no window can open; /pc and /pdf need no display</translation>
+    </message>
+</context>
+<context>
+    <name>Compose</name>
+    <message>
+        <source>打印条形码</source>
+        <translation>Print barcodes</translation>
+    </message>
+    <message>
+        <source>正在输出条形码，请稍候……</source>
+        <translation>Writing the barcodes, please wait...</translation>
+    </message>
+</context>
+<context>
+    <name>HeadlessRun</name>
+    <message>
+        <source>%1 of %2 symbols verified</source>
+        <translation>%1 of %2 symbols verified</translation>
+    </message>
+    <message>
+        <source>/start 之后应为从 1 起的整数</source>
+        <translation>/start must be followed by a whole number from 1 up</translation>
+    </message>
+    <message>
+        <source>条形码列表是空的，没有可打印的页面</source>
+        <translation>The barcode list is empty; there are no pages to print</translation>
+    </message>
+</context>
+<context>
+    <name>LabelSheets</name>
+    <message>
+        <source>自定义</source>
+        <translation>Custom</translation>
+    </message>
+</context>
+<context>
+    <name>LostLabels</name>
+    <message>
+        <source>第 %1 列</source>
+        <translation>column %1</translation>
+    </message>
+    <message>
+        <source>第 %1 行</source>
+        <translation>row %1</translation>
+    </message>
+    <message>
+        <source>、</source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>%1的标签超出了打印机的可打印区域</source>
+        <translation>Labels in %1 lie outside the printable area of the printer</translation>
+    </message>
+</context>
+<context>
+    <name>Message</name>
+    <message>
+        <source>&apos;%1&apos; is not a valid integer value</source>
+        <translation>&apos;%1&apos; is not a valid integer value</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a valid floating point value</source>
+        <translation>&apos;%1&apos; is not a valid floating point value</translation>
+    </message>
+    <message>
+        <source>Cannot open file %1</source>
+        <translation>Cannot open file %1</translation>
+    </message>
+    <message>
+        <source>Cannot create file %1</source>
+        <translation>Cannot create file %1</translation>
+    </message>
+    <message>
+        <source>Unable to write to %1</source>
+        <translation>Unable to write to %1</translation>
+    </message>
+    <message>
+        <source>要打印的条码总数超出了 2147483647 个</source>
+        <translation>More than 2147483647 barcodes to print</translation>
+    </message>
+    <message>
+        <source>从第 %1 个开始不在一页的 %2 个区块之内</source>
+        <translation>Starting at block %1 lies outside the %2 blocks of a page</translation>
+    </message>
+    <message>
+        <source>高与高间距之和为 0，无法自动计算每页的行数</source>
+        <translation>Height plus vertical gap is 0, so the rows per page cannot be counted automatically</translation>
+    </message>
+    <message>
+        <source>宽与宽间距之和为 0，无法自动计算每页的列数</source>
+        <translation>Width plus horizontal gap is 0, so the columns per page cannot be counted automatically</translation>
+    </message>
+    <message>
+        <source>每页排不下一行打印区块，请检查行数、高、高边距和高间距</source>
+        <translation>Not one row of blocks fits on a page; check the rows, height, vertical margin and vertical gap</translation>
+    </message>
+    <message>
+        <source>每页排不下一列打印区块，请检查列数、宽、宽边距和宽间距</source>
+        <translation>Not one column of blocks fits on a page; check the columns, width, horizontal margin and horizontal gap</translation>
+    </message>
+    <message>
+        <source>同一区块内的条码个数至少为 1</source>
+        <translation>A block must hold at least 1 barcode</translation>
+    </message>
+    <message>
+        <source>打印区块超出了可以排版的范围，请检查版面的尺寸</source>
+        <translation>The blocks reach beyond the area that can be laid out; check the sizes of the layout</translation>
+    </message>
+    <message>
+        <source>第 %1 行的数量“%2”无效，应为 1 到 %3 的整数</source>
+        <translation>The quantity &quot;%2&quot; on line %1 is not valid; it must be a whole number from 1 to %3</translation>
+    </message>
+    <message>
+        <source>标签纸数据第 %1 行：应有 10 项，以 | 分隔</source>
+        <translation>Label sheet data, line %1: 10 fields separated by | expected</translation>
+    </message>
+    <message>
+        <source>标签纸数据第 %1 行：名称无效</source>
+        <translation>Label sheet data, line %1: invalid name</translation>
+    </message>
+    <message>
+        <source>标签纸数据第 %1 行：未知的纸张 %2</source>
+        <translation>Label sheet data, line %1: unknown paper %2</translation>
+    </message>
+    <message>
+        <source>标签纸数据第 %1 行：列数和行数应为 1 到 100</source>
+        <translation>Label sheet data, line %1: columns and rows must be 1 to 100</translation>
+    </message>
+    <message>
+        <source>标签纸数据第 %1 行：长度无效 %2</source>
+        <translation>Label sheet data, line %1: invalid length %2</translation>
+    </message>
+    <message>
+        <source>标签纸数据第 %1 行：标签的尺寸或间距无效</source>
+        <translation>Label sheet data, line %1: invalid label size or pitch</translation>
+    </message>
+    <message>
+        <source>标签纸数据第 %1 行：标签超出了纸张</source>
+        <translation>Label sheet data, line %1: the labels do not fit on the paper</translation>
+    </message>
+    <message>
+        <source>标签纸数据第 %1 行：名称重复 %2</source>
+        <translation>Label sheet data, line %1: name given twice %2</translation>
+    </message>
+    <message>
+        <source>请输入起始条形码</source>
+        <translation>Please enter the start barcode</translation>
+    </message>
+    <message>
+        <source>请输入正确的起始位置数</source>
+        <translation>Please enter a valid start position</translation>
+    </message>
+    <message>
+        <source>请输入正确的结束位置数</source>
+        <translation>Please enter a valid end position</translation>
+    </message>
+    <message>
+        <source>请输入正确的数量</source>
+        <translation>Please enter a valid quantity</translation>
+    </message>
+</context>
+<context>
+    <name>OutsideLinks</name>
+    <message>
+        <source>无法打开 %1：没有可用的程序</source>
+        <translation>Cannot open %1: no program is available for it</translation>
+    </message>
+</context>
+<context>
+    <name>PageMetrics</name>
+    <message>
+        <source>当前无打印机，需要打印请安装打印机！</source>
+        <translation>No printer installed; please install a printer to print!</translation>
+    </message>
+    <message>
+        <source>打印机:[%1] 分辨率:[%2*%3]</source>
+        <translation>Printer:[%1] Resolution:[%2*%3]</translation>
+    </message>
+    <message>
+        <source> 打印机未给出分辨率，按 %1 dpi 排版</source>
+        <translation> The printer gives no resolution; laid out at %1 dpi</translation>
+    </message>
+</context>
+<context>
+    <name>Printing</name>
+    <message>
+        <source>页面的尺寸或分辨率无效，无法写出 PDF 文件</source>
+        <translation>The page size or resolution is not valid; the PDF file cannot be written</translation>
+    </message>
+    <message>
+        <source>打印机校准页</source>
+        <translation>Printer calibration page</translation>
+    </message>
+    <message>
+        <source>Printer selected is not valid</source>
+        <translation>Printer selected is not valid</translation>
+    </message>
+    <message>
+        <source>The print job could not be handed to the printer %1</source>
+        <translation>The print job could not be handed to the printer %1</translation>
+    </message>
+</context>
+<context>
+    <name>TCalibrationDialog</name>
+    <message>
+        <source>打印机校准</source>
+        <translation>Printer calibration</translation>
+    </message>
+    <message>
+        <source> 毫米</source>
+        <translation> mm</translation>
+    </message>
+    <message>
+        <source> %</source>
+        <translation> %</translation>
+    </message>
+    <message>
+        <source>打印出来的内容偏左多少毫米, 就向右移动多少 (负数向左)</source>
+        <translation>As many millimetres as the print lies too far left, move it right (negative moves left)</translation>
+    </message>
+    <message>
+        <source>打印出来的内容偏上多少毫米, 就向下移动多少 (负数向上)</source>
+        <translation>As many millimetres as the print lies too high, move it down (negative moves up)</translation>
+    </message>
+    <message>
+        <source>打印机把页面拉长或缩短时的缩放比例, 一般为 100</source>
+        <translation>The scale for a printer that stretches or shrinks the page, usually 100</translation>
+    </message>
+    <message>
+        <source>打印校准页</source>
+        <translation>Print calibration page</translation>
+    </message>
+    <message>
+        <source>打印机:</source>
+        <translation>Printer:</translation>
+    </message>
+    <message>
+        <source>向右移动:</source>
+        <translation>Move right:</translation>
+    </message>
+    <message>
+        <source>向下移动:</source>
+        <translation>Move down:</translation>
+    </message>
+    <message>
+        <source>缩放:</source>
+        <translation>Scale:</translation>
+    </message>
+    <message>
+        <source>校准页每隔 50 毫米印一个十字, 用尺子量出十字到纸边的实际距离, 与标注的距离相减即是要移动的毫米数。</source>
+        <translation>The calibration page prints a cross every 50 mm. Measure the actual distance from a cross to the paper edge with a ruler; its difference from the labelled distance is the number of millimetres to move.</translation>
+    </message>
+</context>
+<context>
+    <name>TDialogs</name>
+    <message>
+        <source>有 %1 个条码无法识读，打印出来也读不出。仍然打印吗？</source>
+        <translation>%1 barcodes cannot be read and will not read when printed either. Print anyway?</translation>
+    </message>
+</context>
+<context>
+    <name>TFailureList</name>
+    <message>
+        <source>无法识读的条码</source>
+        <translation>Unreadable barcodes</translation>
+    </message>
+    <message>
+        <source>行</source>
+        <translation>Line</translation>
+    </message>
+    <message>
+        <source>条形码</source>
+        <translation>Barcode</translation>
+    </message>
+    <message>
+        <source>页</source>
+        <translation>Page</translation>
+    </message>
+    <message>
+        <source>原因</source>
+        <translation>Reason</translation>
+    </message>
+</context>
+<context>
+    <name>TForm_UnitConvert</name>
+    <message>
+        <source>数值转换</source>
+        <translation>Value conversion</translation>
+    </message>
+    <message>
+        <source>分辨率(点/英寸):</source>
+        <translation>Resolution (dots/inch):</translation>
+    </message>
+    <message>
+        <source>数值:</source>
+        <translation>Value:</translation>
+    </message>
+    <message>
+        <source>毫米(&amp;MM)</source>
+        <translation>&amp;Millimetres (MM)</translation>
+    </message>
+    <message>
+        <source>厘米(&amp;CM)</source>
+        <translation>&amp;Centimetres (CM)</translation>
+    </message>
+    <message>
+        <source>英寸(&amp;INCH)</source>
+        <translation>&amp;Inches (INCH)</translation>
+    </message>
+    <message>
+        <source>点(象素).</source>
+        <translation>dots (pixels).</translation>
+    </message>
+    <message>
+        <source>确定(&amp;Y)</source>
+        <translation>OK(&amp;Y)</translation>
+    </message>
+    <message>
+        <source>取消(&amp;N)</source>
+        <translation>Cancel(&amp;N)</translation>
+    </message>
+</context>
+<context>
+    <name>TGeneratorPanel</name>
+    <message>
+        <source>产生规律</source>
+        <translation>Rule</translation>
+    </message>
+    <message>
+        <source>产生(&amp;P)</source>
+        <translation>&amp;Produce</translation>
+    </message>
+    <message>
+        <source>清空(&amp;C)</source>
+        <translation>&amp;Clear</translation>
+    </message>
+    <message>
+        <source>起始条码(&amp;S):</source>
+        <translation>&amp;Start barcode:</translation>
+    </message>
+    <message>
+        <source>第</source>
+        <translation>Positions</translation>
+    </message>
+    <message>
+        <source>位至</source>
+        <translation>to</translation>
+    </message>
+    <message>
+        <source>位.</source>
+        <translation>.</translation>
+    </message>
+    <message>
+        <source>产生数量:</source>
+        <translation>Quantity:</translation>
+    </message>
+    <message>
+        <source>递增</source>
+        <translation>Increase</translation>
+    </message>
+    <message>
+        <source>递减</source>
+        <translation>Decrease</translation>
+    </message>
+    <message>
+        <source>不变</source>
+        <translation>Unchanged</translation>
+    </message>
+    <message>
+        <source>递增区间[右→左]:</source>
+        <translation>Counting range [right→left]:</translation>
+    </message>
+</context>
+<context>
+    <name>THelpWindow</name>
+    <message>
+        <source>如何使用</source>
+        <translation>How to use</translation>
+    </message>
+</context>
+<context>
+    <name>TLayoutPanel</name>
+    <message>
+        <source>%1：&apos;%2&apos; 超出了可以输入的范围</source>
+        <translation>%1: &apos;%2&apos; is out of the range that can be entered</translation>
+    </message>
+    <message>
+        <source>打印区块</source>
+        <translation>Print blocks</translation>
+    </message>
+    <message>
+        <source>条码样式</source>
+        <translation>Barcode style</translation>
+    </message>
+    <message>
+        <source>宽:</source>
+        <translation>Width:</translation>
+    </message>
+    <message>
+        <source>每个打印区块的宽度</source>
+        <translation>The width of each print block</translation>
+    </message>
+    <message>
+        <source>宽边距:</source>
+        <translation>Horiz. margin:</translation>
+    </message>
+    <message>
+        <source>水平页边距</source>
+        <translation>Horizontal page margin</translation>
+    </message>
+    <message>
+        <source>宽间距:</source>
+        <translation>Horiz. gap:</translation>
+    </message>
+    <message>
+        <source>打印区块与区块之间的间隔</source>
+        <translation>The gap between print blocks</translation>
+    </message>
+    <message>
+        <source>列数:</source>
+        <translation>Columns:</translation>
+    </message>
+    <message>
+        <source>水平方向排放的区块个数, 0 为自动排放</source>
+        <translation>Blocks across the page, 0 for as many as fit</translation>
+    </message>
+    <message>
+        <source>高:</source>
+        <translation>Height:</translation>
+    </message>
+    <message>
+        <source>打印区块的高度</source>
+        <translation>The height of a print block</translation>
+    </message>
+    <message>
+        <source>高边距:</source>
+        <translation>Vert. margin:</translation>
+    </message>
+    <message>
+        <source>竖直页边距</source>
+        <translation>Vertical page margin</translation>
+    </message>
+    <message>
+        <source>高间距:</source>
+        <translation>Vert. gap:</translation>
+    </message>
+    <message>
+        <source>打印区块与区块之间的竖直间隔</source>
+        <translation>The vertical gap between print blocks</translation>
+    </message>
+    <message>
+        <source>行数:</source>
+        <translation>Rows:</translation>
+    </message>
+    <message>
+        <source>竖直方向每页排放的区块个数, 0 为自动排放</source>
+        <translation>Blocks down each page, 0 for as many as fit</translation>
+    </message>
+    <message>
+        <source>类型:</source>
+        <translation>Type:</translation>
+    </message>
+    <message>
+        <source>选择条形码型号</source>
+        <translation>Choose the barcode symbology</translation>
+    </message>
+    <message>
+        <source>模式:</source>
+        <translation>Module:</translation>
+    </message>
+    <message>
+        <source>条形码的大小与规格</source>
+        <translation>The size of the barcode</translation>
+    </message>
+    <message>
+        <source>高度:</source>
+        <translation>Height:</translation>
+    </message>
+    <message>
+        <source>条形码竖直方向的高度</source>
+        <translation>The height of the barcode</translation>
+    </message>
+    <message>
+        <source>个数:</source>
+        <translation>Copies:</translation>
+    </message>
+    <message>
+        <source>同一区块内打印相同条码的个数</source>
+        <translation>How many times the same barcode prints in one block</translation>
+    </message>
+    <message>
+        <source>纠错:</source>
+        <translation>Error correction:</translation>
+    </message>
+    <message>
+        <source>QR码的纠错等级</source>
+        <translation>The error correction level of the QR code</translation>
+    </message>
+    <message>
+        <source>形状:</source>
+        <translation>Shape:</translation>
+    </message>
+    <message>
+        <source>Data Matrix 的形状</source>
+        <translation>The shape of the Data Matrix</translation>
+    </message>
+    <message>
+        <source>正方形</source>
+        <translation>Square</translation>
+    </message>
+    <message>
+        <source>长方形</source>
+        <translation>Rectangle</translation>
+    </message>
+    <message>
+        <source>文本字体:</source>
+        <translation>Text font:</translation>
+    </message>
+    <message>
+        <source>修饰符与条形号码的字体</source>
+        <translation>The font of the affixes and the barcode number</translation>
+    </message>
+    <message>
+        <source>尺寸:</source>
+        <translation>Size:</translation>
+    </message>
+    <message>
+        <source>字体的大小</source>
+        <translation>The size of the font</translation>
+    </message>
+    <message>
+        <source>粗体</source>
+        <translation>Bold</translation>
+    </message>
+    <message>
+        <source>左修饰符:</source>
+        <translation>Prefix:</translation>
+    </message>
+    <message>
+        <source>条形号码左边的修饰字符</source>
+        <translation>Characters left of the barcode number</translation>
+    </message>
+    <message>
+        <source>右修饰符:</source>
+        <translation>Suffix:</translation>
+    </message>
+    <message>
+        <source>条形号码右边的修饰字符</source>
+        <translation>Characters right of the barcode number</translation>
+    </message>
+    <message>
+        <source>标签纸:</source>
+        <translation>Label sheet:</translation>
+    </message>
+    <message>
+        <source>选择常用的标签纸, 按打印机的分辨率填写打印区块的尺寸</source>
+        <translation>Choose a common label sheet; the print block sizes are filled in at the printer&apos;s resolution</translation>
+    </message>
+    <message>
+        <source>从第</source>
+        <translation>Start at block</translation>
+    </message>
+    <message>
+        <source>第一页从第几个区块开始打印, 跳过标签纸上已用掉的标签; 打印后回到 1</source>
+        <translation>The block the first page starts at, skipping labels already used on the sheet; back to 1 after printing</translation>
+    </message>
+    <message>
+        <source>个开始</source>
+        <translation>(first page)</translation>
+    </message>
+    <message>
+        <source>按数量</source>
+        <translation>Quantities</translation>
+    </message>
+    <message>
+        <source>列表中的一行 &quot;条码&lt;Tab&gt;数量&quot; 打印数量个相同的条码</source>
+        <translation>A list line &quot;barcode&lt;Tab&gt;quantity&quot; prints the barcode quantity times</translation>
+    </message>
+</context>
+<context>
+    <name>TPrinterSetupDialog</name>
+    <message>
+        <source>%1 × %2 dpi</source>
+        <translation>%1 × %2 dpi</translation>
+    </message>
+    <message>
+        <source>纵向</source>
+        <translation>Portrait</translation>
+    </message>
+    <message>
+        <source>横向</source>
+        <translation>Landscape</translation>
+    </message>
+    <message>
+        <source>打印设置</source>
+        <translation>Print setup</translation>
+    </message>
+    <message>
+        <source>打印机:</source>
+        <translation>Printer:</translation>
+    </message>
+    <message>
+        <source>纸张:</source>
+        <translation>Paper:</translation>
+    </message>
+    <message>
+        <source>方向:</source>
+        <translation>Orientation:</translation>
+    </message>
+    <message>
+        <source>分辨率:</source>
+        <translation>Resolution:</translation>
+    </message>
+</context>
+<context>
+    <name>TWin_About</name>
+    <message>
+        <source>Tarrowby 条码批量打印</source>
+        <translation>Tarrowby batch barcode printing</translation>
+    </message>
+    <message>
+        <source>作        者：Tarrowby 开发者</source>
+        <translation>Author: the Tarrowby developers</translation>
+    </message>
+    <message>
+        <source>出品单位：Tarrowby 项目组</source>
+        <translation>Made by: the Tarrowby project</translation>
+    </message>
+    <message>
+        <source>联系电话：暂无，请来信联系</source>
+        <translation>Telephone: none yet, please write to us</translation>
+    </message>
+    <message>
+        <source>即时通讯：暂无</source>
+        <translation>Instant messaging: none yet</translation>
+    </message>
+    <message>
+        <source>感谢您使用本软件，您有什么要求，请告诉我们！</source>
+        <translation>Thank you for using this program. Whatever you need, please tell us!</translation>
+    </message>
+    <message>
+        <source>关于</source>
+        <translation>About</translation>
+    </message>
+    <message>
+        <source>电子邮件：</source>
+        <translation>E-mail: </translation>
+    </message>
+    <message>
+        <source>网站地址：</source>
+        <translation>Web site: </translation>
+    </message>
+    <message>
+        <source>关闭(&amp;C)</source>
+        <translation>&amp;Close</translation>
+    </message>
+    <message>
+        <source>版        本：V%1</source>
+        <translation>Version: V%1</translation>
+    </message>
+</context>
+<context>
+    <name>TWin_Kelvane</name>
+    <message>
+        <source>导入文本(&amp;I)</source>
+        <translation>&amp;Import text</translation>
+    </message>
+    <message>
+        <source>导入文本</source>
+        <translation>Import text</translation>
+    </message>
+    <message>
+        <source>导入</source>
+        <translation>Import</translation>
+    </message>
+    <message>
+        <source>导出文本(&amp;O)</source>
+        <translation>Exp&amp;ort text</translation>
+    </message>
+    <message>
+        <source>导出文本</source>
+        <translation>Export text</translation>
+    </message>
+    <message>
+        <source>导出</source>
+        <translation>Export</translation>
+    </message>
+    <message>
+        <source>清除内容(&amp;C)</source>
+        <translation>&amp;Clear contents</translation>
+    </message>
+    <message>
+        <source>清除内容</source>
+        <translation>Clear contents</translation>
+    </message>
+    <message>
+        <source>清除</source>
+        <translation>Clear</translation>
+    </message>
+    <message>
+        <source>刷新(&amp;R)</source>
+        <translation>&amp;Refresh</translation>
+    </message>
+    <message>
+        <source>刷新</source>
+        <translation>Refresh</translation>
+    </message>
+    <message>
+        <source>校验(&amp;Y)</source>
+        <translation>Verif&amp;y</translation>
+    </message>
+    <message>
+        <source>校验</source>
+        <translation>Verify</translation>
+    </message>
+    <message>
+        <source>读出每一个条码，确认打印后都能识读</source>
+        <translation>Read every barcode back to make sure it reads when printed</translation>
+    </message>
+    <message>
+        <source>打印(&amp;P)</source>
+        <translation>&amp;Print</translation>
+    </message>
+    <message>
+        <source>打印</source>
+        <translation>Print</translation>
+    </message>
+    <message>
+        <source>打印设置(&amp;S)</source>
+        <translation>Print &amp;setup</translation>
+    </message>
+    <message>
+        <source>打印设置</source>
+        <translation>Print setup</translation>
+    </message>
+    <message>
+        <source>打印机校准(&amp;J)</source>
+        <translation>Printer calibration(&amp;J)</translation>
+    </message>
+    <message>
+        <source>打印机校准</source>
+        <translation>Printer calibration</translation>
+    </message>
+    <message>
+        <source>上一页(&amp;U)</source>
+        <translation>Page &amp;up</translation>
+    </message>
+    <message>
+        <source>上一页</source>
+        <translation>Page up</translation>
+    </message>
+    <message>
+        <source>下一页(&amp;D)</source>
+        <translation>Page &amp;down</translation>
+    </message>
+    <message>
+        <source>下一页</source>
+        <translation>Page down</translation>
+    </message>
+    <message>
+        <source>网格(&amp;G)</source>
+        <translation>&amp;Grid</translation>
+    </message>
+    <message>
+        <source>网格</source>
+        <translation>Grid</translation>
+    </message>
+    <message>
+        <source>排版工具条</source>
+        <translation>Layout toolbar</translation>
+    </message>
+    <message>
+        <source>排版</source>
+        <translation>Layout</translation>
+    </message>
+    <message>
+        <source>保存排版设置(&amp;V)</source>
+        <translation>Sa&amp;ve layout</translation>
+    </message>
+    <message>
+        <source>保存排版设置</source>
+        <translation>Save layout</translation>
+    </message>
+    <message>
+        <source>载入排版设置(&amp;L)</source>
+        <translation>&amp;Load layout</translation>
+    </message>
+    <message>
+        <source>载入排版设置</source>
+        <translation>Load layout</translation>
+    </message>
+    <message>
+        <source>退出(&amp;Q)</source>
+        <translation>&amp;Quit</translation>
+    </message>
+    <message>
+        <source>退出</source>
+        <translation>Quit</translation>
+    </message>
+    <message>
+        <source>关于(&amp;A)...</source>
+        <translation>&amp;About...</translation>
+    </message>
+    <message>
+        <source>关于</source>
+        <translation>About</translation>
+    </message>
+    <message>
+        <source>条形码</source>
+        <translation>Barcode</translation>
+    </message>
+    <message>
+        <source>显示/隐藏条形码存储区</source>
+        <translation>Show/hide the barcode list</translation>
+    </message>
+    <message>
+        <source>如何使用</source>
+        <translation>How to use</translation>
+    </message>
+    <message>
+        <source>教您如何才能更好的使用本软件</source>
+        <translation>Learn how to make the best use of this program</translation>
+    </message>
+    <message>
+        <source>文件(&amp;F)</source>
+        <translation>&amp;File</translation>
+    </message>
+    <message>
+        <source>查看(&amp;V)</source>
+        <translation>&amp;View</translation>
+    </message>
+    <message>
+        <source>编辑(&amp;E)</source>
+        <translation>&amp;Edit</translation>
+    </message>
+    <message>
+        <source>帮助(&amp;H)</source>
+        <translation>&amp;Help</translation>
+    </message>
+    <message>
+        <source>待打印的条形码</source>
+        <translation>Barcodes to print</translation>
+    </message>
+    <message>
+        <source>修改排版设置和更改条码内容后请刷新</source>
+        <translation>Refresh after changing the layout or the barcodes</translation>
+    </message>
+    <message>
+        <source>请先阅读帮助！^_^</source>
+        <translation>Please read the help first! ^_^</translation>
+    </message>
+    <message>
+        <source>文本文件(*.TXT);;所有文件(*.*)</source>
+        <translation>Text files (*.TXT);;All files (*.*)</translation>
+    </message>
+    <message>
+        <source>排版设置文件(*.TXM)</source>
+        <translation>Layout files (*.TXM)</translation>
+    </message>
+    <message>
+        <source>排版设置文件:</source>
+        <translation>Layout file:</translation>
+    </message>
+    <message>
+        <source> - 条形码来自文件[%1]</source>
+        <translation> - barcodes from file [%1]</translation>
+    </message>
+    <message>
+        <source>共 %1 页</source>
+        <translation>%1 pages</translation>
+    </message>
+    <message>
+        <source>当前第 %1 页</source>
+        <translation>Page %1</translation>
+    </message>
+    <message>
+        <source>%1 个条码排版检查未通过，请校验</source>
+        <translation>%1 barcodes failed the layout check; please verify</translation>
+    </message>
+    <message>
+        <source>%1 / %2 个条码通过校验</source>
+        <translation>%1 / %2 barcodes verified</translation>
+    </message>
+</context>
+<context>
+    <name>TWin_ProgressBar</name>
+    <message>
+        <source>正在进行中，请稍候……</source>
+        <translation>Working, please wait...</translation>
+    </message>
+</context>
+<context>
+    <name>Verification</name>
+    <message>
+        <source>条码无法绘制</source>
+        <translation>the barcode cannot be drawn</translation>
+    </message>
+    <message>
+        <source>条码或其空白区与其他条码重叠</source>
+        <translation>the barcode or its quiet zone overlaps another barcode</translation>
+    </message>
+    <message>
+        <source>其他区块的文字压在条码或其空白区上</source>
+        <translation>text of another block lies on the barcode or its quiet zone</translation>
+    </message>
+    <message>
+        <source>空白区超出了页面边缘</source>
+        <translation>the quiet zone reaches beyond the page edge</translation>
+    </message>
+    <message>
+        <source>条码超出了可打印区域</source>
+        <translation>the barcode reaches beyond the printable area</translation>
+    </message>
+    <message>
+        <source>空白区窄于该码制的最小宽度</source>
+        <translation>the quiet zone is narrower than the symbology&apos;s minimum</translation>
+    </message>
+    <message>
+        <source>模块宽度小于 0.19 毫米</source>
+        <translation>the module is narrower than 0.19 mm</translation>
+    </message>
+    <message>
+        <source>条高小于 6.35 毫米或条码宽度的 15%</source>
+        <translation>the bars are shorter than 6.35 mm or 15% of the barcode width</translation>
+    </message>
+    <message>
+        <source>网格线穿过条码</source>
+        <translation>a grid line crosses the barcode</translation>
+    </message>
+    <message>
+        <source>文字压在条码上</source>
+        <translation>text lies on the barcode</translation>
+    </message>
+    <message>
+        <source>无法识读</source>
+        <translation>cannot be read</translation>
+    </message>
+    <message>
+        <source>识读出的内容不同</source>
+        <translation>reads as different text</translation>
+    </message>
+    <message>
+        <source>扫描线上的条宽与编码不符</source>
+        <translation>the bar widths on a scan line do not match the encoding</translation>
+    </message>
+    <message>
+        <source>错误</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>警告</source>
+        <translation>Warning</translation>
+    </message>
+    <message>
+        <source>：</source>
+        <translation>: </translation>
+    </message>
+    <message>
+        <source>；</source>
+        <translation>; </translation>
+    </message>
+</context>
+</TS>
