@@ -3,6 +3,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <cstdio>
 #include <string>
 
 #include "barcode/Barcode.h"
@@ -48,6 +49,28 @@ void WidthAndPattern(benchmark::State& state) {
     state.SetLabel(barcode.TypeName());
 }
 BENCHMARK(WidthAndPattern)->DenseRange(0, bcCodeEAN13);
+
+// Encoding a two-dimensional symbol through libzint and taking its dark
+// runs, for the label texts of pdf_vs_peers.sh, each text a new one; the
+// argument is the symbology.
+void TwoDimensionalModules(benchmark::State& state) {
+    TBarcode barcode;
+    barcode.setTyp(static_cast<TBarcodeType>(state.range(0)));
+    barcode.setModul(4);
+    long long number = 0;
+    char text[32];
+    for (auto _ : state) {
+        std::snprintf(text, sizeof text, "TB%06lld", ++number % 1000000);
+        barcode.setText(text);
+        benchmark::DoNotOptimize(barcode.SymbolHeight());
+    }
+    state.SetLabel(barcode.TypeName());
+}
+BENCHMARK(TwoDimensionalModules)
+    ->Arg(bcCodeQR)
+    ->Arg(bcCodeDataMatrix)
+    ->Arg(bcCodePDF417)
+    ->Arg(bcCodeAztec);
 
 // Expanding one recorded Code 128 symbol into its element polygons, as a
 // page replay does for every symbol; the argument is the angle.

@@ -26,4 +26,7 @@ public:
                              int dotLength) = 0;
     // The text in its font and colour, its baseline Ascent dots below Y.
     virtual void Text(const TextMark& mark) = 0;
+    // The dark modules of a two-dimensional symbol in its bar colour, each
+    // module Modul x Modul dots. By default one rectangle per run.
+    virtual void FillModules(const TModuleSymbol& symbol);
 };

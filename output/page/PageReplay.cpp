@@ -242,23 +242,30 @@ public:
         FillWithin(FBars, mark.Run.ColorBar, box);
     }
 
-    // The dark modules in one fill; the symbol's box stands for their ink.
+    // The dark modules in one call to the surface, which may draw them as it
+    // likes best; the symbol's box stands for their ink. White modules only
+    // matter where something was drawn before.
     void operator()(const ModulesMark& mark) {
         const TModuleSymbol& symbol = mark.Symbol;
         if (symbol.Runs.empty()) return;
-        FModules.clear();
         const qreal modul = symbol.Modul;
-        qreal right = symbol.Left;
-        qreal bottom = symbol.Top;
-        for (const TModuleRun& run : symbol.Runs) {
-            const QRectF rect(symbol.Left + run.X * modul, symbol.Top + run.Y * modul,
-                              run.Width * modul, run.Height * modul);
-            right = std::max(right, rect.left() + rect.width());
-            bottom = std::max(bottom, rect.top() + rect.height());
-            FModules.push_back(rect);
+        if (symbol.ColorBar == clWhite) {
+            FModules.clear();
+            for (const TModuleRun& run : symbol.Runs)
+                FModules.emplace_back(symbol.Left + run.X * modul, symbol.Top + run.Y * modul,
+                                      run.Width * modul, run.Height * modul);
+            Fill(FModules, clWhite);
+            return;
         }
-        const QRectF box(symbol.Left, symbol.Top, right - symbol.Left, bottom - symbol.Top);
-        FillWithin(FModules, symbol.ColorBar, box);
+        int columns = 0;
+        int rows = 0;
+        for (const TModuleRun& run : symbol.Runs) {
+            columns = std::max(columns, run.X + run.Width);
+            rows = std::max(rows, run.Y + run.Height);
+        }
+        Flush();
+        FSurface.FillModules(symbol);
+        Inked(QRectF(symbol.Left, symbol.Top, columns * modul, rows * modul));
     }
 
 private:

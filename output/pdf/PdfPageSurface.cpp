@@ -1,6 +1,8 @@
 #include "output/pdf/PdfPageSurface.h"
 
+#include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "output/pdf/PdfSyntax.h"
 
@@ -11,12 +13,42 @@ namespace {
 constexpr int AdjustmentDecimals = 2;
 // Glyph origins lie on 1/64 of a dot.
 constexpr int PositionDecimals = 6;
+// How far a symbol's mask stays inside its box, in dots: far more than the
+// rounding of the page's scale, far less than the half dot at which a
+// dot's centre would change sides.
+constexpr double MaskInset = 1.0 / 64;
+constexpr int InsetDecimals = 6;
 
 void AppendPoint(std::string& out, int x, int y) {
     AppendInteger(out, x);
     out.push_back(' ');
     AppendInteger(out, y);
     out.push_back(' ');
+}
+
+// The symbol's size in modules: as far as its dark runs reach.
+std::pair<int, int> ModuleExtent(const TModuleSymbol& symbol) {
+    int columns = 0;
+    int rows = 0;
+    for (const TModuleRun& run : symbol.Runs) {
+        columns = std::max(columns, run.X + run.Width);
+        rows = std::max(rows, run.Y + run.Height);
+    }
+    return {columns, rows};
+}
+
+// One bit a module, rows from the top, each row padded to whole bytes; a
+// dark module is 0, which a stencil mask paints in the fill colour.
+void BuildMask(const TModuleSymbol& symbol, int rows, std::size_t rowBytes,
+               std::vector<unsigned char>& mask) {
+    mask.assign(rowBytes * static_cast<std::size_t>(rows), 0xFF);
+    for (const TModuleRun& run : symbol.Runs) {
+        for (int y = run.Y; y < run.Y + run.Height; ++y) {
+            unsigned char* row = mask.data() + rowBytes * static_cast<std::size_t>(y);
+            for (int x = run.X; x < run.X + run.Width; ++x)
+                row[x >> 3] &= static_cast<unsigned char>(~(0x80u >> (x & 7)));
+        }
+    }
 }
 
 }  // namespace
@@ -145,4 +177,40 @@ void PdfPageSurface::Text(const TextMark& mark) {
         penY = y;
     }
     FOut += ">]TJ\nET\n";
+}
+
+void PdfPageSurface::FillModules(const TModuleSymbol& symbol) {
+    const auto [columns, rows] = ModuleExtent(symbol);
+    if (columns == 0 || rows == 0) return;
+    const std::size_t rowBytes = (static_cast<std::size_t>(columns) + 7) / 8;
+    if (rowBytes * static_cast<std::size_t>(rows) > MaxInlineMaskBytes) {
+        MarkSurface::FillModules(symbol);
+        return;
+    }
+    BuildMask(symbol, rows, rowBytes, FMask);
+    SetFillColour(symbol.ColorBar);
+    // The image's unit square, its first row on top, onto the symbol's box
+    // drawn in by a fraction of a dot on every side. Renderers that sample
+    // dot centres (ghostscript) and renderers that round the box outwards
+    // to whole dots (poppler, MuPDF) then cover the same dots, Modul of them
+    // a module; on the box's very edges the dots of the matrix to points
+    // would tip the latter over by one.
+    const double width = static_cast<double>(columns) * symbol.Modul - 2 * MaskInset;
+    const double height = static_cast<double>(rows) * symbol.Modul - 2 * MaskInset;
+    FOut += "q\n";
+    AppendNumber(FOut, width, InsetDecimals);
+    FOut += " 0 0 ";
+    AppendNumber(FOut, -height, InsetDecimals);
+    FOut.push_back(' ');
+    AppendNumber(FOut, symbol.Left + MaskInset, InsetDecimals);
+    FOut.push_back(' ');
+    AppendNumber(FOut, symbol.Top + MaskInset + height, InsetDecimals);
+    FOut += " cm\nBI /IM true /W ";
+    AppendInteger(FOut, columns);
+    FOut += " /H ";
+    AppendInteger(FOut, rows);
+    // Hexadecimal data can hold no "EI", so every reader finds the end.
+    FOut += " /BPC 1 /I false /F /AHx ID\n";
+    for (const unsigned char byte : FMask) AppendHexByte(FOut, byte);
+    FOut += ">\nEI\nQ\n";
 }

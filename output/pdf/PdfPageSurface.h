@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -12,7 +13,8 @@
 // Fills keep the current fill colour between marks; anything that changes
 // more of the graphics state does so inside q ... Q. Of a text wider than
 // the page of pageWidth dots only the glyphs that can show on it are
-// written.
+// written. Two-dimensional symbols go in as stencil masks placed on whole
+// dots, which costs far less to write and to read than a rectangle a run.
 class PdfPageSurface final : public MarkSurface {
 public:
     PdfPageSurface(std::string& content, TextShaper& shaper, PdfGlyphFonts& fonts, int pageWidth);
@@ -22,6 +24,14 @@ public:
     void SlantedLine(TPoint from, TPoint to, TColor colour, int width, bool dotted,
                      int dotLength) override;
     void Text(const TextMark& mark) override;
+    // A symbol of up to MaxInlineMaskBytes is one stencil mask of one sample
+    // per module, scaled to Modul dots a module; a larger one is filled run
+    // by run.
+    void FillModules(const TModuleSymbol& symbol) override;
+
+    // The PDF format advises against inline images of more than 4 KB; the
+    // mask goes in as two hexadecimal digits a byte.
+    static constexpr std::size_t MaxInlineMaskBytes = 2048;
 
 private:
     void SetFillColour(TColor colour);
@@ -34,4 +44,5 @@ private:
     bool FFillSet = false;
     TColor FFill = clBlack;
     std::vector<ShapedGlyph> FGlyphs;
+    std::vector<unsigned char> FMask;
 };

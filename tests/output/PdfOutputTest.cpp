@@ -10,12 +10,16 @@
 #include <QTemporaryDir>
 #include <cmath>
 #include <fstream>
+#include <iterator>
+#include <string>
 #include <variant>
 
 #include "barcode/Barcode.h"
 #include "output/page/Document.h"
 #include "output/page/TextShaper.h"
 #include "output/pdf/PdfOutput.h"
+#include "output/pdf/PdfPageSurface.h"
+#include "tests/output/GhostscriptRender.h"
 #include "tests/output/ReplayedImage.h"
 #include "tests/support/GrayImage.h"
 #include "tests/support/ZxingDecode.h"
@@ -147,6 +151,83 @@ TEST(PdfOutput, ATurnedSymbolReads) {
     const auto symbol = DecodeSymbol(Rendered(Written(recorder, dir), 1));
     ASSERT_TRUE(symbol.has_value());
     EXPECT_EQ(symbol->Text, "TURN8");
+}
+
+struct ModulesCase {
+    TBarcodeType Type;
+    int Modul;
+    std::string Text;
+    int Left;
+    int Top;
+    TColor Bar;
+};
+
+// Two-dimensional symbols as small and large masks, in black and in a light
+// colour, partly covered by a white frame drawn after them: rasterized by
+// ghostscript at the printer's resolution and by poppler, every dot is where
+// the replay puts it, and neither reader finds fault with the file.
+TEST(PdfOutput, TwoDimensionalSymbolsMarkTheDotsOfTheReplay) {
+    std::string longText;
+    for (int i = 0; i < 60; ++i) longText += "Tarrowby-" + std::to_string(i * 7919) + " ";
+    const ModulesCase cases[] = {
+        {bcCodeQR, 3, "Tarrowby 条码 TB-000417", 40, 40, clBlack},
+        {bcCodeDataMatrix, 4, "TB-000417", 300, 40, clBlack},
+        {bcCodeAztec, 5, "https://x.cn/7", 600, 40, clBlack},
+        {bcCodeQR, 4, "yellow", 840, 40, 0x00FFFF},
+        {bcCodePDF417, 2, "货架 A-12", 40, 300, clBlack},
+        // Over the size of an inline mask: filled run by run instead.
+        {bcCodePDF417, 1, longText, 40, 600, clBlack},
+    };
+    TDocument recorder;
+    recorder.setPageMetrics(Page);
+    recorder.BeginDoc();
+    Canvas& canvas = recorder.canvas();
+    for (const ModulesCase& row : cases) {
+        TBarcode barcode;
+        barcode.setTyp(row.Type);
+        barcode.setModul(row.Modul);
+        barcode.setText(row.Text);
+        barcode.setLeft(row.Left);
+        barcode.setTop(row.Top);
+        barcode.setColorBar(row.Bar);
+        barcode.setShowText(false);
+        barcode.PaintBarcode(canvas);
+        const auto columns = static_cast<std::size_t>(barcode.Width() / row.Modul);
+        const auto rows = static_cast<std::size_t>(barcode.SymbolHeight() / row.Modul);
+        if (&row == &cases[std::size(cases) - 1])
+            ASSERT_GT((columns + 7) / 8 * rows, PdfPageSurface::MaxInlineMaskBytes);
+        else
+            ASSERT_LE((columns + 7) / 8 * rows, PdfPageSurface::MaxInlineMaskBytes);
+    }
+    canvas.Brush.Color = clWhite;
+    canvas.Rectangle(320, 60, 420, 90);
+    recorder.EndDoc();
+
+    const QTemporaryDir dir;
+    const QString pdf = Written(recorder, dir);
+    const GrayImage expected = ReplayedPage(recorder, 0);
+    QString messages;
+    const GrayImage printed = GhostscriptRendered(pdf, 1, 254, messages);
+    EXPECT_EQ(messages.toStdString(), "");
+    for (const GrayImage& actual : {printed, Rendered(pdf, 1)}) {
+        ASSERT_EQ(actual.Width, expected.Width);
+        ASSERT_EQ(actual.Height, expected.Height);
+        int differing = 0;
+        int ink = 0;
+        for (int y = 0; y < expected.Height; ++y) {
+            for (int x = 0; x < expected.Width; ++x) {
+                differing += (actual.At(x, y) < 128) != (expected.At(x, y) < 128);
+                ink += expected.At(x, y) < 128;
+            }
+        }
+        EXPECT_EQ(differing, 0);
+        EXPECT_GT(ink, 20000);
+    }
+    QProcess qpdf;
+    qpdf.setProcessChannelMode(QProcess::MergedChannels);
+    qpdf.start(QStringLiteral("qpdf"), {"--check", pdf});
+    ASSERT_TRUE(qpdf.waitForFinished(60000));
+    EXPECT_EQ(qpdf.exitCode(), 0) << qpdf.readAll().toStdString();
 }
 
 struct TextCase {

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <QTemporaryDir>
 #include <functional>
 #include <random>
 #include <string>
@@ -14,6 +15,8 @@
 #include "barcode/Barcode.h"
 #include "layout/Compose.h"
 #include "output/page/Document.h"
+#include "output/pdf/PdfOutput.h"
+#include "tests/output/GhostscriptRender.h"
 #include "tests/output/ReplayedImage.h"
 #include "tests/support/CountingPrinter.h"
 #include "tests/support/RasterCanvas.h"
@@ -206,10 +209,57 @@ public:
     void ProgressFinish() override {}
 };
 
-// Composed on a label sheet at the printer's resolution and replayed as the
-// printer gets it, every module of a QR Code and a Data Matrix is a square
-// of exactly Modul dots: each Modul x Modul cell of the symbol's box is all
-// ink or all paper, the box is tight and paper surrounds it.
+// The part of `page` from (left, top), `width` x `height` dots.
+GrayImage Cut(const GrayImage& page, int left, int top, int width, int height) {
+    GrayImage part(width, height);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) part.At(x, y) = page.At(left + x, top + y);
+    return part;
+}
+
+// Every module of `symbol` on `page` is a square of exactly Modul dots: each
+// Modul x Modul cell of the symbol's box is all ink or all paper, the box
+// is tight, paper surrounds it, and the symbol reads as `text`.
+void ExpectWholeModules(const GrayImage& page, const TModuleSymbol& symbol, int width, int height,
+                        const std::string& text, const char* format) {
+    const int modul = symbol.Modul;
+    const auto ink = [&](int x, int y) { return page.At(x, y) < 128; };
+    bool tightLeft = false, tightTop = false, tightRight = false, tightBottom = false;
+    int mixedCells = 0;
+    for (int top = 0; top < height; top += modul) {
+        for (int left = 0; left < width; left += modul) {
+            const bool first = ink(symbol.Left + left, symbol.Top + top);
+            for (int y = 0; y < modul; ++y)
+                for (int x = 0; x < modul; ++x)
+                    mixedCells += ink(symbol.Left + left + x, symbol.Top + top + y) != first;
+            tightLeft |= first && left == 0;
+            tightTop |= first && top == 0;
+            tightRight |= first && left + modul == width;
+            tightBottom |= first && top + modul == height;
+        }
+    }
+    EXPECT_EQ(mixedCells, 0) << text;
+    EXPECT_TRUE(tightLeft && tightTop && tightRight && tightBottom) << text;
+    int paperAround = 0;
+    for (int x = -1; x <= width; ++x)
+        paperAround +=
+            !ink(symbol.Left + x, symbol.Top - 1) + !ink(symbol.Left + x, symbol.Top + height);
+    for (int y = 0; y < height; ++y)
+        paperAround +=
+            !ink(symbol.Left - 1, symbol.Top + y) + !ink(symbol.Left + width, symbol.Top + y);
+    EXPECT_EQ(paperAround, 2 * (width + 2) + 2 * height) << text;
+
+    const int margin = 4 * modul;
+    const auto decoded = DecodeSymbol(Cut(page, symbol.Left - margin, symbol.Top - margin,
+                                          width + 2 * margin, height + 2 * margin),
+                                      {format});
+    ASSERT_TRUE(decoded.has_value()) << text;
+    EXPECT_EQ(decoded->Text, text);
+}
+
+// Composed on a label sheet at the printer's resolution, QR Codes and Data
+// Matrix symbols have whole modules of Modul dots both as the printer's
+// painter gets them and in the PDF file as ghostscript rasterizes it.
 TEST(ZintModules, EveryModuleIsExactlyModulDotsAtPrinterResolutions) {
     struct Row {
         TBarcodeType Type;
@@ -238,7 +288,16 @@ TEST(ZintModules, EveryModuleIsExactlyModulDotsAtPrinterResolutions) {
             NoProgress progress;
             const std::vector<std::string> texts = {"TB-000417", "货架 A-12", "https://x.cn/7"};
             ComposePages(txm, metrics, texts, barcode, true, recorder, progress);
-            const QImage page = Replayed(recorder, 0, metrics.PageWidth, metrics.PageHeight);
+            const QTemporaryDir dir;
+            const QString pdf = dir.filePath(QStringLiteral("sheet.pdf"));
+            WritePdf(recorder, pdf);
+            QString messages;
+            const GrayImage printed = GhostscriptRendered(pdf, 1, dpi, messages);
+            EXPECT_EQ(messages.toStdString(), "");
+            ASSERT_EQ(printed.Width, metrics.PageWidth);
+            ASSERT_EQ(printed.Height, metrics.PageHeight);
+            const GrayImage replayed =
+                ToGray(Replayed(recorder, 0, metrics.PageWidth, metrics.PageHeight));
 
             std::vector<TModuleSymbol> symbols;
             for (const PageMark& mark : recorder.Page(0).Marks)
@@ -246,44 +305,13 @@ TEST(ZintModules, EveryModuleIsExactlyModulDotsAtPrinterResolutions) {
                     symbols.push_back(modules->Symbol);
             ASSERT_EQ(symbols.size(), texts.size());
             for (std::size_t i = 0; i < symbols.size(); ++i) {
-                const TModuleSymbol& symbol = symbols[i];
-                EXPECT_EQ(symbol.Modul, modul);
+                EXPECT_EQ(symbols[i].Modul, modul);
                 barcode.setText(texts[i]);
-                const int width = barcode.Width();
-                const int height = barcode.SymbolHeight();
-                const auto ink = [&](int x, int y) { return page.constScanLine(y)[x] < 128; };
-                bool tightLeft = false, tightTop = false, tightRight = false, tightBottom = false;
-                int mixedCells = 0;
-                for (int top = 0; top < height; top += modul) {
-                    for (int left = 0; left < width; left += modul) {
-                        const bool first = ink(symbol.Left + left, symbol.Top + top);
-                        for (int y = 0; y < modul; ++y)
-                            for (int x = 0; x < modul; ++x)
-                                mixedCells +=
-                                    ink(symbol.Left + left + x, symbol.Top + top + y) != first;
-                        tightLeft |= first && left == 0;
-                        tightTop |= first && top == 0;
-                        tightRight |= first && left + modul == width;
-                        tightBottom |= first && top + modul == height;
-                    }
+                for (const GrayImage* page : {&replayed, &printed}) {
+                    SCOPED_TRACE(page == &printed ? "PDF" : "replay");
+                    ExpectWholeModules(*page, symbols[i], barcode.Width(), barcode.SymbolHeight(),
+                                       texts[i], row.Format);
                 }
-                EXPECT_EQ(mixedCells, 0) << texts[i];
-                EXPECT_TRUE(tightLeft && tightTop && tightRight && tightBottom) << texts[i];
-                int paperAround = 0;
-                for (int x = -1; x <= width; ++x)
-                    paperAround += !ink(symbol.Left + x, symbol.Top - 1) +
-                                   !ink(symbol.Left + x, symbol.Top + height);
-                for (int y = 0; y < height; ++y)
-                    paperAround += !ink(symbol.Left - 1, symbol.Top + y) +
-                                   !ink(symbol.Left + width, symbol.Top + y);
-                EXPECT_EQ(paperAround, 2 * (width + 2) + 2 * height) << texts[i];
-
-                const int margin = 4 * modul;
-                const QImage alone = page.copy(symbol.Left - margin, symbol.Top - margin,
-                                               width + 2 * margin, height + 2 * margin);
-                const auto decoded = DecodeSymbol(ToGray(alone), {row.Format});
-                ASSERT_TRUE(decoded.has_value()) << texts[i];
-                EXPECT_EQ(decoded->Text, texts[i]);
             }
         }
     }
