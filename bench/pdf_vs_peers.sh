@@ -7,8 +7,8 @@
 # a Code 128 one. Wall time and peak memory come from /usr/bin/time -v. With
 # BASELINE set to another tarrowby binary, that one runs too, on the same
 # codes in both symbologies, so that a change is measured side by side.
-# With PEERS=no only tarrowby and the baseline run, Code 128 alone: the peers
-# take minutes on a million codes, where memory is what is measured.
+# With PEERS=no only tarrowby (and the baseline) run: the peers take minutes
+# on a million codes, where memory is what is measured.
 #
 #   [BASELINE=BINARY] [PEERS=no] bench/pdf_vs_peers.sh [BUILD_DIR] [COUNTS...]
 #   (default: build 1000 10000 100000)
@@ -75,8 +75,7 @@ for count in "${counts[@]}"; do
   base_s=0 base_mb=0
   if [ -n "$baseline" ]; then
     read -r base_s base_mb < <(measure baseline "$work/base/tarrowby" "$work/codes.txt" /pdf "$work/base.pdf")
-    [ "$peers" = no ] ||
-      read -r baseqr_s baseqr_mb < <(measure baseqr "$work/baseqr/tarrowby" "$work/codes.txt" /pdf "$work/baseqr.pdf")
+    [ "$peers" = no ] || read -r baseqr_s baseqr_mb < <(measure baseqr "$work/baseqr/tarrowby" "$work/codes.txt" /pdf "$work/baseqr.pdf")
   fi
   read -r our_s our_mb < <(measure tarrowby "$work/bin/tarrowby" "$work/codes.txt" /pdf "$work/ours.pdf")
   if [ "$peers" = no ]; then

@@ -15,6 +15,7 @@
 #include "barcode/Barcode.h"
 #include "layout/Compose.h"
 #include "output/page/Document.h"
+#include "output/page/PageRecorder.h"
 #include "output/pdf/PdfOutput.h"
 #include "tests/output/GhostscriptRender.h"
 #include "tests/output/ReplayedImage.h"
