@@ -1,6 +1,7 @@
 #include "files/ListFile.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "files/FileError.h"
 #include "files/TextEncoding.h"
@@ -26,6 +27,22 @@ std::string WithLineBreaks(std::string_view text, std::string_view lineBreak) {
     return result;
 }
 
+// Every CR LF and lone CR becomes LF where the text stands: the text only
+// gets shorter, so a long list is not held twice.
+void BreakLinesWithLf(std::string& text) {
+    std::size_t to = 0;
+    for (std::size_t at = 0; at < text.size(); ++at) {
+        const char c = text[at];
+        if (c == '\r') {
+            if (at + 1 < text.size() && text[at + 1] == '\n') ++at;
+            text[to++] = '\n';
+        } else {
+            text[to++] = c;
+        }
+    }
+    text.resize(to);
+}
+
 bool HasExtension(const std::string& fileName, std::string_view extension) {
     const auto dot = fileName.find_last_of("./");
     if (dot == std::string::npos || fileName[dot] != '.') return false;
@@ -41,9 +58,11 @@ bool HasExtension(const std::string& fileName, std::string_view extension) {
 }  // namespace
 
 std::string ReadListText(const std::string& fileName) {
-    const auto bytes = ReadWholeFile(fileName);
+    auto bytes = ReadWholeFile(fileName);
     if (!bytes) throw CannotOpenFile(fileName);
-    return WithLineBreaks(DecodeListText(*bytes), "\n");
+    std::string text = DecodeListText(std::move(*bytes));
+    BreakLinesWithLf(text);
+    return text;
 }
 
 void WriteListText(const std::string& fileName, std::string_view listText) {
@@ -58,18 +77,35 @@ void WriteListText(const std::string& fileName, std::string_view listText) {
 }
 
 std::vector<std::string> ListLines(std::string_view listText) {
-    const std::string text = WithLineBreaks(listText, "\n");
-    listText = text;
+    // Split where the breaks stand, without first making a copy of the text
+    // with one kind of break: a long list is held once, as its lines.
+    const auto breakLength = [&](std::size_t at) -> std::size_t {
+        if (listText[at] == '\n') return 1;
+        if (listText[at] != '\r') return 0;
+        return at + 1 < listText.size() && listText[at + 1] == '\n' ? 2 : 1;
+    };
+    std::size_t breaks = 0;
+    for (std::size_t at = 0; at < listText.size();) {
+        const std::size_t length = breakLength(at);
+        breaks += length > 0;
+        at += std::max<std::size_t>(length, 1);
+    }
     std::vector<std::string> lines;
     // Room for every line at once: growing a list of a million lines would
     // hold the old and the new array together.
-    lines.reserve(static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')) + 1);
-    while (!listText.empty()) {
-        const auto lineEnd = listText.find('\n');
-        lines.emplace_back(listText.substr(0, lineEnd));
-        if (lineEnd == std::string_view::npos) break;
-        listText.remove_prefix(lineEnd + 1);
+    lines.reserve(breaks + 1);
+    std::size_t lineStart = 0;
+    for (std::size_t at = 0; at < listText.size();) {
+        const std::size_t length = breakLength(at);
+        if (length == 0) {
+            ++at;
+            continue;
+        }
+        lines.emplace_back(listText.substr(lineStart, at - lineStart));
+        at += length;
+        lineStart = at;
     }
+    if (lineStart < listText.size()) lines.emplace_back(listText.substr(lineStart));
     return lines;
 }
 

@@ -242,9 +242,12 @@ bool ComposePages(const TTxm& txm, const TPageMetrics& metrics,
     barcode.setDMRectangular(txm.DMRectangular);
     if (barcodeList.empty()) return false;
 
-    const std::vector<TListEntry> entries = ListEntries(barcodeList, options.PerLineQuantity);
+    // Every line is read twice, here to count and check the blocks before
+    // anything is recorded and again as it is drawn, so that a long list is
+    // not held a second time as entries.
     std::int64_t blockCount = 0;
-    for (const TListEntry& entry : entries) blockCount += entry.Copies;
+    for (std::size_t line = 0; line < barcodeList.size(); ++line)
+        blockCount += ListEntry(barcodeList[line], line, options.PerLineQuantity).Copies;
     if (blockCount > std::numeric_limits<std::int32_t>::max())
         throw ELayoutError(TMessage{MessageKind::TooManyCodes, {}});
 
@@ -285,8 +288,8 @@ bool ComposePages(const TTxm& txm, const TPageMetrics& metrics,
         // comes only when a block is left to draw.
         std::int64_t position = options.StartPosition - 1;
         int page = 1;
-        for (std::size_t line = 0; line < entries.size(); ++line) {
-            const TListEntry& entry = entries[line];
+        for (std::size_t line = 0; line < barcodeList.size(); ++line) {
+            const TListEntry entry = ListEntry(barcodeList[line], line, options.PerLineQuantity);
             const std::string text(entry.Text);
             for (std::int32_t copy = 0; copy < entry.Copies; ++copy) {
                 if (position == blocksPerPage) {

@@ -18,23 +18,22 @@ std::optional<std::int32_t> Quantity(const std::string& text) {
 
 }  // namespace
 
+TListEntry ListEntry(std::string_view line, std::size_t index, bool perLineQuantity) {
+    const std::size_t tab = perLineQuantity ? line.rfind('\t') : std::string_view::npos;
+    if (tab == std::string_view::npos) return {line, 1};
+    const std::string quantityText = TrimBlanks(line.substr(tab + 1));
+    const auto quantity = Quantity(quantityText);
+    if (!quantity)
+        throw EQuantityError(
+            TMessage{MessageKind::BadLineQuantity,
+                     {std::to_string(index + 1), quantityText, std::to_string(MaxLineQuantity)}});
+    return {line.substr(0, tab), *quantity};
+}
+
 std::vector<TListEntry> ListEntries(const std::vector<std::string>& lines, bool perLineQuantity) {
     std::vector<TListEntry> entries;
     entries.reserve(lines.size());
-    for (std::size_t i = 0; i < lines.size(); ++i) {
-        const std::string_view line = lines[i];
-        const std::size_t tab = perLineQuantity ? line.rfind('\t') : std::string_view::npos;
-        if (tab == std::string_view::npos) {
-            entries.push_back({line, 1});
-            continue;
-        }
-        const std::string quantityText = TrimBlanks(line.substr(tab + 1));
-        const auto quantity = Quantity(quantityText);
-        if (!quantity)
-            throw EQuantityError(
-                TMessage{MessageKind::BadLineQuantity,
-                         {std::to_string(i + 1), quantityText, std::to_string(MaxLineQuantity)}});
-        entries.push_back({line.substr(0, tab), *quantity});
-    }
+    for (std::size_t i = 0; i < lines.size(); ++i)
+        entries.push_back(ListEntry(lines[i], i, perLineQuantity));
     return entries;
 }

@@ -29,3 +29,7 @@ public:
 // N are allowed) and a line without a tab prints once; any other N throws
 // EQuantityError naming the line, counted from 1.
 std::vector<TListEntry> ListEntries(const std::vector<std::string>& lines, bool perLineQuantity);
+
+// The same for one line, index counted from 0, pointing into it: a long list
+// need not hold its entries beside its lines.
+TListEntry ListEntry(std::string_view line, std::size_t index, bool perLineQuantity);

@@ -62,4 +62,15 @@ bin/tarrowby ean.txt /pc 2>stderr.txt || fail "/pc without /verify: exit status 
 wait_for_jobs 60
 jobs=$(lpstat -W all -o tarrowby-test | wc -l)
 [ "$jobs" = 2 ] || fail "/pc without /verify: $jobs jobs"
+
+# When every symbol reads, /pc /verify prints the whole list once, as one job.
+printf '4006381333931\r\n9780201379624\r\n' >good.txt
+bin/tarrowby good.txt /pc /verify >stdout.txt 2>stderr.txt || fail "/pc /verify: exit status $? ($(cat stderr.txt))"
+wait_for_jobs 60
+jobs=$(lpstat -W all -o tarrowby-test | wc -l)
+[ "$jobs" = 3 ] || fail "/pc /verify of good codes: $jobs jobs"
+document=$(ls cups/spool/d*-001 | sort | tail -1)
+decode_pdf "$zxdecode" "$document" >decoded.txt
+tr -d '\r' <good.txt >expected.txt
+diff expected.txt decoded.txt >/dev/null || fail "/pc /verify printed: $(diff expected.txt decoded.txt | head -5)"
 echo "PASS"

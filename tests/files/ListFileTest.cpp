@@ -67,6 +67,23 @@ INSTANTIATE_TEST_SUITE_P(
                       {"条码1", "条码2"},
                       "条码1\r\n条码2"}));
 
+// Text that did not come from a file (the window's list) splits at every
+// kind of break as it stands.
+TEST(ListFile, LinesSplitAtEveryKindOfBreak) {
+    const struct {
+        std::string Text;
+        std::vector<std::string> Lines;
+    } cases[] = {
+        {"A\r\nB\rC\nD", {"A", "B", "C", "D"}},
+        {"A\n\r\nB\r\rC\r", {"A", "", "B", "", "C"}},
+        {"\r\n", {""}},
+        {"\r", {""}},
+        {"\n\n", {"", ""}},
+        {"A\r\n\r", {"A", ""}},
+    };
+    for (const auto& c : cases) EXPECT_EQ(ListLines(c.Text), c.Lines) << c.Text;
+}
+
 TEST(ListFile, AFileThatCannotBeReadNamesItself) {
     TempFolder folder;
     for (const std::string& name : {folder.File("missing.txt"), folder.Path()}) {
