@@ -9,6 +9,7 @@
 
 #include "generator/GenerateCommand.h"
 #include "generator/Generator.h"
+#include "text/Message.h"
 #include "text/IntegerText.h"
 
 namespace {
@@ -69,7 +70,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             CheckRun(request.startCode, request.startPos, request.stopPos, request.quantity,
                      request.rule);
         }
-    } else if (check.message.empty()) {
+    } else if (MessageText(check.message).empty()) {
         std::abort();
     }
 
