@@ -5,24 +5,14 @@
 
 #include <benchmark/benchmark.h>
 
-#include <cstdio>
 #include <string>
 #include <vector>
 
+#include "bench/SheetCodes.h"
 #include "layout/Compose.h"
 #include "tests/support/CountingPrinter.h"
 
 namespace {
-
-std::vector<std::string> Codes(std::int64_t count) {
-    std::vector<std::string> codes;
-    char text[32];
-    for (std::int64_t i = 1; i <= count; ++i) {
-        std::snprintf(text, sizeof text, "TB%06lld", static_cast<long long>(i));
-        codes.emplace_back(text);
-    }
-    return codes;
-}
 
 void BM_ComposeLabelSheet(benchmark::State& state) {
     TTxm txm;
@@ -32,7 +22,7 @@ void BM_ComposeLabelSheet(benchmark::State& state) {
     txm.W = 280;
     txm.H = 155;
     txm.Height = 80;
-    const std::vector<std::string> codes = Codes(state.range(0));
+    const std::vector<std::string> codes = SheetCodes(state.range(0));
     TBarcode barcode = NewPageBarcode();
     SilentProgress progress;
     CountingPrinter printer(14, 28);

@@ -7,30 +7,20 @@
 
 #include <benchmark/benchmark.h>
 
-#include <QGuiApplication>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QTemporaryDir>
-#include <cstdio>
 #include <string>
 #include <vector>
 
+#include "bench/GuiBenchmarkMain.h"
+#include "bench/SheetCodes.h"
 #include "layout/Compose.h"
 #include "output/page/Document.h"
 #include "output/page/PageReplay.h"
 #include "output/pdf/PdfOutput.h"
 
 namespace {
-
-std::vector<std::string> Codes(std::int64_t count) {
-    std::vector<std::string> codes;
-    char text[32];
-    for (std::int64_t i = 1; i <= count; ++i) {
-        std::snprintf(text, sizeof text, "TB%06lld", static_cast<long long>(i));
-        codes.emplace_back(text);
-    }
-    return codes;
-}
 
 const TPageMetrics Page{1000, 1500, 254, 254};
 
@@ -47,7 +37,7 @@ void Compose(TDocument& pages, TBarcodeType type, int modul, std::int64_t count)
     txm.W2 = 20;
     txm.H2 = 20;
     txm.Height = 80;
-    const std::vector<std::string> codes = Codes(count);
+    const std::vector<std::string> codes = SheetCodes(count);
     TBarcode barcode = NewPageBarcode();
     SilentProgress progress;
     pages.setPageMetrics(Page);
@@ -106,10 +96,5 @@ BENCHMARK(BM_PainterQRCodeSheets)->Arg(1'000)->Unit(benchmark::kMillisecond);
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return RunGuiBenchmarks(argc, argv);
 }

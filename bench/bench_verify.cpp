@@ -5,27 +5,17 @@
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 
-#include <QGuiApplication>
-#include <cstdio>
 #include <string>
 #include <vector>
 
+#include "bench/GuiBenchmarkMain.h"
+#include "bench/SheetCodes.h"
 #include "layout/Compose.h"
 #include "layout/LayoutChecks.h"
 #include "output/page/Document.h"
 #include "output/verify/SymbolVerifier.h"
 
 namespace {
-
-std::vector<std::string> Codes(std::int64_t count) {
-    std::vector<std::string> codes;
-    char text[32];
-    for (std::int64_t i = 1; i <= count; ++i) {
-        std::snprintf(text, sizeof text, "TB%06lld", static_cast<long long>(i));
-        codes.emplace_back(text);
-    }
-    return codes;
-}
 
 double PeakMegabytes() {
     rusage usage{};
@@ -48,7 +38,7 @@ void BM_VerifyLabelSheet600(benchmark::State& state) {
     txm.H = 850;
     txm.H1 = 100;
     txm.H2 = 0;
-    const std::vector<std::string> codes = Codes(state.range(0));
+    const std::vector<std::string> codes = SheetCodes(state.range(0));
     TBarcode barcode = NewPageBarcode();
     SilentProgress progress;
     std::int64_t passed = 0;
@@ -71,10 +61,5 @@ BENCHMARK(BM_VerifyLabelSheet600)->Arg(1'000)->Arg(10'000)->Unit(benchmark::kMil
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return RunGuiBenchmarks(argc, argv);
 }
