@@ -22,12 +22,12 @@ std::vector<TPreviewFrame> FindingFrames(const TCompositionReport& report) {
     for (const TReportedPage& page : report.Pages)
         for (const TSymbolReport& s : page.Symbols) {
             if (!s.Fails() && !s.Warns()) continue;
-            frames.push_back({s.Page,
-                              QRect(QPoint(static_cast<int>(s.Bars.Left - s.QuietLeft),
-                                           static_cast<int>(s.Bars.Top)),
-                                    QPoint(static_cast<int>(s.Bars.Right + s.QuietRight - 1),
-                                           static_cast<int>(s.Bars.Bottom - 1))),
-                              s.Fails()});
+            const TDotBox box = s.WithQuietZones();
+            frames.push_back(
+                {s.Page,
+                 QRect(QPoint(static_cast<int>(box.Left), static_cast<int>(box.Top)),
+                       QPoint(static_cast<int>(box.Right - 1), static_cast<int>(box.Bottom - 1))),
+                 s.Fails()});
         }
     return frames;
 }

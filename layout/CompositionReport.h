@@ -68,6 +68,10 @@ struct TSymbolReport {
 
     bool Fails() const;
     bool Warns() const;
+    // The bars with the quiet zones on either side.
+    TDotBox WithQuietZones() const {
+        return {Bars.Left - QuietLeft, Bars.Top, Bars.Right + QuietRight, Bars.Bottom};
+    }
 };
 
 // What else a page holds that a symbol's space can collide with: the text

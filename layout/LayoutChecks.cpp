@@ -27,11 +27,6 @@ TDotBox RightZone(const TSymbolReport& s) {
     return {s.Bars.Right, s.Bars.Top, s.Bars.Right + s.QuietRight, s.Bars.Bottom};
 }
 
-// The bars with both quiet zones.
-TDotBox Zone(const TSymbolReport& s) {
-    return {s.Bars.Left - s.QuietLeft, s.Bars.Top, s.Bars.Right + s.QuietRight, s.Bars.Bottom};
-}
-
 bool InZones(const TSymbolReport& s, const TDotBox& box) {
     return LeftZone(s).Intersects(box) || RightZone(s).Intersects(box);
 }
@@ -55,7 +50,7 @@ void CheckAgainstPage(TSymbolReport& s, const TPageMetrics& metrics) {
     };
     if (!inside(s.Bars)) {
         Add(s, TFindingReason::CutByPrintableArea, TSeverity::Failure);
-    } else if (!inside(Zone(s))) {
+    } else if (!inside(s.WithQuietZones())) {
         Add(s, TFindingReason::QuietZonePastEdge, TSeverity::Failure);
     }
 
@@ -136,7 +131,7 @@ void CheckAgainstOthers(TReportedPage& page, const PageIndex& index, std::size_t
     // Bars that were never drawn meet nothing.
     if (!s.Drawn && !s.EncoderMessage.empty()) return;
     if (s.Bars.Empty()) return;
-    const TDotBox zone = Zone(s);
+    const TDotBox zone = s.WithQuietZones();
     for (std::size_t other : index.Symbols.Near(zone)) {
         if (other == which || !zone.Intersects(page.Symbols[other].Bars)) continue;
         Add(s, TFindingReason::OverlapsSymbol, TSeverity::Failure);

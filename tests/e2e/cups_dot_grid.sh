@@ -99,13 +99,13 @@ for dpi in 300 600; do
   bin/tarrowby list.txt /pc 2>stderr.txt || fail "$dpi dpi calibrated: exit status $? ($(cat stderr.txt))"
   wait_for_jobs 120
   cp app-ini.uncalibrated bin/APP.INI
-  gs -q -dSAFER -dNOPAUSE -dBATCH -dFIXEDRESOLUTION -dFirstPage=1 -dLastPage=1 -sDEVICE=pgmraw \
-    -r$dpi -o plain-page.pgm "device$dpi.ps" || fail "$dpi dpi: ghostscript cannot read the plain job"
-  gs -q -dSAFER -dNOPAUSE -dBATCH -dFIXEDRESOLUTION -dFirstPage=1 -dLastPage=1 -sDEVICE=pgmraw \
-    -r$dpi -o calibrated-page.pgm "calibrated$dpi.ps" || fail "$dpi dpi: ghostscript cannot read the calibrated job"
+  for job in device calibrated; do
+    gs -q -dSAFER -dNOPAUSE -dBATCH -dFIXEDRESOLUTION -dFirstPage=1 -dLastPage=1 -sDEVICE=pgmraw \
+      -r$dpi -o "$job-page.pgm" "$job$dpi.ps" || fail "$dpi dpi: ghostscript cannot read $job$dpi.ps"
+  done
   down=$(awk -v dpi=$dpi 'BEGIN { printf "%d", 1.5 * dpi / 25.4 + 0.5 }')
   across=$(awk -v dpi=$dpi 'BEGIN { printf "%d", -(0.5 * dpi / 25.4 + 0.5) }')
-  "$pgmshift" plain-page.pgm calibrated-page.pgm "$across" "$down" >shift.txt ||
+  "$pgmshift" device-page.pgm calibrated-page.pgm "$across" "$down" >shift.txt ||
     fail "$dpi dpi: the calibrated page is not the plain one moved by $across, $down dots: $(cat shift.txt)"
   lpadmin -p "$queue" -v "file://$work/device$dpi.ps"
 
