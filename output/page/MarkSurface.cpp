@@ -9,3 +9,7 @@ void MarkSurface::FillModules(const TModuleSymbol& symbol) {
                            run.Width * modul, run.Height * modul);
     FillRects(rects, symbol.ColorBar);
 }
+
+void MarkSurface::FillStrip(const QRectF&, const std::vector<QRectF>& bars, TColor colour) {
+    FillRects(bars, colour);
+}

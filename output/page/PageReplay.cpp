@@ -208,8 +208,9 @@ public:
         Inked(FTextInk.Box(mark));
     }
 
-    // Upright symbols become one fill per colour; turned ones keep one
-    // polygon per element, in pattern order.
+    // An upright symbol whose elements tile one strip goes to the surface
+    // as its strip and bars; other upright ones become one fill per colour;
+    // turned ones keep one polygon per element, in pattern order.
     void operator()(const SymbolMark& mark) {
         FElements.clear();
         FElementColours.clear();
@@ -239,7 +240,17 @@ public:
         // ink of every bar, so the ink map grows by one box per symbol.
         const QRectF box = FElements.front() | FElements.back();
         Fill({box}, mark.Run.Color);
-        FillWithin(FBars, mark.Run.ColorBar, box);
+        // White bars count where they meet earlier ink, bar by bar.
+        if (mark.Run.ColorBar == clWhite) {
+            Fill(FBars, clWhite);
+            return;
+        }
+        if (FBars.empty()) return;
+        // A later white fill that touches the box but no bar only repaints
+        // paper white, which leaves the page as it was.
+        Flush();
+        FSurface.FillStrip(box, FBars, mark.Run.ColorBar);
+        Inked(box);
     }
 
     // The dark modules in one call to the surface, which may draw them as it
@@ -281,21 +292,6 @@ private:
         if (!FPending.empty() && colour != FPendingColour) Flush();
         FPendingColour = colour;
         for (const QRectF& rect : rects) Inked(rect);
-        FPending.insert(FPending.end(), rects.begin(), rects.end());
-    }
-
-    // Fills rectangles that all lie inside `box`, counting the whole box as
-    // marked: a later white fill that touches it but none of the rectangles
-    // only repaints paper white, which leaves the page as it was.
-    void FillWithin(const std::vector<QRectF>& rects, TColor colour, const QRectF& box) {
-        if (colour == clWhite) {
-            Fill(rects, colour);
-            return;
-        }
-        if (rects.empty()) return;
-        if (!FPending.empty() && colour != FPendingColour) Flush();
-        FPendingColour = colour;
-        Inked(box);
         FPending.insert(FPending.end(), rects.begin(), rects.end());
     }
 

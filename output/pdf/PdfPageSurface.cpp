@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numeric>
 #include <utility>
 
 #include "output/pdf/PdfSyntax.h"
@@ -197,15 +198,64 @@ void PdfPageSurface::FillModules(const TModuleSymbol& symbol) {
     // would tip the latter over by one.
     const double width = static_cast<double>(columns) * symbol.Modul - 2 * MaskInset;
     const double height = static_cast<double>(rows) * symbol.Modul - 2 * MaskInset;
+    PlaceMask({width, 0, 0, -height, symbol.Left + MaskInset, symbol.Top + MaskInset + height},
+              columns, rows);
+}
+
+void PdfPageSurface::FillStrip(const QRectF& strip, const std::vector<QRectF>& bars,
+                               TColor colour) {
+    const bool horizontal = std::all_of(bars.begin(), bars.end(), [&](const QRectF& bar) {
+        return bar.top() == strip.top() && bar.height() == strip.height();
+    });
+    // Where a rectangle starts along the strip and how long it is there, in
+    // whole dots.
+    const auto along = [&](const QRectF& r) {
+        return horizontal
+                   ? std::pair(std::llround(r.left() - strip.left()), std::llround(r.width()))
+                   : std::pair(std::llround(r.top() - strip.top()), std::llround(r.height()));
+    };
+    // Every edge of a bar lies on an edge of an element, so a sample of the
+    // greatest common divisor of the bars' starts and lengths and of the
+    // strip's length is as coarse as the mask can be.
+    const long long length = along(strip).second;
+    long long sample = length;
+    for (const QRectF& bar : bars) {
+        const auto [from, size] = along(bar);
+        sample = std::gcd(sample, std::gcd(from, size));
+    }
+    const long long samples = sample > 0 ? length / sample : 0;
+    const auto rowBytes = static_cast<std::size_t>(samples + 7) / 8;
+    if (samples == 0 || rowBytes > MaxInlineMaskBytes) {
+        MarkSurface::FillStrip(strip, bars, colour);
+        return;
+    }
+    FMask.assign(rowBytes, 0xFF);
+    for (const QRectF& bar : bars) {
+        const auto [from, size] = along(bar);
+        for (long long x = from / sample; x < (from + size) / sample; ++x)
+            FMask[static_cast<std::size_t>(x >> 3)] &=
+                static_cast<unsigned char>(~(0x80u >> (x & 7)));
+    }
+    SetFillColour(colour);
+    // The row's unit square onto the strip drawn in as a symbol's box is;
+    // a strip down the page takes the row along its height.
+    const double width = strip.width() - 2 * MaskInset;
+    const double height = strip.height() - 2 * MaskInset;
+    const double left = strip.left() + MaskInset;
+    const double top = strip.top() + MaskInset;
+    if (horizontal)
+        PlaceMask({width, 0, 0, height, left, top}, static_cast<int>(samples), 1);
+    else
+        PlaceMask({0, height, width, 0, left, top}, static_cast<int>(samples), 1);
+}
+
+void PdfPageSurface::PlaceMask(const std::array<double, 6>& matrix, int columns, int rows) {
     FOut += "q\n";
-    AppendNumber(FOut, width, InsetDecimals);
-    FOut += " 0 0 ";
-    AppendNumber(FOut, -height, InsetDecimals);
-    FOut.push_back(' ');
-    AppendNumber(FOut, symbol.Left + MaskInset, InsetDecimals);
-    FOut.push_back(' ');
-    AppendNumber(FOut, symbol.Top + MaskInset + height, InsetDecimals);
-    FOut += " cm\nBI /IM true /W ";
+    for (const double value : matrix) {
+        AppendNumber(FOut, value, InsetDecimals);
+        FOut.push_back(' ');
+    }
+    FOut += "cm\nBI /IM true /W ";
     AppendInteger(FOut, columns);
     FOut += " /H ";
     AppendInteger(FOut, rows);
