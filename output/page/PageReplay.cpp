@@ -199,7 +199,7 @@ public:
 
     void operator()(const TextMark& mark) {
         const QRectF box(mark.X, mark.Y, mark.Width, mark.Height);
-        Fill({box}, mark.Background);
+        Fill(box, mark.Background);
         // Fills still waiting in the text's own colour may as well land
         // after it: opaque marks of one colour cover the same dots in
         // either order, and fewer separate fills are cheaper to write.
@@ -239,7 +239,7 @@ public:
         // The strip covers its box, spaces included: the box stands for the
         // ink of every bar, so the ink map grows by one box per symbol.
         const QRectF box = FElements.front() | FElements.back();
-        Fill({box}, mark.Run.Color);
+        Fill(box, mark.Run.Color);
         // White bars count where they meet earlier ink, bar by bar.
         if (mark.Run.ColorBar == clWhite) {
             Fill(FBars, clWhite);
@@ -281,8 +281,16 @@ public:
 
 private:
     void FilledOutline(const QRectF& box, const TPen& pen, TColor brush) {
-        Fill({box}, brush);
+        Fill(box, brush);
         Fill(OutlineDots(box, std::max(1, pen.Width), pen.Style == psDot), pen.Color);
+    }
+
+    void Fill(const QRectF& box, TColor colour) {
+        if (colour == clWhite && !TouchesInk(box)) return;
+        if (!FPending.empty() && colour != FPendingColour) Flush();
+        FPendingColour = colour;
+        Inked(box);
+        FPending.push_back(box);
     }
 
     void Fill(std::vector<QRectF> rects, TColor colour) {

@@ -210,20 +210,22 @@ void PdfPageSurface::FillStrip(const QRectF& strip, const std::vector<QRectF>& b
     // Where a rectangle starts along the strip and how long it is there, in
     // whole dots.
     const auto along = [&](const QRectF& r) {
-        return horizontal
-                   ? std::pair(std::llround(r.left() - strip.left()), std::llround(r.width()))
-                   : std::pair(std::llround(r.top() - strip.top()), std::llround(r.height()));
+        return horizontal ? std::pair(static_cast<int>(r.left() - strip.left()),
+                                      static_cast<int>(r.width()))
+                          : std::pair(static_cast<int>(r.top() - strip.top()),
+                                      static_cast<int>(r.height()));
     };
     // Every edge of a bar lies on an edge of an element, so a sample of the
     // greatest common divisor of the bars' starts and lengths and of the
     // strip's length is as coarse as the mask can be.
-    const long long length = along(strip).second;
-    long long sample = length;
+    const int length = along(strip).second;
+    int sample = length;
     for (const QRectF& bar : bars) {
         const auto [from, size] = along(bar);
-        sample = std::gcd(sample, std::gcd(from, size));
+        if (from % sample != 0) sample = std::gcd(sample, from);
+        if (size % sample != 0) sample = std::gcd(sample, size);
     }
-    const long long samples = sample > 0 ? length / sample : 0;
+    const int samples = sample > 0 ? length / sample : 0;
     const auto rowBytes = static_cast<std::size_t>(samples + 7) / 8;
     if (samples == 0 || rowBytes > MaxInlineMaskBytes) {
         MarkSurface::FillStrip(strip, bars, colour);
@@ -232,7 +234,8 @@ void PdfPageSurface::FillStrip(const QRectF& strip, const std::vector<QRectF>& b
     FMask.assign(rowBytes, 0xFF);
     for (const QRectF& bar : bars) {
         const auto [from, size] = along(bar);
-        for (long long x = from / sample; x < (from + size) / sample; ++x)
+        const int end = (from + size) / sample;
+        for (int x = from / sample; x < end; ++x)
             FMask[static_cast<std::size_t>(x >> 3)] &=
                 static_cast<unsigned char>(~(0x80u >> (x & 7)));
     }
@@ -244,9 +247,9 @@ void PdfPageSurface::FillStrip(const QRectF& strip, const std::vector<QRectF>& b
     const double left = strip.left() + MaskInset;
     const double top = strip.top() + MaskInset;
     if (horizontal)
-        PlaceMask({width, 0, 0, height, left, top}, static_cast<int>(samples), 1);
+        PlaceMask({width, 0, 0, height, left, top}, samples, 1);
     else
-        PlaceMask({0, height, width, 0, left, top}, static_cast<int>(samples), 1);
+        PlaceMask({0, height, width, 0, left, top}, samples, 1);
 }
 
 void PdfPageSurface::PlaceMask(const std::array<double, 6>& matrix, int columns, int rows) {
