@@ -10,6 +10,6 @@ void MarkSurface::FillModules(const TModuleSymbol& symbol) {
     FillRects(rects, symbol.ColorBar);
 }
 
-void MarkSurface::FillStrip(const QRectF&, const std::vector<QRectF>& bars, TColor colour) {
-    FillRects(bars, colour);
+bool MarkSurface::FillStrip(const QRectF&, const std::vector<QRectF>&, TColor) {
+    return false;
 }

@@ -31,6 +31,8 @@ public:
     virtual void FillModules(const TModuleSymbol& symbol);
     // The bars of an upright linear symbol whose elements tile `strip`, one
     // after the other along it, each spanning it across; what the spaces
-    // need has been done before. By default the bars as rectangles.
-    virtual void FillStrip(const QRectF& strip, const std::vector<QRectF>& bars, TColor colour);
+    // need has been done before. A surface that draws them as one piece
+    // does so and says true; by default it says false, and the bars are
+    // filled as rectangles together with the fills around them.
+    virtual bool FillStrip(const QRectF& strip, const std::vector<QRectF>& bars, TColor colour);
 };

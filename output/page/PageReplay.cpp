@@ -246,11 +246,15 @@ public:
             return;
         }
         if (FBars.empty()) return;
-        // A later white fill that touches the box but no bar only repaints
+        // Opaque fills of one colour cover the same dots in any order, so
+        // the strip may go before the fills still waiting in its colour. A
+        // later white fill that touches the box but no bar only repaints
         // paper white, which leaves the page as it was.
-        Flush();
-        FSurface.FillStrip(box, FBars, mark.Run.ColorBar);
+        if (!FPending.empty() && FPendingColour != mark.Run.ColorBar) Flush();
         Inked(box);
+        if (FSurface.FillStrip(box, FBars, mark.Run.ColorBar)) return;
+        FPendingColour = mark.Run.ColorBar;
+        FPending.insert(FPending.end(), FBars.begin(), FBars.end());
     }
 
     // The dark modules in one call to the surface, which may draw them as it

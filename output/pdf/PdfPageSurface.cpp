@@ -202,7 +202,7 @@ void PdfPageSurface::FillModules(const TModuleSymbol& symbol) {
               columns, rows);
 }
 
-void PdfPageSurface::FillStrip(const QRectF& strip, const std::vector<QRectF>& bars,
+bool PdfPageSurface::FillStrip(const QRectF& strip, const std::vector<QRectF>& bars,
                                TColor colour) {
     const bool horizontal = std::all_of(bars.begin(), bars.end(), [&](const QRectF& bar) {
         return bar.top() == strip.top() && bar.height() == strip.height();
@@ -227,10 +227,7 @@ void PdfPageSurface::FillStrip(const QRectF& strip, const std::vector<QRectF>& b
     }
     const int samples = sample > 0 ? length / sample : 0;
     const auto rowBytes = static_cast<std::size_t>(samples + 7) / 8;
-    if (samples == 0 || rowBytes > MaxInlineMaskBytes) {
-        MarkSurface::FillStrip(strip, bars, colour);
-        return;
-    }
+    if (samples == 0 || rowBytes > MaxInlineMaskBytes) return false;
     FMask.assign(rowBytes, 0xFF);
     for (const QRectF& bar : bars) {
         const auto [from, size] = along(bar);
@@ -250,6 +247,7 @@ void PdfPageSurface::FillStrip(const QRectF& strip, const std::vector<QRectF>& b
         PlaceMask({width, 0, 0, height, left, top}, samples, 1);
     else
         PlaceMask({0, height, width, 0, left, top}, samples, 1);
+    return true;
 }
 
 void PdfPageSurface::PlaceMask(const std::array<double, 6>& matrix, int columns, int rows) {

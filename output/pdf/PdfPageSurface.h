@@ -33,7 +33,7 @@ public:
     // dots as all its elements' widths are multiples of, stretched across
     // the strip; one that needs more than MaxInlineMaskBytes is filled bar
     // by bar.
-    void FillStrip(const QRectF& strip, const std::vector<QRectF>& bars, TColor colour) override;
+    bool FillStrip(const QRectF& strip, const std::vector<QRectF>& bars, TColor colour) override;
 
     // The PDF format advises against inline images of more than 4 KB; the
     // mask goes in as two hexadecimal digits a byte.

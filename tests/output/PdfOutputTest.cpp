@@ -347,6 +347,46 @@ TEST(PdfOutput, LinearSymbolsAsMasksMarkTheDotsOfTheReplay) {
     }
 }
 
+// A strip whose mask would be larger than an inline image may be is filled
+// bar by bar instead, on the same dots. Only what is on the page is
+// recorded, so the page is as wide as the symbol.
+TEST(PdfOutput, AStripTooLongForAMaskIsFilledBarByBar) {
+    const TPageMetrics page{17000, 200, 300, 300};
+    TDocument recorder;
+    recorder.setPageMetrics(page);
+    recorder.BeginDoc();
+    TBarcode barcode;
+    barcode.setTyp(bcCode128B);
+    barcode.setModul(1);
+    barcode.setHeight(60);
+    barcode.setText(std::string(1500, 'x'));
+    barcode.setLeft(100);
+    barcode.setTop(60);
+    barcode.setShowText(false);
+    barcode.PaintBarcode(recorder.canvas());
+    recorder.EndDoc();
+    ASSERT_GT(barcode.Width() / 8, static_cast<int>(PdfPageSurface::MaxInlineMaskBytes));
+
+    const QTemporaryDir dir;
+    const QString pdf = Written(recorder, dir);
+    EXPECT_EQ(MaskCount(pdf), 0);
+    const GrayImage expected = ToGray(Replayed(recorder, 0, page.PageWidth, page.PageHeight));
+    QString messages;
+    const GrayImage printed = GhostscriptRendered(pdf, 1, 300, messages);
+    ASSERT_EQ(printed.Width, expected.Width);
+    ASSERT_EQ(printed.Height, expected.Height);
+    int differing = 0;
+    int ink = 0;
+    for (int y = 0; y < expected.Height; ++y) {
+        for (int x = 0; x < expected.Width; ++x) {
+            differing += (printed.At(x, y) < 128) != (expected.At(x, y) < 128);
+            ink += expected.At(x, y) < 128;
+        }
+    }
+    EXPECT_EQ(differing, 0);
+    EXPECT_GT(ink, 20000);
+}
+
 struct TextCase {
     TFont Font;
     const char* Text;
