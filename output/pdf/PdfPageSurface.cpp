@@ -1,6 +1,7 @@
 #include "output/pdf/PdfPageSurface.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <numeric>
 #include <utility>
@@ -219,20 +220,36 @@ bool PdfPageSurface::FillStrip(const QRectF& strip, const std::vector<QRectF>& b
     // greatest common divisor of the bars' starts and lengths and of the
     // strip's length is as coarse as the mask can be.
     const int length = along(strip).second;
-    int sample = length;
+    if (length <= 0) return false;
+    // The largest power of two that divides them all is their greatest
+    // common divisor when some bar is just that long, as with most modules;
+    // then shifts stand in for divisions.
+    unsigned all = static_cast<unsigned>(length);
     for (const QRectF& bar : bars) {
         const auto [from, size] = along(bar);
-        if (from % sample != 0) sample = std::gcd(sample, from);
-        if (size % sample != 0) sample = std::gcd(sample, size);
+        all |= static_cast<unsigned>(from) | static_cast<unsigned>(size);
     }
-    const int samples = sample > 0 ? length / sample : 0;
+    const int shift = std::countr_zero(all);
+    int sample = 1 << shift;
+    if (std::none_of(bars.begin(), bars.end(),
+                     [&](const QRectF& bar) { return along(bar).second == sample; })) {
+        sample = length;
+        for (const QRectF& bar : bars) {
+            const auto [from, size] = along(bar);
+            if (from % sample != 0) sample = std::gcd(sample, from);
+            if (size % sample != 0) sample = std::gcd(sample, size);
+        }
+    }
+    const bool shifts = sample == 1 << shift;
+    const auto samplesIn = [&](int dots) { return shifts ? dots >> shift : dots / sample; };
+    const int samples = samplesIn(length);
     const auto rowBytes = static_cast<std::size_t>(samples + 7) / 8;
-    if (samples == 0 || rowBytes > MaxInlineMaskBytes) return false;
+    if (rowBytes > MaxInlineMaskBytes) return false;
     FMask.assign(rowBytes, 0xFF);
     for (const QRectF& bar : bars) {
         const auto [from, size] = along(bar);
-        const int end = (from + size) / sample;
-        for (int x = from / sample; x < end; ++x)
+        const int end = samplesIn(from + size);
+        for (int x = samplesIn(from); x < end; ++x)
             FMask[static_cast<std::size_t>(x >> 3)] &=
                 static_cast<unsigned char>(~(0x80u >> (x & 7)));
     }
