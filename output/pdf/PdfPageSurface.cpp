@@ -254,8 +254,9 @@ bool PdfPageSurface::FillStrip(const QRectF& strip, const std::vector<QRectF>& b
                 static_cast<unsigned char>(~(0x80u >> (x & 7)));
     }
     SetFillColour(colour);
-    // The row's unit square onto the strip drawn in as a symbol's box is;
-    // a strip down the page takes the row along its height.
+    // The row's unit square goes onto the strip drawn in by the same
+    // fraction of a dot as a symbol's box; a strip down the page takes the
+    // row along its height.
     const double width = strip.width() - 2 * MaskInset;
     const double height = strip.height() - 2 * MaskInset;
     const double left = strip.left() + MaskInset;
