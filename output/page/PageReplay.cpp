@@ -155,6 +155,31 @@ private:
     std::vector<QRectF> FTall;
 };
 
+// The bars of an upright symbol whose elements are all at least a dot wide
+// and of full height, and the strip they tile: such elements follow each
+// other from the symbol's left edge on the dots ForEachElementPolygon gives
+// them, and need no polygon each. False for any other symbol.
+bool UprightStripBars(const TSymbolRun& run, std::vector<QRectF>& bars, QRectF& box) {
+    if (run.Angle != 0.0 || run.Height < 0 || run.Pattern.empty()) return false;
+    bars.clear();
+    const qreal top = run.Top;
+    const qreal height = static_cast<qreal>(run.Height) + 1;
+    std::int64_t x = run.Left;
+    for (const char code : run.Pattern) {
+        const TElementCode element = DecodeElement(code);
+        if (!element.Valid) ThrowInternalError();
+        const std::int64_t width = run.Widths[element.WidthIndex];
+        if (element.Kind == ekShortBar || width < 1) return false;
+        const TColor colour = element.Kind == ekSpace ? run.Color : run.ColorBar;
+        if (colour == run.ColorBar)
+            bars.emplace_back(static_cast<qreal>(static_cast<int>(x)), top,
+                              static_cast<qreal>(width), height);
+        x += width;
+    }
+    box = QRectF(static_cast<qreal>(run.Left), top, static_cast<qreal>(x - run.Left), height);
+    return true;
+}
+
 // Paints the marks of one page in order. The page starts as blank white
 // paper, so a white fill on dots that no earlier mark has touched changes
 // nothing and is left out; fills of one colour that follow each other go out
@@ -212,6 +237,11 @@ public:
     // as its strip and bars; other upright ones become one fill per colour;
     // turned ones keep one polygon per element, in pattern order.
     void operator()(const SymbolMark& mark) {
+        QRectF box;
+        if (UprightStripBars(mark.Run, FBars, box)) {
+            PaintStrip(mark.Run, box);
+            return;
+        }
         FElements.clear();
         FElementColours.clear();
         bool upright = true;
@@ -236,25 +266,7 @@ public:
             Fill(FBars, mark.Run.ColorBar);
             return;
         }
-        // The strip covers its box, spaces included: the box stands for the
-        // ink of every bar, so the ink map grows by one box per symbol.
-        const QRectF box = FElements.front() | FElements.back();
-        Fill(box, mark.Run.Color);
-        // White bars count where they meet earlier ink, bar by bar.
-        if (mark.Run.ColorBar == clWhite) {
-            Fill(FBars, clWhite);
-            return;
-        }
-        if (FBars.empty()) return;
-        // Opaque fills of one colour cover the same dots in any order, so
-        // the strip may go before the fills still waiting in its colour. A
-        // later white fill that touches the box but no bar only repaints
-        // paper white, which leaves the page as it was.
-        if (!FPending.empty() && FPendingColour != mark.Run.ColorBar) Flush();
-        Inked(box);
-        if (FSurface.FillStrip(box, FBars, mark.Run.ColorBar)) return;
-        FPendingColour = mark.Run.ColorBar;
-        FPending.insert(FPending.end(), FBars.begin(), FBars.end());
+        PaintStrip(mark.Run, FElements.front() | FElements.back());
     }
 
     // The dark modules in one call to the surface, which may draw them as it
@@ -284,6 +296,28 @@ public:
     }
 
 private:
+    // A symbol whose elements tile the strip `box`, its bars in FBars.
+    void PaintStrip(const TSymbolRun& run, const QRectF& box) {
+        // The strip covers its box, spaces included: the box stands for the
+        // ink of every bar, so the ink map grows by one box per symbol.
+        Fill(box, run.Color);
+        // White bars count where they meet earlier ink, bar by bar.
+        if (run.ColorBar == clWhite) {
+            Fill(FBars, clWhite);
+            return;
+        }
+        if (FBars.empty()) return;
+        // Opaque fills of one colour cover the same dots in any order, so
+        // the strip may go before the fills still waiting in its colour. A
+        // later white fill that touches the box but no bar only repaints
+        // paper white, which leaves the page as it was.
+        if (!FPending.empty() && FPendingColour != run.ColorBar) Flush();
+        Inked(box);
+        if (FSurface.FillStrip(box, FBars, run.ColorBar)) return;
+        FPendingColour = run.ColorBar;
+        FPending.insert(FPending.end(), FBars.begin(), FBars.end());
+    }
+
     void FilledOutline(const QRectF& box, const TPen& pen, TColor brush) {
         Fill(box, brush);
         Fill(OutlineDots(box, std::max(1, pen.Width), pen.Style == psDot), pen.Color);
