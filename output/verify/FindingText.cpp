@@ -96,7 +96,18 @@ ReportLines::ReportLines() : FSeparator(Verification::tr("；").toStdString()) {
     }
 }
 
+const std::string& ReportLines::Words(const TFinding& finding) const {
+    const std::size_t severity = finding.Severity == TSeverity::Failure ? 0 : 1;
+    return FWords[severity][static_cast<std::size_t>(finding.Reason)];
+}
+
 void ReportLines::Append(std::string& out, const TSymbolReport& symbol) const {
+    // Grown once: a line may carry a very long code, twice with the
+    // encoder's message.
+    std::size_t length = symbol.Text.size() + 5 * 24;
+    for (const TFinding& finding : symbol.Findings)
+        length += Words(finding).size() + FSeparator.size() + finding.Detail.size() + 3;
+    out.reserve(out.size() + length);
     AppendNumber(out, symbol.ListLine);
     out += '\t';
     AppendAsUtf8(out, symbol.Text);
@@ -109,8 +120,7 @@ void ReportLines::Append(std::string& out, const TSymbolReport& symbol) const {
     for (const TFinding& finding : symbol.Findings) {
         if (!first) out += FSeparator;
         first = false;
-        const std::size_t severity = finding.Severity == TSeverity::Failure ? 0 : 1;
-        out += FWords[severity][static_cast<std::size_t>(finding.Reason)];
+        out += Words(finding);
         if (!finding.Detail.empty()) {
             out += " (";
             AppendAsUtf8(out, finding.Detail);

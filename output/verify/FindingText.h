@@ -23,6 +23,8 @@ public:
     void Append(std::string& out, const TSymbolReport& symbol) const;
 
 private:
+    const std::string& Words(const TFinding& finding) const;
+
     static constexpr std::size_t ReasonCount =
         static_cast<std::size_t>(TFindingReason::WidthsDiffer) + 1;
     // "错误：" or "警告：" and the reason, by severity and reason.
