@@ -3,6 +3,7 @@
 #include <QByteArrayView>
 #include <QCoreApplication>
 #include <QStringList>
+#include <algorithm>
 #include <charconv>
 #include <cstdint>
 
@@ -107,7 +108,8 @@ void ReportLines::Append(std::string& out, const TSymbolReport& symbol) const {
     std::size_t length = symbol.Text.size() + 5 * 24;
     for (const TFinding& finding : symbol.Findings)
         length += Words(finding).size() + FSeparator.size() + finding.Detail.size() + 3;
-    out.reserve(out.size() + length);
+    if (out.capacity() - out.size() < length)
+        out.reserve(std::max(out.size() + length, 2 * out.capacity()));
     AppendNumber(out, symbol.ListLine);
     out += '\t';
     AppendAsUtf8(out, symbol.Text);
