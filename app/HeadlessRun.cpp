@@ -6,8 +6,10 @@
 #include <ostream>
 
 #include "app/ErrorText.h"
+#include "app/LineBlocks.h"
 #include "files/AppState.h"
 #include "files/FileError.h"
+#include "files/IniFile.h"
 #include "files/LayoutFile.h"
 #include "files/ListFile.h"
 #include "files/WholeFile.h"
@@ -54,7 +56,9 @@ int Run(const TCommandLine& commandLine, const QString& applicationDir, std::ost
 
     TTxm txm;
     TAppState state;
-    const std::string appIni = (applicationDir + QStringLiteral("APP.INI")).toStdString();
+    // Read once for the layout and the printer's keys: the layout takes its
+    // decorations out of it, so a long one is never held twice.
+    IniFile appIni((applicationDir + QStringLiteral("APP.INI")).toStdString());
     ReadAppState(appIni, txm, state);
     // A script names the list it prints: one that cannot be read is an
     // error, never a reason to print the list APP.INI remembers.
@@ -97,11 +101,22 @@ int Run(const TCommandLine& commandLine, const QString& applicationDir, std::ost
         next = &job.emplace(printer, shift);
     }
     TCompositionReport report;
+    // A sheet may warn of every symbol: the lines are written in blocks.
+    // They are all written before any other message, also when an error
+    // stops the run (as the blocks go).
+    const ReportLines reportLines;
+    LineBlocks findingLines(findings);
     CheckedPages checked(
         report, verify,
-        [&](const TSymbolReport& symbol) { findings << ReportLine(symbol).toStdString() << '\n'; },
+        [&](const TSymbolReport& symbol) {
+            reportLines.Append(findingLines.Block(), symbol);
+            findingLines.Added();
+        },
         next);
-    if (!ComposeInto(checked, txm, metrics, barcodeList, showGrid, &report, options)) {
+    const bool composed =
+        ComposeInto(checked, txm, metrics, barcodeList, showGrid, &report, options);
+    findingLines.Flush();
+    if (!composed) {
         errors << ErrorBoxText(QCoreApplication::translate("HeadlessRun",
                                                            "条形码列表是空的，没有可打印的页面"))
                       .toStdString()

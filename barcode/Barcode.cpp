@@ -4,7 +4,9 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <optional>
 #include <string_view>
+#include <utility>
 
 #include "barcode/Elements.h"
 #include "barcode/Encoders.h"
@@ -95,7 +97,7 @@ const TModuleGrid& TBarcode::ZintGrid() {
     return FZint->Grid;
 }
 
-std::string TBarcode::BuildPattern() {
+const std::string& TBarcode::BuildPattern() {
     const TBCdata data = DataOf(FTyp);
     if (IsZintSymbology(FTyp)) {
         // Module widths of 1 to 4 modules, whatever Ratio is.
@@ -164,7 +166,7 @@ std::string TBarcode::TypeName() const {
 }
 
 int TBarcode::Width() {
-    const std::string pattern = BuildPattern();
+    const std::string& pattern = BuildPattern();
     if (TwoDimensional()) {
         const std::int64_t width = std::int64_t{ZintGrid().Columns} * FModul;
         if (!FitsInt(width)) ThrowBarcodeError(": Barcode out of range");
@@ -208,21 +210,39 @@ void TBarcode::PaintBarcode(Canvas& canvas) {
         PaintModules(canvas, ZintGrid());
         return;
     }
-    TSymbolRun run;
-    run.Pattern = BuildPattern();
+    const std::string& pattern = BuildPattern();
     if (!std::isfinite(FAngle)) ThrowBarcodeError(": Angle out of range");
 
     // Every corner, turned by any angle, lies within this distance of the
     // anchor on each axis; refuse a symbol whose corners would leave the
     // canvas's integer plane instead of drawing it somewhere else.
     std::int64_t reach = std::abs(static_cast<std::int64_t>(FHeight));
-    for (char code : run.Pattern)
+    for (char code : pattern)
         reach += std::abs(static_cast<std::int64_t>(ElementMetrics(code).Width));
     if (FShowText) reach = std::max<std::int64_t>(reach, CaptionLineOffset);
     if (!FitsInt(FLeft - reach) || !FitsInt(FLeft + reach) || !FitsInt(FTop - reach) ||
         !FitsInt(FTop + reach)) {
         ThrowBarcodeError(": Barcode out of range");
     }
+
+    // The run borrows the pattern kept for the next copy and gives it back
+    // when painting ends, also by an error: a long line's pattern is many
+    // times the line's size and is not copied.
+    TSymbolRun run;
+    const bool borrowed = FLinear && &FLinear->Pattern == &pattern;
+    if (borrowed) {
+        run.Pattern = std::move(FLinear->Pattern);
+    } else {
+        run.Pattern = pattern;
+    }
+    struct GiveBack {
+        std::optional<LinearResult>& Linear;
+        TSymbolRun& Run;
+        bool Borrowed;
+        ~GiveBack() {
+            if (Borrowed) Linear->Pattern = std::move(Run.Pattern);
+        }
+    } giveBack{FLinear, run, borrowed};
 
     run.Text = FText;
     run.Widths = FWidths;

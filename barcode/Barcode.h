@@ -97,7 +97,7 @@ public:
     int SymbolHeight();
     // A two-dimensional symbol has no element pattern: for one this encodes
     // the text, raising what drawing would raise, and returns "".
-    std::string BuildPattern();
+    const std::string& BuildPattern();
     void PaintBarcode(Canvas& canvas);
     std::string TypeName() const;
     TElementMetrics ElementMetrics(char code) const;

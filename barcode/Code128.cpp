@@ -47,10 +47,6 @@ struct CodeSet {
     int LastCharacter;  // the set holds the characters 32 up to this one
 };
 
-[[noreturn]] void ThrowBadData(std::string_view text) {
-    ThrowBarcodeError(":Code128 bad Data <" + std::string(text) + ">");
-}
-
 // Start character, data values, check character and stop, in that order; the
 // check value weighs each data value by its position.
 class Code128Symbol {
@@ -82,7 +78,7 @@ private:
 std::string EncodeCharacters(std::string_view text, const CodeSet& set) {
     for (char character : text) {
         const int code = static_cast<unsigned char>(character);
-        if (code < 32 || code > set.LastCharacter) ThrowBadData(text);
+        if (code < 32 || code > set.LastCharacter) ThrowBadData("Code128", text);
     }
     Code128Symbol symbol(set.StartValue, set.Start, text.size());
     for (char character : text) symbol.Add(static_cast<unsigned char>(character) - 32);

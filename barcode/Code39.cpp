@@ -48,10 +48,6 @@ int DataRow(char character) {
     return DataRows[static_cast<unsigned char>(character)];
 }
 
-[[noreturn]] void ThrowBadData(std::string_view text) {
-    ThrowBarcodeError(":Code39 bad Data <" + std::string(text) + ">");
-}
-
 // Check values 0-38 sit in the rows of the same number, 39-42 one row later
 // (behind '*').
 std::size_t RowOfCheckValue(int value) {
@@ -83,13 +79,13 @@ std::string EncodeChecked(std::string_view data, bool checksum) {
 
 std::string EncodeCode39(std::string_view text, bool checksum) {
     for (char character : text) {
-        if (DataRow(character) < 0) ThrowBadData(text);
+        if (DataRow(character) < 0) ThrowBadData("Code39", text);
     }
     return EncodeChecked(text, checksum);
 }
 
 std::string EncodeCode39Ext(std::string_view text, bool checksum) {
     std::string expanded;
-    if (!ExpandFullAscii(text, Code39Shifts, expanded)) ThrowBadData(text);
+    if (!ExpandFullAscii(text, Code39Shifts, expanded)) ThrowBadData("Code39", text);
     return EncodeChecked(expanded, checksum);
 }

@@ -47,10 +47,6 @@ int ValueOf(char character) {
     return Values[static_cast<unsigned char>(character)];
 }
 
-[[noreturn]] void ThrowBadData(std::string_view text) {
-    ThrowBarcodeError(":Code93 bad Data <" + std::string(text) + ">");
-}
-
 // symbols holds table characters only, shift characters included.
 std::string EncodeSymbols(std::string_view symbols) {
     std::string pattern;
@@ -87,13 +83,13 @@ std::string EncodeCode93(std::string_view text) {
     // next character; only the extended encoder may place them.
     for (char character : text) {
         const int value = ValueOf(character);
-        if (value < 0 || value >= static_cast<int>(FirstShiftValue)) ThrowBadData(text);
+        if (value < 0 || value >= static_cast<int>(FirstShiftValue)) ThrowBadData("Code93", text);
     }
     return EncodeSymbols(text);
 }
 
 std::string EncodeCode93Ext(std::string_view text) {
     std::string expanded;
-    if (!ExpandFullAscii(text, Code93Shifts, expanded)) ThrowBadData(text);
+    if (!ExpandFullAscii(text, Code93Shifts, expanded)) ThrowBadData("Code93", text);
     return EncodeSymbols(expanded);
 }

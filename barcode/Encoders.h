@@ -37,3 +37,6 @@ int DigitSum(int n);
 
 // The component's messages name its class in place of the first "%s".
 [[noreturn]] void ThrowBarcodeError(std::string_view messageAfterClassName);
+// "TBarcode:<symbology> bad Data <text>", made in one piece: the text may be
+// a very long line.
+[[noreturn]] void ThrowBadData(std::string_view symbology, std::string_view text);

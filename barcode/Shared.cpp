@@ -25,7 +25,16 @@ int DigitSum(int n) {
 }
 
 void ThrowBarcodeError(std::string_view messageAfterClassName) {
-    throw EBarcodeError("TBarcode" + std::string(messageAfterClassName));
+    throw EBarcodeError(std::string("TBarcode").append(messageAfterClassName));
+}
+
+void ThrowBadData(std::string_view symbology, std::string_view text) {
+    constexpr std::string_view start = "TBarcode:";
+    constexpr std::string_view badData = " bad Data <";
+    std::string message;
+    message.reserve(start.size() + symbology.size() + badData.size() + text.size() + 1);
+    message.append(start).append(symbology).append(badData).append(text).append(1, '>');
+    throw EBarcodeError(message);
 }
 
 void ThrowInternalError() {

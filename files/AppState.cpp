@@ -42,7 +42,11 @@ std::string DecimalText(double value) {
 }  // namespace
 
 void ReadAppState(const std::string& fileName, TTxm& txm, TAppState& state) {
-    const IniFile ini(fileName);
+    IniFile ini(fileName);
+    ReadAppState(ini, txm, state);
+}
+
+void ReadAppState(IniFile& ini, TTxm& txm, TAppState& state) {
     ReadLayoutKeys(ini, txm);
     const TGeneratorInput inputDefaults;
     txm.DataFile = ini.ReadString("Txm", "DataFile", "");
@@ -82,7 +86,11 @@ void WriteAppState(const std::string& fileName, const TTxm& txm, const TAppState
 }
 
 std::string ReadPrinterResolution(const std::string& fileName, const std::string& printer) {
-    return IniFile(fileName).ReadString(kPrinterResolutionSection, printer, "");
+    return ReadPrinterResolution(IniFile(fileName), printer);
+}
+
+std::string ReadPrinterResolution(const IniFile& ini, const std::string& printer) {
+    return ini.ReadString(kPrinterResolutionSection, printer, "");
 }
 
 void WritePrinterResolution(const std::string& fileName, const std::string& printer,
@@ -108,7 +116,10 @@ TGeneratorInput GeneratorInputFromFields(const TGeneratorInput& previous,
 }
 
 TCalibration ReadCalibration(const std::string& fileName, const std::string& printerName) {
-    const IniFile ini(fileName);
+    return ReadCalibration(IniFile(fileName), printerName);
+}
+
+TCalibration ReadCalibration(const IniFile& ini, const std::string& printerName) {
     const std::string section = CalibrationSection(printerName);
     TCalibration calibration;
     const auto read = [&](const char* key, double& value) {

@@ -7,6 +7,8 @@
 #include "layout/Calibration.h"
 #include "layout/Txm.h"
 
+class IniFile;
+
 // The generator's inputs, remembered from one run to the next.
 struct TGeneratorInput {
     std::string StartTxm;
@@ -38,6 +40,10 @@ struct TAppState {
 // missing file or key gives the defaults. A stored switch counts as on when
 // it is not 0.
 void ReadAppState(const std::string& fileName, TTxm& txm, TAppState& state);
+// The same from a file already read, for a caller that reads the printer's
+// keys from it too; the decorations are taken out of it (the file can then
+// not be saved).
+void ReadAppState(IniFile& ini, TTxm& txm, TAppState& state);
 
 // Writes the layout, then DataFile, the generator inputs and the switches
 // (as 0 or 1), keeping every other key of the file, in one replacement of
@@ -48,6 +54,7 @@ void WriteAppState(const std::string& fileName, const TTxm& txm, const TAppState
 // The resolution chosen for a printer, by the printer's name, in a section
 // of its own ("PrinterResolution"); empty when none was chosen.
 std::string ReadPrinterResolution(const std::string& fileName, const std::string& printer);
+std::string ReadPrinterResolution(const IniFile& ini, const std::string& printer);
 // Remembers it, keeping every other key of the file.
 void WritePrinterResolution(const std::string& fileName, const std::string& printer,
                             const std::string& resolution);
@@ -68,5 +75,6 @@ TGeneratorInput GeneratorInputFromFields(const TGeneratorInput& previous,
 // Scale in per cent). A missing, unreadable or out-of-range value leaves the
 // printer uncalibrated.
 TCalibration ReadCalibration(const std::string& fileName, const std::string& printerName);
+TCalibration ReadCalibration(const IniFile& ini, const std::string& printerName);
 void WriteCalibration(const std::string& fileName, const std::string& printerName,
                       const TCalibration& calibration);

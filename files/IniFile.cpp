@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <stdexcept>
 #include <utility>
 #include <vector>
 
@@ -121,6 +122,7 @@ void IniFile::Load() {
 }
 
 void IniFile::Save() const {
+    if (valueTaken_) throw std::logic_error("a value was taken out of " + fileName_);
     if (unreadable_) throw UnableToWrite(fileName_);
     std::string bytes = byteOrderMark_;
     for (const Line& line : lines_) bytes += line.text + line.lineBreak;
@@ -177,6 +179,25 @@ std::int32_t IniFile::ReadInteger(std::string_view section, std::string_view key
     if (!FindSection(section, body) || !FindKey(body, key, index)) return defaultValue;
     const std::string& text = lines_[index].text;
     return ParseInteger(ValueOf(text, EqualsSignOf(text))).value_or(defaultValue);
+}
+
+std::string IniFile::TakeString(std::string_view section, std::string_view key,
+                                std::string_view defaultValue) {
+    Range body{};
+    std::size_t index = 0;
+    if (!FindSection(section, body) || !FindKey(body, key, index)) {
+        return std::string(defaultValue);
+    }
+    valueTaken_ = true;
+    std::string& text = lines_[index].text;
+    const std::string_view value = ValueOf(text, EqualsSignOf(text));
+    const auto begin = static_cast<std::size_t>(value.data() - text.data());
+    // Cut down in place: the value keeps the line's buffer.
+    text.erase(begin + value.size());
+    text.erase(0, begin);
+    std::string taken = std::move(text);
+    text.clear();
+    return taken;
 }
 
 void IniFile::InsertLine(std::size_t at, std::string text) {

@@ -30,6 +30,11 @@ public:
     // empty or not an integer.
     std::int32_t ReadInteger(std::string_view section, std::string_view key,
                              std::int32_t defaultValue) const;
+    // The key's value moved out of the file read, for values that may be
+    // too long to hold twice: the key then reads as absent, and the file can
+    // no longer be saved (Save throws std::logic_error).
+    std::string TakeString(std::string_view section, std::string_view key,
+                           std::string_view defaultValue);
 
     // Change the key in memory only. A value holding a line break, which no
     // line can hold, throws EFileError "Unable to write to <file>" and
@@ -68,4 +73,5 @@ private:
     std::vector<Line> lines_;
     std::string newLine_ = "\r\n";
     bool unreadable_ = false;
+    bool valueTaken_ = false;
 };

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <string_view>
+#include <utility>
 
 #include "files/FileError.h"
 #include "files/IniFile.h"
@@ -48,12 +49,12 @@ void SetUnlessDefault(IniFile& ini, const char* key, const std::string& value,
 }  // namespace
 
 void ReadLayout(const std::string& fileName, TTxm& txm) {
-    const IniFile ini(fileName);
+    IniFile ini(fileName);
     if (ini.Unreadable()) throw CannotOpenFile(fileName);
     ReadLayoutKeys(ini, txm);
 }
 
-void ReadLayoutKeys(const IniFile& ini, TTxm& txm) {
+void ReadLayoutKeys(IniFile& ini, TTxm& txm) {
     const TTxm defaults;
     auto readInteger = [&](const char* key, std::int32_t defaultValue) {
         return ini.ReadInteger(kLayoutSection, key, defaultValue);
@@ -71,14 +72,14 @@ void ReadLayoutKeys(const IniFile& ini, TTxm& txm) {
     txm.Rows = readInteger("Rows", defaults.Rows);
     txm.Cols = readInteger("Cols", defaults.Cols);
     txm.Num = readInteger("Num", defaults.Num);
-    txm.LeftChar = ini.ReadString(kLayoutSection, "LeftChar", defaults.LeftChar);
-    txm.RightChar = ini.ReadString(kLayoutSection, "RightChar", defaults.RightChar);
+    txm.LeftChar = ini.TakeString(kLayoutSection, "LeftChar", defaults.LeftChar);
+    txm.RightChar = ini.TakeString(kLayoutSection, "RightChar", defaults.RightChar);
 
     // Older files hold one decoration for both sides.
-    const std::string showChar = ini.ReadString(kLayoutSection, "ShowChar", "");
+    std::string showChar = ini.TakeString(kLayoutSection, "ShowChar", "");
     if (!showChar.empty()) {
         if (txm.LeftChar.empty()) txm.LeftChar = showChar;
-        if (txm.RightChar.empty()) txm.RightChar = showChar;
+        if (txm.RightChar.empty()) txm.RightChar = std::move(showChar);
     }
 
     txm.QRLevel = QRLevelFromText(ini.ReadString(kLayoutSection, "QRLevel", ""), defaults.QRLevel);

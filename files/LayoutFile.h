@@ -21,6 +21,7 @@ void ReadLayout(const std::string& fileName, TTxm& txm);
 void WriteLayout(const std::string& fileName, const TTxm& txm);
 
 // The same keys on a file already read, for callers that keep more keys in
-// it and save once.
-void ReadLayoutKeys(const IniFile& ini, TTxm& txm);
+// it and save once. Reading takes the decorations out of the file read (see
+// IniFile::TakeString), so that a long one is held once.
+void ReadLayoutKeys(IniFile& ini, TTxm& txm);
 void SetLayoutKeys(IniFile& ini, const TTxm& txm);

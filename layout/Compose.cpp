@@ -231,6 +231,38 @@ void DrawBlock(Canvas& canvas, const TRect& rect, const std::string& text, const
     }
 }
 
+namespace {
+
+// A copy of the layout for the sheet's lengths. The blocks draw the
+// decorations from `TDecorations`, never from the layout, so the copy goes
+// without them and a long one is not held twice.
+TTxm WithoutDecorations(const TTxm& txm) {
+    return TTxm{.DataFile = txm.DataFile,
+                .Height = txm.Height,
+                .Module = txm.Module,
+                .W = txm.W,
+                .W1 = txm.W1,
+                .W2 = txm.W2,
+                .H = txm.H,
+                .H1 = txm.H1,
+                .H2 = txm.H2,
+                .Type = txm.Type,
+                .TextJJ = txm.TextJJ,
+                .Rows = txm.Rows,
+                .Cols = txm.Cols,
+                .FontName = txm.FontName,
+                .FontSize = txm.FontSize,
+                .Bold = txm.Bold,
+                .LeftChar = {},
+                .RightChar = {},
+                .Num = txm.Num,
+                .QRLevel = txm.QRLevel,
+                .DMRectangular = txm.DMRectangular,
+                .Sheet = txm.Sheet};
+}
+
+}  // namespace
+
 bool ComposePages(const TTxm& txm, const TPageMetrics& metrics,
                   const std::vector<std::string>& barcodeList, TBarcode& barcode, bool showGrid,
                   VirtualPrinter& printer, ProgressSink& progress, TCompositionReport* report,
@@ -257,7 +289,7 @@ bool ComposePages(const TTxm& txm, const TPageMetrics& metrics,
     std::optional<TSheetPlacement> placement;
     if (const TLabelSheet* sheet = FindLabelSheet(txm.Sheet)) {
         placement = PlaceSheet(*sheet, metrics);
-        ApplyPlacement(placed.emplace(txm), *placement);
+        ApplyPlacement(placed.emplace(WithoutDecorations(txm)), *placement);
     }
     const TTxm& layout = placed ? *placed : txm;
     const TDecorations decorations(txm);

@@ -1,8 +1,9 @@
 #include "layout/LayoutChecks.h"
 
 #include <algorithm>
+#include <compare>
 #include <cstdint>
-#include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "barcode/ZintEncoder.h"
@@ -67,7 +68,9 @@ void CheckAgainstPage(TSymbolReport& s, const TPageMetrics& metrics) {
 }
 
 // Boxes filed under the bands of rows they reach, so that a symbol is
-// compared with what stands near it and not with the whole page.
+// compared with what stands near it and not with the whole page. Filed in
+// one flat list sorted by band: a page costs a few allocations, not one per
+// band and per question.
 class BandIndex {
 public:
     void Add(std::size_t item, const TDotBox& box) {
@@ -77,29 +80,36 @@ public:
             FTall.push_back(item);
             return;
         }
-        for (std::int64_t band = first; band <= last; ++band) FBands[band].push_back(item);
+        for (std::int64_t band = first; band <= last; ++band) FFiled.push_back({band, item});
     }
 
-    // Every item filed where the box reaches, each once, in filing order.
-    std::vector<std::size_t> Near(const TDotBox& box) const {
-        std::vector<std::size_t> found = FTall;
+    // To be called after the last Add and before the first Near.
+    void Seal() { std::sort(FFiled.begin(), FFiled.end()); }
+
+    // Every item filed where the box reaches, each once, in filing order;
+    // valid until the next call.
+    const std::vector<std::size_t>& Near(const TDotBox& box) const {
+        FFound.assign(FTall.begin(), FTall.end());
         const auto [first, last] = Bands(box);
-        for (std::int64_t band = first; band <= std::min(last, first + MaxBandsPerBox); ++band) {
-            const auto at = FBands.find(band);
-            if (at != FBands.end()) found.insert(found.end(), at->second.begin(), at->second.end());
-        }
-        if (last - first > MaxBandsPerBox) {
-            for (const auto& [band, items] : FBands)
-                found.insert(found.end(), items.begin(), items.end());
-        }
-        std::sort(found.begin(), found.end());
-        found.erase(std::unique(found.begin(), found.end()), found.end());
-        return found;
+        auto at = FFiled.begin();
+        if (last - first <= MaxBandsPerBox)
+            at = std::lower_bound(FFiled.begin(), FFiled.end(), Filed{first, 0});
+        for (; at != FFiled.end() && (last - first > MaxBandsPerBox || at->Band <= last); ++at)
+            FFound.push_back(at->Item);
+        std::sort(FFound.begin(), FFound.end());
+        FFound.erase(std::unique(FFound.begin(), FFound.end()), FFound.end());
+        return FFound;
     }
 
 private:
     static constexpr std::int64_t BandHeight = 256;
     static constexpr std::int64_t MaxBandsPerBox = 64;
+
+    struct Filed {
+        std::int64_t Band;
+        std::size_t Item;
+        friend auto operator<=>(const Filed&, const Filed&) = default;
+    };
 
     static std::pair<std::int64_t, std::int64_t> Bands(const TDotBox& box) {
         const auto band = [](std::int64_t y) {
@@ -108,8 +118,9 @@ private:
         return {band(box.Top), band(box.Bottom - 1)};
     }
 
-    std::unordered_map<std::int64_t, std::vector<std::size_t>> FBands;
+    std::vector<Filed> FFiled;
     std::vector<std::size_t> FTall;
+    mutable std::vector<std::size_t> FFound;
 };
 
 struct PageIndex {
@@ -123,6 +134,9 @@ struct PageIndex {
         for (std::size_t i = 0; i < page.Texts.size(); ++i) Texts.Add(i, page.Texts[i].Box);
         for (std::size_t i = 0; i < page.GridLines.size(); ++i)
             GridLines.Add(i, page.GridLines[i].Box);
+        Symbols.Seal();
+        Texts.Seal();
+        GridLines.Seal();
     }
 };
 

@@ -204,10 +204,17 @@ void RecordingCanvas::PaintSymbol(const TSymbolRun& run) {
         FPage->Marks.emplace_back(SymbolMark{run});
         return;
     }
-    TSymbolRun onPage = run;
-    onPage.Pattern = run.Pattern.substr(first, last + 1 - first);
-    onPage.Left = static_cast<int>(firstLeft);
-    FPage->Marks.emplace_back(SymbolMark{std::move(onPage)});
+    // Made without copying the whole pattern first: a long line's pattern
+    // is many times the line's own size.
+    FPage->Marks.emplace_back(SymbolMark{{.Text = run.Text,
+                                          .Pattern = run.Pattern.substr(first, last + 1 - first),
+                                          .Widths = run.Widths,
+                                          .Left = static_cast<int>(firstLeft),
+                                          .Top = run.Top,
+                                          .Height = run.Height,
+                                          .Angle = run.Angle,
+                                          .Color = run.Color,
+                                          .ColorBar = run.ColorBar}});
 }
 
 void RecordingCanvas::PaintModules(const TModuleSymbol& symbol) {

@@ -1,7 +1,11 @@
 #include "output/verify/FindingText.h"
 
+#include <QByteArrayView>
 #include <QCoreApplication>
 #include <QStringList>
+#include <algorithm>
+#include <charconv>
+#include <cstdint>
 
 // The context of the verification's texts.
 class Verification {
@@ -59,12 +63,71 @@ QString FindingsText(const TSymbolReport& symbol) {
     return parts.join(Verification::tr("；"));
 }
 
-QString ReportLine(const TSymbolReport& symbol) {
-    return QStringLiteral("%1\t%2\t%3\t%4\t%5\t%6")
-        .arg(symbol.ListLine)
-        .arg(QString::fromStdString(symbol.Text))
-        .arg(symbol.Page)
-        .arg(symbol.Row)
-        .arg(symbol.Column)
-        .arg(FindingsText(symbol));
+namespace {
+
+// Qt's conversion replaces bytes that are not UTF-8; the report shows a text
+// as that conversion would, and copies it untouched when it is UTF-8.
+void AppendAsUtf8(std::string& out, const std::string& text) {
+    if (QByteArrayView(text).isValidUtf8()) {
+        out += text;
+    } else {
+        out += QString::fromStdString(text).toStdString();
+    }
+}
+
+void AppendNumber(std::string& out, std::int64_t number) {
+    char digits[24];
+    const auto end = std::to_chars(digits, digits + sizeof digits, number).ptr;
+    out.append(digits, end);
+}
+
+TSeverity SeverityOf(std::size_t index) {
+    return index == 0 ? TSeverity::Failure : TSeverity::Warning;
+}
+
+}  // namespace
+
+ReportLines::ReportLines() : FSeparator(Verification::tr("；").toStdString()) {
+    for (std::size_t severity = 0; severity < FWords.size(); ++severity) {
+        for (std::size_t reason = 0; reason < ReasonCount; ++reason) {
+            FWords[severity][reason] =
+                FindingText({static_cast<TFindingReason>(reason), SeverityOf(severity), {}})
+                    .toStdString();
+        }
+    }
+}
+
+const std::string& ReportLines::Words(const TFinding& finding) const {
+    const std::size_t severity = finding.Severity == TSeverity::Failure ? 0 : 1;
+    return FWords[severity][static_cast<std::size_t>(finding.Reason)];
+}
+
+void ReportLines::Append(std::string& out, const TSymbolReport& symbol) const {
+    // Grown once: a line may carry a very long code, twice with the
+    // encoder's message.
+    std::size_t length = symbol.Text.size() + 5 * 24;
+    for (const TFinding& finding : symbol.Findings)
+        length += Words(finding).size() + FSeparator.size() + finding.Detail.size() + 3;
+    if (out.capacity() - out.size() < length)
+        out.reserve(std::max(out.size() + length, 2 * out.capacity()));
+    AppendNumber(out, symbol.ListLine);
+    out += '\t';
+    AppendAsUtf8(out, symbol.Text);
+    for (const std::int64_t number : {std::int64_t{symbol.Page}, symbol.Row, symbol.Column}) {
+        out += '\t';
+        AppendNumber(out, number);
+    }
+    out += '\t';
+    bool first = true;
+    for (const TFinding& finding : symbol.Findings) {
+        if (!first) out += FSeparator;
+        first = false;
+        out += Words(finding);
+        if (!finding.Detail.empty()) {
+            out += " (";
+            AppendAsUtf8(out, finding.Detail);
+            out += ')';
+        }
+    }
+    out += '\n';
 }

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QString>
+#include <array>
+#include <string>
 
 #include "layout/CompositionReport.h"
 
@@ -11,6 +13,21 @@ QString FindingText(const TFinding& finding);
 // Every finding of a symbol, joined by "；".
 QString FindingsText(const TSymbolReport& symbol);
 
-// One line of the verification report: list line, code, page, row, column
-// and reasons, separated by tabs.
-QString ReportLine(const TSymbolReport& symbol);
+// The lines of the verification report, with the words of every finding
+// translated once for all of them: list line, code, page, row, column and
+// the findings as FindingsText gives them, separated by tabs.
+class ReportLines {
+public:
+    ReportLines();
+    // Appends the symbol's line in UTF-8, with its line break.
+    void Append(std::string& out, const TSymbolReport& symbol) const;
+
+private:
+    const std::string& Words(const TFinding& finding) const;
+
+    static constexpr std::size_t ReasonCount =
+        static_cast<std::size_t>(TFindingReason::WidthsDiffer) + 1;
+    // "错误：" or "警告：" and the reason, by severity and reason.
+    std::array<std::array<std::string, ReasonCount>, 2> FWords;
+    std::string FSeparator;
+};

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -280,6 +281,34 @@ TEST(Drawing, ReplayingTheRunGivesThePaintedPolygons) {
             EXPECT_EQ(replayed[i], painted.Polygons[i].Corners) << angle << " element " << i;
         }
     }
+}
+
+// The pattern kept between the copies of a block is lent to the canvas while
+// it paints; every later copy, also after a canvas that failed, gets it whole.
+TEST(Drawing, EveryCopyGetsTheWholePatternAlsoAfterAFailedPaint) {
+    class KeepingCanvas : public RecordingCanvas {
+    public:
+        std::vector<std::string> Patterns;
+        bool Fail = false;
+        void PaintSymbol(const TSymbolRun& run) override {
+            Patterns.push_back(run.Pattern);
+            if (Fail) throw std::runtime_error("canvas failed");
+        }
+    };
+    TBarcode barcode = Code39One();
+    barcode.setText("CODE39");
+    const int width = barcode.Width();
+    KeepingCanvas canvas;
+    barcode.PaintBarcode(canvas);
+    canvas.Fail = true;
+    EXPECT_THROW(barcode.PaintBarcode(canvas), std::runtime_error);
+    canvas.Fail = false;
+    barcode.PaintBarcode(canvas);
+    EXPECT_EQ(barcode.Width(), width);
+    ASSERT_EQ(canvas.Patterns.size(), 3u);
+    EXPECT_FALSE(canvas.Patterns[0].empty());
+    EXPECT_EQ(canvas.Patterns[1], canvas.Patterns[0]);
+    EXPECT_EQ(canvas.Patterns[2], canvas.Patterns[0]);
 }
 
 }  // namespace

@@ -138,6 +138,38 @@ TEST(LabelSheets, AnUnknownSheetNameLeavesTheLayoutsOwnLengths) {
     EXPECT_EQ(Frames(printer.Pages[0])[0].Right, 150);
 }
 
+// A sheet changes the lengths only: the decorations, the font and the symbol
+// stay the layout's own.
+TEST(LabelSheets, ASheetKeepsTheDecorationsFontAndSymbol) {
+    const TLabelSheet* sheet = FindLabelSheet("A4 3×8 70×37 mm");
+    ASSERT_NE(sheet, nullptr);
+    TTxm txm;
+    txm.Sheet = sheet->Name;
+    txm.LeftChar = "<<";
+    txm.RightChar = ">";
+    txm.FontName = "Courier";
+    txm.FontSize = 12;
+    txm.Bold = 1;
+    txm.Type = bcCode128B;
+    txm.Num = 2;
+    TBarcode barcode = NewPageBarcode();
+    FakePrinter printer;
+    FakeProgress progress;
+    progress.Calls = &printer.Calls;
+    ComposePages(txm, PrinterFor(*sheet, 300, 0), {"Ab"}, barcode, false, printer, progress);
+    ASSERT_EQ(printer.Pages.size(), 1u);
+    std::vector<std::string> texts;
+    int bars = 0;
+    for (const std::string& mark : printer.Pages[0].Marks) {
+        if (mark.rfind("text ", 0) == 0) texts.push_back(mark.substr(mark.rfind(' ') + 1));
+        bars += mark.rfind("bars ", 0) == 0;
+    }
+    EXPECT_THAT(texts, ElementsAre("<<Ab>", "<<Ab>"));
+    EXPECT_EQ(bars, 2);  // Code 128 B draws lower case; Code 39 would refuse it
+    ASSERT_FALSE(printer.Pages[0].TextFonts.empty());
+    EXPECT_EQ(printer.Pages[0].TextFonts[0], (TFont{"Courier", 12, true, clBlack}));
+}
+
 TEST(LabelSheetData, BadLinesAreRefusedWithTheirLineNumber) {
     const std::string good = "A | A4 | 2 | 3 | 100 | 90 | 10 | 5 | 100 | 90\n";
     EXPECT_EQ(ParseLabelSheets("# comment\n\n" + good).at(0).PitchY, 90'000'000);

@@ -281,4 +281,57 @@ TEST(LayoutChecks, ABlockWhollyBelowThePageIsToldAsCut) {
     EXPECT_EQ(ReasonsOf(symbols[29]), std::set<R>{R::CutByPrintableArea});
 }
 
+// The checks look only at what is filed near a symbol; on a page of boxes
+// short and tall, above and below the page's top, they must still find
+// exactly the meetings that comparing every pair finds.
+TEST(LayoutChecks, OverlapsFoundNearAreThoseOfEveryPair) {
+    std::uint32_t seed = 12345;
+    const auto next = [&seed](std::int64_t below) {
+        seed = seed * 1103515245u + 12345u;
+        return static_cast<std::int64_t>((seed >> 8) % static_cast<std::uint32_t>(below));
+    };
+    // Mostly short boxes, some across a few bands, a few taller than the
+    // index files by band.
+    const auto height = [&] {
+        const std::int64_t kind = next(10);
+        return kind < 6 ? 1 + next(200) : kind < 9 ? 200 + next(2000) : 17000 + next(20000);
+    };
+    TReportedPage page;
+    for (std::int64_t i = 0; i < 300; ++i) {
+        TSymbolReport s;
+        s.ListLine = i + 1;
+        s.Drawn = true;
+        s.Type = bcCode128A;
+        s.Module = 4;
+        s.QuietLeft = static_cast<std::int32_t>(next(30));
+        s.QuietRight = static_cast<std::int32_t>(next(30));
+        const std::int64_t left = next(8000) - 1000;
+        const std::int64_t top = next(30000) - 5000;
+        s.Bars = {left, top, left + 1 + next(300), top + height()};
+        page.Symbols.push_back(s);
+        const std::int64_t textLeft = next(8000) - 1000;
+        const std::int64_t textTop = next(30000) - 5000;
+        page.Texts.push_back(
+            {1000 + i, {textLeft, textTop, textLeft + 1 + next(300), textTop + height()}});
+    }
+    CheckPage(page, TPageMetrics{});
+
+    int meetings = 0;
+    for (const TSymbolReport& s : page.Symbols) {
+        const TDotBox zone = s.WithQuietZones();
+        bool symbol = false;
+        for (const TSymbolReport& other : page.Symbols)
+            symbol = symbol || (&other != &s && zone.Intersects(other.Bars));
+        bool text = false;
+        for (const TOwnedBox& t : page.Texts) text = text || zone.Intersects(t.Box);
+        const std::set<R> reasons = ReasonsOf(s);
+        EXPECT_EQ(reasons.contains(R::OverlapsSymbol), symbol) << s.ListLine;
+        EXPECT_EQ(reasons.contains(R::OverlapsText), text) << s.ListLine;
+        meetings += symbol + text;
+    }
+    // Neither none nor all: the page tells the index's faults apart.
+    EXPECT_GT(meetings, 30);
+    EXPECT_LT(meetings, 570);
+}
+
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include "TempFolder.h"
 #include "files/AppState.h"
+#include "files/IniFile.h"
 #include "text/IntegerText.h"
 
 namespace {
@@ -124,6 +125,73 @@ TEST_F(AppStateTest, EachPrinterKeepsItsOwnCalibration) {
     for (const auto& [keys, read] : cases) {
         WriteBytes(fileName, std::string("[Printer:P]\r\n") + keys + "\r\n");
         EXPECT_EQ(ReadCalibration(fileName, "P"), read) << keys;
+    }
+}
+
+// The headless run reads the layout, the state and the printer's keys from
+// one reading of the file, which gives its decorations away; the window
+// reads each from the file. Both must see the same values, and a save after
+// reading keeps what the file holds beyond them.
+TEST_F(AppStateTest, OneReadingGivesWhatSeparateReadingsGiveAndASaveKeepsForeignKeys) {
+    const struct {
+        const char* bytes;
+        const char* left;
+        const char* right;
+        const char* resolution;
+        TCalibration calibration;
+    } cases[] = {
+        {"[Txm]\r\nNotOurs=1\r\nLeftChar=\"  L  \"\r\nRightChar= R "
+         "\r\nW=300\r\nDataFile=/d/list.txt\r\n"
+         "[PrinterResolution]\r\nLabel=300dpi\r\n[Printer:Label]\r\nShiftAcross=0.5\r\nScale="
+         "99\r\n",
+         "  L  ",
+         "R",
+         "300dpi",
+         {0.5, 0, 99}},
+        {"[Txm]\r\nShowChar=**\r\nNotOurs=1\r\nRightChar=>\r\n", "**", ">", "", {}},
+        {"[Txm]\r\nShowChar=*\r\n[printerresolution]\r\nlabel=600x300\r\n",
+         "*",
+         "*",
+         "600x300",
+         {}},
+        {"[Txm]\r\nLeftChar=左\r\nRightChar=\r\nShowChar=右\r\n", "左", "右", "", {}},
+        {"", "", "", "", {}},
+    };
+    for (const auto& c : cases) {
+        const std::string foreign = "; by hand\r\n[Mine]\r\nKeep=me\r\n";
+        WriteBytes(fileName, foreign + c.bytes);
+        TTxm once;
+        TAppState onceState;
+        IniFile ini(fileName);
+        ReadAppState(ini, once, onceState);
+        EXPECT_EQ(once.LeftChar, c.left) << c.bytes;
+        EXPECT_EQ(once.RightChar, c.right) << c.bytes;
+        EXPECT_EQ(ReadPrinterResolution(ini, "Label"), c.resolution) << c.bytes;
+        EXPECT_EQ(ReadCalibration(ini, "Label"), c.calibration) << c.bytes;
+
+        TTxm separate;
+        TAppState separateState;
+        ReadAppState(fileName, separate, separateState);
+        EXPECT_EQ(separate.LeftChar, c.left) << c.bytes;
+        EXPECT_EQ(separate.RightChar, c.right) << c.bytes;
+        EXPECT_EQ(separate.W, once.W) << c.bytes;
+        EXPECT_EQ(separate.DataFile, once.DataFile) << c.bytes;
+        EXPECT_EQ(ReadPrinterResolution(fileName, "Label"), c.resolution) << c.bytes;
+        EXPECT_EQ(ReadCalibration(fileName, "Label"), c.calibration) << c.bytes;
+
+        WriteAppState(fileName, separate, separateState);
+        const std::string saved = ReadBytes(fileName);
+        EXPECT_EQ(saved.rfind(foreign, 0), 0u) << saved;
+        EXPECT_EQ(saved.find("NotOurs=1\r\n") != std::string::npos,
+                  std::string_view(c.bytes).find("NotOurs=1") != std::string_view::npos)
+            << saved;
+        TTxm reread;
+        TAppState rereadState;
+        ReadAppState(fileName, reread, rereadState);
+        EXPECT_EQ(reread.LeftChar, c.left) << saved;
+        EXPECT_EQ(reread.RightChar, c.right) << saved;
+        EXPECT_EQ(ReadPrinterResolution(fileName, "Label"), c.resolution) << saved;
+        EXPECT_EQ(ReadCalibration(fileName, "Label"), c.calibration) << saved;
     }
 }
 

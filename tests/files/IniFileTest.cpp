@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
 
 #include "TempFolder.h"
@@ -168,6 +169,25 @@ TEST_F(IniFileTest, AByteOrderMarkIsNotPartOfTheFirstSection) {
     EXPECT_EQ(ini.ReadInteger("Txm", "W", 0), 5);
     ini.WriteInteger("Txm", "W", 6);
     EXPECT_EQ(ReadBytes(fileName), "\xEF\xBB\xBF[Txm]\r\nW=6\r\n");
+}
+
+TEST_F(IniFileTest, ATakenValueReadsAsReadStringWouldAndLeavesTheOtherKeys) {
+    const std::string fileName = Write(
+        "[Txm]\r\nLeftChar= \"  <<  \" \r\nRightChar = >> "
+        "\r\nHeight=75\r\n[Other]\r\nLeftChar=x\r\n");
+    const std::string before = ReadBytes(fileName);
+    IniFile ini(fileName);
+    EXPECT_EQ(ini.TakeString("txm", "leftchar", "<default>"), "  <<  ");
+    EXPECT_EQ(ini.TakeString("Txm", "RightChar", "<default>"), ">>");
+    EXPECT_EQ(ini.TakeString("Txm", "Missing", "<default>"), "<default>");
+    // Taken once: the key is gone from what was read, nothing else is.
+    EXPECT_EQ(ini.ReadString("Txm", "LeftChar", "<default>"), "<default>");
+    EXPECT_EQ(ini.ReadInteger("Txm", "Height", -1), 75);
+    EXPECT_EQ(ini.ReadString("Other", "LeftChar", "<default>"), "x");
+    // A file missing what was taken must never replace the one on disk.
+    EXPECT_THROW(ini.Save(), std::logic_error);
+    EXPECT_THROW(ini.WriteString("Txm", "Height", "80"), std::logic_error);
+    EXPECT_EQ(ReadBytes(fileName), before);
 }
 
 }  // namespace
