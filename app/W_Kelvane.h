@@ -103,7 +103,14 @@ private:
     void Guarded(const std::function<void()>& command);
     QString AppIniPath() const;
 
-    void PrepareMainWindow(const TCommandLine& commandLine, const QString& applicationDir);
+    // Everything but the list, which it returns read from the data file
+    // (nothing when there is none).
+    std::optional<QString> PrepareMainWindow(const TCommandLine& commandLine,
+                                             const QString& applicationDir);
+    // The data file's list; nothing when no data file names a file.
+    std::optional<QString> ReadDataFile() const;
+    // The list in the editor, from the data file named in the window's title.
+    void ShowList(const QString& list);
     void ShowGeneratorInput();
     void ApplySetupSwitches();
     // Composes the list afresh into the document, which composes each page

@@ -40,11 +40,19 @@ void TWin_Kelvane::UseSheetPaper(const QString& paper) {
 }
 
 void TWin_Kelvane::ReloadDataFile() {
-    const QString dataFile = QString::fromStdString(FTxm.DataFile);
-    if (!QFileInfo(dataFile).isFile()) return;
+    if (const std::optional<QString> list = ReadDataFile()) ShowList(*list);
+}
+
+std::optional<QString> TWin_Kelvane::ReadDataFile() const {
+    if (!QFileInfo(QString::fromStdString(FTxm.DataFile)).isFile()) return std::nullopt;
+    return QString::fromStdString(ReadListText(FTxm.DataFile));
+}
+
+void TWin_Kelvane::ShowList(const QString& list) {
     ListBox_Txm->clear();
-    ListBox_Txm->setPlainText(QString::fromStdString(ReadListText(FTxm.DataFile)));
-    setWindowTitle(ApplicationTitle + tr(" - 条形码来自文件[%1]").arg(dataFile));
+    ListBox_Txm->setPlainText(list);
+    setWindowTitle(ApplicationTitle +
+                   tr(" - 条形码来自文件[%1]").arg(QString::fromStdString(FTxm.DataFile)));
 }
 
 void TWin_Kelvane::RefreshPages() {
