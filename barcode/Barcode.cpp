@@ -107,6 +107,17 @@ std::string TBarcode::BuildPattern() {
         FText = TrimBlanks(FText);
         if (!AllDigits(FText)) throw EBarcodeError("Barcode must be numeric");
     }
+    // The key is the text as encoding leaves it (an odd digit count gains a
+    // leading zero), which encodes to the same pattern again.
+    if (!FLinear || FLinear->Typ != FTyp || FLinear->Checksum != FChecksum ||
+        FLinear->Text != FText) {
+        std::string pattern = EncodeLinear();
+        FLinear = LinearResult{FTyp, FText, FChecksum, std::move(pattern)};
+    }
+    return FLinear->Pattern;
+}
+
+std::string TBarcode::EncodeLinear() {
     switch (FTyp) {
         case bcCode_2_5_interleaved:
             return EncodeInterleaved25(FText);

@@ -107,6 +107,9 @@ private:
     // The libzint symbol of the current settings; the last one is kept, as
     // composition measures and draws every copy of the same text.
     const TModuleGrid& ZintGrid();
+    // The pattern of the current text in one of the fifteen symbologies;
+    // may complete the text as the symbology needs.
+    std::string EncodeLinear();
     void PaintModules(Canvas& canvas, const TModuleGrid& grid);
     void PaintCaption(Canvas& canvas);
 
@@ -134,4 +137,12 @@ private:
         TModuleGrid Grid;
     };
     std::optional<ZintResult> FZint;
+    // The last pattern, as a symbol is measured before it is drawn.
+    struct LinearResult {
+        TBarcodeType Typ;
+        std::string Text;
+        bool Checksum;
+        std::string Pattern;
+    };
+    std::optional<LinearResult> FLinear;
 };

@@ -78,13 +78,11 @@ void RecordingCanvas::LineOut(int x, int y, const TTextLine& line) {
     const Measured measured = Measure(line);
     const int width = measured.Plain ? qRound(measured.Advance) : WholeWidth();
     const QFont& font = PageFont();
-    const QFontMetrics& metrics = PageFontMetrics();
+    const LineBox& box = PageLineBox();
     // Glyphs may reach past their line's box, by less than the font's size.
     const std::int64_t overhang = font.pixelSize();
-    if (!OnPage(x, y, std::int64_t{x} + width, std::int64_t{y} + metrics.height(), overhang))
-        return;
-    TextMark mark{x,         y,    width,      metrics.height(), metrics.ascent(),
-                  QString(), font, Font.Color, Brush.Color};
+    if (!OnPage(x, y, std::int64_t{x} + width, std::int64_t{y} + box.Height, overhang)) return;
+    TextMark mark{x, y, width, box.Height, box.Ascent, QString(), font, Font.Color, Brush.Color};
     const qreal from = -static_cast<qreal>(x);
     const qreal to = static_cast<qreal>(FPageWidth) - x;
     if (measured.Plain) {
@@ -164,13 +162,14 @@ int RecordingCanvas::WholeWidth() {
     if (!FWholeWidth) {
         // Rounded as QFontMetrics rounds the advance it shapes.
         const std::optional<qreal> plain = FShaper.PlainAdvance(PageFont(), FWholeLine);
-        FWholeWidth = plain ? qRound(*plain) : PageFontMetrics().horizontalAdvance(FWholeLine);
+        FWholeWidth =
+            plain ? qRound(*plain) : QFontMetrics(PageFont()).horizontalAdvance(FWholeLine);
     }
     return *FWholeWidth;
 }
 
 int RecordingCanvas::TextHeight(const std::string&) {
-    return PageFontMetrics().height();
+    return PageLineBox().Height;
 }
 
 void RecordingCanvas::PaintSymbol(const TSymbolRun& run) {
@@ -228,15 +227,18 @@ const QFont& RecordingCanvas::PageFont() {
     // Unhinted, so that the widths measured here are the widths printed.
     FFont.setHintingPreference(QFont::PreferNoHinting);
     FFontMadeFrom = Font;
-    FMetrics.reset();
+    FLineBox.reset();
     FPieces.clear();
     FWholeLineOf = {};
     FWholeWidth.reset();
     return FFont;
 }
 
-const QFontMetrics& RecordingCanvas::PageFontMetrics() {
+const RecordingCanvas::LineBox& RecordingCanvas::PageLineBox() {
     const QFont& font = PageFont();
-    if (!FMetrics) FMetrics.emplace(font);
-    return *FMetrics;
+    if (!FLineBox) {
+        const QFontMetrics metrics(font);
+        FLineBox = LineBox{metrics.height(), metrics.ascent()};
+    }
+    return *FLineBox;
 }

@@ -45,7 +45,12 @@ protected:
 private:
     // The Qt font of the current Font, rebuilt only when Font changes.
     const QFont& PageFont();
-    const QFontMetrics& PageFontMetrics();
+    // Asked of every block; Qt works the answers out afresh each time.
+    struct LineBox {
+        int Height = 0;
+        int Ascent = 0;
+    };
+    const LineBox& PageLineBox();
     // What is known of a line: the plain measure of each piece; a line that
     // has to be shaped whole is made the whole line.
     struct Measured {
@@ -73,7 +78,7 @@ private:
     RecordedPage* FPage = nullptr;
     std::optional<TFont> FFontMadeFrom;
     QFont FFont;
-    std::optional<QFontMetrics> FMetrics;
+    std::optional<LineBox> FLineBox;
     TextShaper FShaper;
     struct KnownPiece {
         std::uint64_t Number = 0;

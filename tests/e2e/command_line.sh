@@ -7,12 +7,7 @@ source "$(dirname "$0")/common.sh"
 tarrowby=$1
 zxdecode=$2
 
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-install_program "$tarrowby" "$work/bin"
-cd "$work"
-unset DISPLAY WAYLAND_DISPLAY QT_QPA_PLATFORM
-export CUPS_SERVER="$work/no-printer.sock"
+enter_work_folder "$tarrowby"
 
 make_codes 3 LIST list.txt
 make_codes 5 REMEMBERED remembered.txt

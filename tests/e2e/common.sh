@@ -36,3 +36,17 @@ install_program() {
   mkdir -p "$2"
   cp "$1" "$2/tarrowby"
 }
+
+# enter_work_folder TARROWBY [CLEANUP]: a fresh folder to work in, removed at
+# exit after CLEANUP has run, readable by the scheduler's filters, with the
+# program in bin/ beside an APP.INI of the test's own; no display, and no
+# printer until the test starts a scheduler of its own.
+enter_work_folder() {
+  work=$(mktemp -d)
+  chmod 0755 "$work"
+  trap "${2:-:}; rm -rf \"\$work\"" EXIT
+  install_program "$1" "$work/bin"
+  cd "$work"
+  unset DISPLAY WAYLAND_DISPLAY QT_QPA_PLATFORM
+  export CUPS_SERVER="$work/no-printer.sock"
+}

@@ -16,12 +16,7 @@ zxruns=$3
 pdfstreams=$4
 pgmshift=$5
 
-work=$(mktemp -d)
-chmod 0755 "$work"
-trap 'stop_private_cups; rm -rf "$work"' EXIT
-install_program "$tarrowby" "$work/bin"
-cd "$work"
-unset DISPLAY WAYLAND_DISPLAY QT_QPA_PLATFORM
+enter_work_folder "$tarrowby" stop_private_cups
 
 /usr/lib/cups/driver/foomatic-db-compressed-ppds cat \
   foomatic-db-compressed-ppds:0/ppd/foomatic-ppd/Generic-PostScript_Printer-Postscript.ppd \

@@ -7,12 +7,7 @@ source "$(dirname "$0")/private_cups.sh"
 tarrowby=$1
 zxdecode=$2
 
-work=$(mktemp -d)
-chmod 0755 "$work"  # the scheduler's filters run as lp and read the spool inside
-trap 'stop_private_cups; rm -rf "$work"' EXIT
-install_program "$tarrowby" "$work/bin"
-cd "$work"
-unset DISPLAY WAYLAND_DISPLAY QT_QPA_PLATFORM
+enter_work_folder "$tarrowby" stop_private_cups
 
 start_private_cups "$work/cups" tarrowby-test \
   -P /usr/share/ppd/cupsfilters/Generic-PDF_Printer-PDF.ppd

@@ -10,16 +10,10 @@ tarrowby=$1
 zxdecode=$2
 repo=$(cd "$(dirname "$0")/../.." && pwd)
 
-work=$(mktemp -d)
-chmod 0755 "$work"
-trap 'stop_private_cups 2>/dev/null; rm -rf "$work"' EXIT
-install_program "$tarrowby" "$work/bin"
-cp -r "$repo/examples" "$work/examples"
-cp "$repo/README.md" "$work/"
-printf '[Setup]\nShowGrid=0\n' >"$work/bin/APP.INI"
-cd "$work"
-unset DISPLAY WAYLAND_DISPLAY QT_QPA_PLATFORM
-export CUPS_SERVER="$work/no-printer.sock"
+enter_work_folder "$tarrowby" 'stop_private_cups 2>/dev/null'
+cp -r "$repo/examples" examples
+cp "$repo/README.md" .
+printf '[Setup]\nShowGrid=0\n' >bin/APP.INI
 tr -d '\r' <examples/codes.txt >expected.txt
 
 # decoded PDF [DPI]: the codes read from the PDF. The decoder's search may

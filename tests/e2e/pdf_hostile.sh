@@ -6,13 +6,7 @@
 source "$(dirname "$0")/common.sh"
 tarrowby=$1
 
-work=$(mktemp -d)
-trap 'chattr -i "$work/locked" 2>/dev/null || true; rm -rf "$work"' EXIT
-chmod 755 "$work"
-install_program "$tarrowby" "$work/bin"
-cd "$work"
-unset DISPLAY WAYLAND_DISPLAY QT_QPA_PLATFORM
-export CUPS_SERVER="$work/no-printer.sock"
+enter_work_folder "$tarrowby" 'chattr -i "$work/locked" 2>/dev/null || true'
 make_codes 300 PDF list.txt
 bin/tarrowby list.txt /pdf reference.pdf 2>stderr.txt || fail "reference run: $(cat stderr.txt)"
 

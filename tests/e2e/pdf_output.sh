@@ -5,12 +5,7 @@ source "$(dirname "$0")/common.sh"
 tarrowby=$1
 zxdecode=$2
 
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-install_program "$tarrowby" "$work/bin"
-cd "$work"
-unset DISPLAY WAYLAND_DISPLAY QT_QPA_PLATFORM
-export CUPS_SERVER="$work/no-printer.sock"
+enter_work_folder "$tarrowby"
 
 # The no-printer page, 1000 x 1500 dots: 2 columns of 300, 8 rows of 150.
 cat >bin/APP.INI <<'INI'

@@ -10,12 +10,7 @@ source "$(dirname "$0")/private_cups.sh"
 tarrowby=$1
 zxdecode=$2
 
-work=$(mktemp -d)
-chmod 0755 "$work"
-trap 'stop_private_cups; rm -rf "$work"' EXIT
-install_program "$tarrowby" "$work/bin"
-cd "$work"
-unset DISPLAY WAYLAND_DISPLAY QT_QPA_PLATFORM
+enter_work_folder "$tarrowby" stop_private_cups
 
 # quiet NAME COMMAND...: the command must succeed and write nothing on
 # standard error.

@@ -4,12 +4,7 @@
 source "$(dirname "$0")/common.sh"
 tarrowby=$1
 
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-install_program "$tarrowby" "$work/bin"
-cd "$work"
-unset DISPLAY WAYLAND_DISPLAY QT_QPA_PLATFORM
-export CUPS_SERVER="$work/no-printer.sock"
+enter_work_folder "$tarrowby"
 
 # The default layout (100 x 100-dot blocks 20 dots apart) with Code 128 and
 # 8-character codes: every symbol runs into its neighbours.
