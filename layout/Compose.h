@@ -81,19 +81,20 @@ public:
 
     int PageCount() const { return static_cast<int>(FPageStarts.size()); }
     std::int64_t BlockCount() const { return FBlockCount; }
-    const TPageMetrics& Metrics() const { return FMetrics; }
 
-    // Draws the blocks of page `page` (from 1) on the canvas, a progress
-    // step each; with a report, every symbol drawn goes into it.
+    // Sets the page font and draws the blocks of page `page` (from 1) on the
+    // canvas, a progress step each; with a report, every symbol drawn goes
+    // into it.
     void DrawPage(int page, Canvas& canvas, const TDecorations& decorations, TBarcode& barcode,
                   bool showGrid, TReportedPage* report, ProgressSink& progress) const;
 
-    // The layout the blocks are drawn with: a known label sheet's lengths
-    // put onto the layout, or the layout as it is.
-    const TTxm& Layout() const { return FPlaced ? *FPlaced : FTxm; }
     const TTxm& Txm() const { return FTxm; }
 
 private:
+    // The layout the blocks are drawn with: a known label sheet's lengths
+    // put onto the layout, or the layout as it is.
+    const TTxm& Layout() const { return FPlaced ? *FPlaced : FTxm; }
+
     // A page's first block: its list line and which of the line's copies.
     struct TPageStart {
         std::size_t Line = 0;
