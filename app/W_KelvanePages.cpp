@@ -103,7 +103,8 @@ std::optional<std::vector<TSymbolReport>> TWin_Kelvane::ComposeFromList(bool ver
         ComposePages(*txm, FPageMetrics, *lines, Barcode1, showGrid, pass, *progress, &report,
                      options);
     } catch (...) {
-        // The progress window is closed by a failure once recording began.
+        // A failure before the progress started leaves its window to drop
+        // here; a later one has closed it already.
         if (progress) progress->deleteLater();
         throw;
     }
