@@ -9,3 +9,7 @@ void MarkSurface::FillModules(const TModuleSymbol& symbol) {
                            run.Width * modul, run.Height * modul);
     FillRects(rects, symbol.ColorBar);
 }
+
+bool MarkSurface::FillStrip(const QRectF&, const std::vector<QRectF>&, TColor) {
+    return false;
+}

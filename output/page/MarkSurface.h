@@ -29,4 +29,10 @@ public:
     // The dark modules of a two-dimensional symbol in its bar colour, each
     // module Modul x Modul dots. By default one rectangle per run.
     virtual void FillModules(const TModuleSymbol& symbol);
+    // The bars of an upright linear symbol whose elements tile `strip`, one
+    // after the other along it, each spanning it across; what the spaces
+    // need has been done before. A surface that draws them as one piece
+    // does so and says true; by default it says false, and the bars are
+    // filled as rectangles together with the fills around them.
+    virtual bool FillStrip(const QRectF& strip, const std::vector<QRectF>& bars, TColor colour);
 };

@@ -199,7 +199,7 @@ public:
 
     void operator()(const TextMark& mark) {
         const QRectF box(mark.X, mark.Y, mark.Width, mark.Height);
-        Fill({box}, mark.Background);
+        Fill(box, mark.Background);
         // Fills still waiting in the text's own colour may as well land
         // after it: opaque marks of one colour cover the same dots in
         // either order, and fewer separate fills are cheaper to write.
@@ -208,8 +208,9 @@ public:
         Inked(FTextInk.Box(mark));
     }
 
-    // Upright symbols become one fill per colour; turned ones keep one
-    // polygon per element, in pattern order.
+    // An upright symbol whose elements tile one strip goes to the surface
+    // as its strip and bars; other upright ones become one fill per colour;
+    // turned ones keep one polygon per element, in pattern order.
     void operator()(const SymbolMark& mark) {
         FElements.clear();
         FElementColours.clear();
@@ -238,8 +239,22 @@ public:
         // The strip covers its box, spaces included: the box stands for the
         // ink of every bar, so the ink map grows by one box per symbol.
         const QRectF box = FElements.front() | FElements.back();
-        Fill({box}, mark.Run.Color);
-        FillWithin(FBars, mark.Run.ColorBar, box);
+        Fill(box, mark.Run.Color);
+        // White bars count where they meet earlier ink, bar by bar.
+        if (mark.Run.ColorBar == clWhite) {
+            Fill(FBars, clWhite);
+            return;
+        }
+        if (FBars.empty()) return;
+        // Opaque fills of one colour cover the same dots in any order, so
+        // the strip may go before the fills still waiting in its colour. A
+        // later white fill that touches the box but no bar only repaints
+        // paper white, which leaves the page as it was.
+        if (!FPending.empty() && FPendingColour != mark.Run.ColorBar) Flush();
+        Inked(box);
+        if (FSurface.FillStrip(box, FBars, mark.Run.ColorBar)) return;
+        FPendingColour = mark.Run.ColorBar;
+        FPending.insert(FPending.end(), FBars.begin(), FBars.end());
     }
 
     // The dark modules in one call to the surface, which may draw them as it
@@ -270,8 +285,16 @@ public:
 
 private:
     void FilledOutline(const QRectF& box, const TPen& pen, TColor brush) {
-        Fill({box}, brush);
+        Fill(box, brush);
         Fill(OutlineDots(box, std::max(1, pen.Width), pen.Style == psDot), pen.Color);
+    }
+
+    void Fill(const QRectF& box, TColor colour) {
+        if (colour == clWhite && !TouchesInk(box)) return;
+        if (!FPending.empty() && colour != FPendingColour) Flush();
+        FPendingColour = colour;
+        Inked(box);
+        FPending.push_back(box);
     }
 
     void Fill(std::vector<QRectF> rects, TColor colour) {
@@ -281,21 +304,6 @@ private:
         if (!FPending.empty() && colour != FPendingColour) Flush();
         FPendingColour = colour;
         for (const QRectF& rect : rects) Inked(rect);
-        FPending.insert(FPending.end(), rects.begin(), rects.end());
-    }
-
-    // Fills rectangles that all lie inside `box`, counting the whole box as
-    // marked: a later white fill that touches it but none of the rectangles
-    // only repaints paper white, which leaves the page as it was.
-    void FillWithin(const std::vector<QRectF>& rects, TColor colour, const QRectF& box) {
-        if (colour == clWhite) {
-            Fill(rects, colour);
-            return;
-        }
-        if (rects.empty()) return;
-        if (!FPending.empty() && colour != FPendingColour) Flush();
-        FPendingColour = colour;
-        Inked(box);
         FPending.insert(FPending.end(), rects.begin(), rects.end());
     }
 

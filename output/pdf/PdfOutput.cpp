@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -9,11 +10,8 @@
 #include <vector>
 
 #include "files/WholeFile.h"
-#include "output/page/PageReplay.h"
-#include "output/page/TextShaper.h"
 #include "output/pdf/PdfFileBuilder.h"
-#include "output/pdf/PdfGlyphFonts.h"
-#include "output/pdf/PdfPageSurface.h"
+#include "output/pdf/PdfPageThread.h"
 #include "output/pdf/PdfSyntax.h"
 #include "translations/MessageText.h"
 
@@ -103,11 +101,8 @@ struct PdfWriter::TFile {
     int PageTree = Builder.Reserve();
     int Resources = Builder.Reserve();
     int Info = Builder.Reserve();
-    TextShaper Shaper;
-    PdfGlyphFonts Fonts{Shaper, Builder};
-    std::string ToDots;
-    std::string PageEntries;
-    std::vector<int> PageObjects;
+    // Made at the first page, and stopped before the builder.
+    std::optional<PdfPageThread> Pages;
 };
 
 PdfWriter::PdfWriter(const QString& fileName)
@@ -129,50 +124,44 @@ void PdfWriter::StartDocument(const TPageMetrics& metrics) {
 }
 
 void PdfWriter::WritePage(const RecordedPage& page) {
+    AddPage(RecordedPage(page));
+}
+
+void PdfWriter::AddPage(RecordedPage&& page) {
     if (!FFile) throw std::logic_error("the PDF file is finished");
     TFile& file = *FFile;
-    if (file.PageObjects.empty()) {
+    if (!file.Pages) {
         if (FMetrics.PageWidth < 1 || FMetrics.PageHeight < 1 || FMetrics.ResolutionX < 1 ||
             FMetrics.ResolutionY < 1)
             throw EPrintError(QCoreApplication::translate(
                 "Printing", "页面的尺寸或分辨率无效，无法写出 PDF 文件"));
         const TPaperPlacement paper = FPaper.value_or(PageAsPaper(FMetrics));
-        file.ToDots = DotsToPoints(FMetrics, paper);
+        PdfPageThread::TPageForm form;
+        form.ToDots = DotsToPoints(FMetrics, paper);
         if (!FShift.IsIdentity()) {
-            AppendNumber(file.ToDots, FShift.Scale, ScaleDecimals);
-            file.ToDots += " 0 0 ";
-            AppendNumber(file.ToDots, FShift.Scale, ScaleDecimals);
-            file.ToDots.push_back(' ');
-            AppendInteger(file.ToDots, FShift.Across);
-            file.ToDots.push_back(' ');
-            AppendInteger(file.ToDots, FShift.Down);
-            file.ToDots += " cm\n";
+            AppendNumber(form.ToDots, FShift.Scale, ScaleDecimals);
+            form.ToDots += " 0 0 ";
+            AppendNumber(form.ToDots, FShift.Scale, ScaleDecimals);
+            form.ToDots.push_back(' ');
+            AppendInteger(form.ToDots, FShift.Across);
+            form.ToDots.push_back(' ');
+            AppendInteger(form.ToDots, FShift.Down);
+            form.ToDots += " cm\n";
         }
-        file.PageEntries = PageEntries(paper, file.PageTree, file.Resources);
+        form.PageEntries = PageEntries(paper, file.PageTree, file.Resources);
+        form.PageWidth = FMetrics.PageWidth;
+        form.Resources = file.Resources;
+        file.Pages.emplace(file.Builder, std::move(form));
     }
-    std::string content = file.ToDots;
-    {
-        PdfPageSurface surface(content, file.Shaper, file.Fonts, FMetrics.PageWidth);
-        ReplayPage(page, surface);
-    }
-    content += "Q\n";
-    const int stream = file.Builder.Reserve();
-    file.Builder.WriteStream(stream, "", std::move(content));
-    const int pageObject = file.Builder.Reserve();
-    std::string body = "<< " + file.PageEntries;
-    AppendInteger(body, stream);
-    body += " 0 R >>";
-    file.Builder.WriteObject(pageObject, body);
-    file.PageObjects.push_back(pageObject);
+    file.Pages->Add(std::move(page));
 }
 
 void PdfWriter::Finish() {
-    if (!FFile || FFile->PageObjects.empty()) return;
+    if (!FFile || !FFile->Pages) return;
     const std::unique_ptr<TFile> done = std::move(FFile);
     TFile& file = *done;
-    file.Builder.WriteObject(file.Resources, "<< /Font << " + file.Fonts.WriteFonts() + ">> >>");
-    WriteDocumentObjects(file.Builder, file.PageObjects, file.Catalog, file.PageTree, file.Info,
-                         FTitle);
+    const std::vector<int> pageObjects = file.Pages->Finish();
+    WriteDocumentObjects(file.Builder, pageObjects, file.Catalog, file.PageTree, file.Info, FTitle);
     file.Builder.Finish(file.Catalog, file.Info);
     switch (file.Output.Commit()) {
         case WriteOutcome::Written:

@@ -33,7 +33,9 @@ public:
 
     void StartDocument(const TPageMetrics& metrics) override;
     void setDocumentTitle(const QString& title) override { FTitle = title; }
-    void AddPage(RecordedPage&& page) override { WritePage(page); }
+    // Pages are written on a thread of their own while the next is
+    // composed; an error met there is thrown by a later page or by Finish.
+    void AddPage(RecordedPage&& page) override;
     void WritePage(const RecordedPage& page);
 
     // Writes what follows the pages and puts the file in place. Without any

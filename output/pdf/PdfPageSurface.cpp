@@ -1,7 +1,9 @@
 #include "output/pdf/PdfPageSurface.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <numeric>
 #include <utility>
 
 #include "output/pdf/PdfSyntax.h"
@@ -197,15 +199,82 @@ void PdfPageSurface::FillModules(const TModuleSymbol& symbol) {
     // would tip the latter over by one.
     const double width = static_cast<double>(columns) * symbol.Modul - 2 * MaskInset;
     const double height = static_cast<double>(rows) * symbol.Modul - 2 * MaskInset;
+    PlaceMask({width, 0, 0, -height, symbol.Left + MaskInset, symbol.Top + MaskInset + height},
+              columns, rows);
+}
+
+bool PdfPageSurface::FillStrip(const QRectF& strip, const std::vector<QRectF>& bars,
+                               TColor colour) {
+    const bool horizontal = std::all_of(bars.begin(), bars.end(), [&](const QRectF& bar) {
+        return bar.top() == strip.top() && bar.height() == strip.height();
+    });
+    // Where a rectangle starts along the strip and how long it is there, in
+    // whole dots.
+    const auto along = [&](const QRectF& r) {
+        return horizontal ? std::pair(static_cast<int>(r.left() - strip.left()),
+                                      static_cast<int>(r.width()))
+                          : std::pair(static_cast<int>(r.top() - strip.top()),
+                                      static_cast<int>(r.height()));
+    };
+    // Every edge of a bar lies on an edge of an element, so a sample of the
+    // greatest common divisor of the bars' starts and lengths and of the
+    // strip's length is as coarse as the mask can be.
+    const int length = along(strip).second;
+    if (length <= 0) return false;
+    // The largest power of two that divides them all is their greatest
+    // common divisor when some bar is just that long, as with most modules;
+    // then shifts stand in for divisions.
+    unsigned all = static_cast<unsigned>(length);
+    for (const QRectF& bar : bars) {
+        const auto [from, size] = along(bar);
+        all |= static_cast<unsigned>(from) | static_cast<unsigned>(size);
+    }
+    const int shift = std::countr_zero(all);
+    int sample = 1 << shift;
+    if (std::none_of(bars.begin(), bars.end(),
+                     [&](const QRectF& bar) { return along(bar).second == sample; })) {
+        sample = length;
+        for (const QRectF& bar : bars) {
+            const auto [from, size] = along(bar);
+            if (from % sample != 0) sample = std::gcd(sample, from);
+            if (size % sample != 0) sample = std::gcd(sample, size);
+        }
+    }
+    const bool shifts = sample == 1 << shift;
+    const auto samplesIn = [&](int dots) { return shifts ? dots >> shift : dots / sample; };
+    const int samples = samplesIn(length);
+    const auto rowBytes = static_cast<std::size_t>(samples + 7) / 8;
+    if (rowBytes > MaxInlineMaskBytes) return false;
+    FMask.assign(rowBytes, 0xFF);
+    for (const QRectF& bar : bars) {
+        const auto [from, size] = along(bar);
+        const int end = samplesIn(from + size);
+        for (int x = samplesIn(from); x < end; ++x)
+            FMask[static_cast<std::size_t>(x >> 3)] &=
+                static_cast<unsigned char>(~(0x80u >> (x & 7)));
+    }
+    SetFillColour(colour);
+    // The row's unit square goes onto the strip drawn in by the same
+    // fraction of a dot as a symbol's box; a strip down the page takes the
+    // row along its height.
+    const double width = strip.width() - 2 * MaskInset;
+    const double height = strip.height() - 2 * MaskInset;
+    const double left = strip.left() + MaskInset;
+    const double top = strip.top() + MaskInset;
+    if (horizontal)
+        PlaceMask({width, 0, 0, height, left, top}, samples, 1);
+    else
+        PlaceMask({0, height, width, 0, left, top}, samples, 1);
+    return true;
+}
+
+void PdfPageSurface::PlaceMask(const std::array<double, 6>& matrix, int columns, int rows) {
     FOut += "q\n";
-    AppendNumber(FOut, width, InsetDecimals);
-    FOut += " 0 0 ";
-    AppendNumber(FOut, -height, InsetDecimals);
-    FOut.push_back(' ');
-    AppendNumber(FOut, symbol.Left + MaskInset, InsetDecimals);
-    FOut.push_back(' ');
-    AppendNumber(FOut, symbol.Top + MaskInset + height, InsetDecimals);
-    FOut += " cm\nBI /IM true /W ";
+    for (const double value : matrix) {
+        AppendNumber(FOut, value, InsetDecimals);
+        FOut.push_back(' ');
+    }
+    FOut += "cm\nBI /IM true /W ";
     AppendInteger(FOut, columns);
     FOut += " /H ";
     AppendInteger(FOut, rows);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <string>
 #include <vector>
@@ -28,6 +29,11 @@ public:
     // per module, scaled to Modul dots a module; a larger one is filled run
     // by run.
     void FillModules(const TModuleSymbol& symbol) override;
+    // A strip is one stencil mask of a single row, one sample per as many
+    // dots as all its elements' widths are multiples of, stretched across
+    // the strip; one that needs more than MaxInlineMaskBytes is filled bar
+    // by bar.
+    bool FillStrip(const QRectF& strip, const std::vector<QRectF>& bars, TColor colour) override;
 
     // The PDF format advises against inline images of more than 4 KB; the
     // mask goes in as two hexadecimal digits a byte.
@@ -36,6 +42,9 @@ public:
 private:
     void SetFillColour(TColor colour);
     void AppendColour(TColor colour);
+    // FMask of `columns` x `rows` samples onto the unit square mapped by the
+    // matrix a b c d e f, in the current fill colour.
+    void PlaceMask(const std::array<double, 6>& matrix, int columns, int rows);
 
     std::string& FOut;
     TextShaper& FShaper;

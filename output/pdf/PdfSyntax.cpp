@@ -15,6 +15,33 @@ void AppendNumber(std::string& out, double value, int decimals) {
         AppendInteger(out, static_cast<long long>(value));
         return;
     }
+    // Short of the largest decimals and values, the digits come from one
+    // whole number of units of the last decimal.
+    static constexpr double Scales[] = {1, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10};
+    if (decimals >= 0 && decimals <= 10 && std::fabs(value) < 1e7) {
+        const double scaled = value * Scales[decimals];
+        long long units = static_cast<long long>(scaled + (scaled < 0 ? -0.5 : 0.5));
+        if (units == 0) {
+            out.push_back('0');
+            return;
+        }
+        if (units < 0) {
+            out.push_back('-');
+            units = -units;
+        }
+        const auto scale = static_cast<long long>(Scales[decimals]);
+        AppendInteger(out, units / scale);
+        long long fraction = units % scale;
+        if (fraction == 0) return;
+        int digits = decimals;
+        for (; fraction % 10 == 0; fraction /= 10) --digits;
+        char buffer[16];
+        for (int i = digits - 1; i >= 0; --i, fraction /= 10)
+            buffer[i] = static_cast<char>('0' + fraction % 10);
+        out.push_back('.');
+        out.append(buffer, static_cast<std::size_t>(digits));
+        return;
+    }
     char buffer[64];
     auto result =
         std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, decimals);

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QFontInfo>
+#include <QFontMetricsF>
 #include <QTemporaryDir>
 #include <stdexcept>
 #include <string>
@@ -11,6 +13,7 @@
 #include "output/page/Document.h"
 #include "output/page/PageRecorder.h"
 #include "output/pdf/PdfOutput.h"
+#include "output/pdf/PdfPageThread.h"
 #include "output/verify/CheckedPages.h"
 
 namespace {
@@ -125,6 +128,28 @@ TEST(PdfWriter, PagesWrittenAsTheyComeMakeTheSameFileAsTheWholeDocument) {
     const QByteArray expected = Contents(whole);
     EXPECT_GT(expected.size(), 1000);
     EXPECT_EQ(Contents(streamed), expected);
+}
+
+// The pages' texts are laid out on the PDF writer's own thread: each font
+// it gets must be equal to the composer's and share nothing with it, not
+// even what Qt resolved for it already.
+TEST(PdfWriter, FontsForTheWritingThreadAreEqualButUnshared) {
+    QFont plain;
+    QFont bold(QStringLiteral("DejaVu Sans"));
+    bold.setPixelSize(23);
+    bold.setBold(true);
+    bold.setHintingPreference(QFont::PreferNoHinting);
+    QFont hinted(QStringLiteral("WenQuanYi Micro Hei"));
+    hinted.setHintingPreference(QFont::PreferFullHinting);
+    for (const QFont& font : {plain, bold, hinted}) {
+        SCOPED_TRACE(font.toString().toStdString());
+        QFontMetricsF(font).horizontalAdvance(QStringLiteral("TB000042"));
+        const QFont copy = UnsharedFont(font);
+        EXPECT_FALSE(copy.isCopyOf(font));
+        EXPECT_EQ(copy, font);
+        EXPECT_EQ(copy.hintingPreference(), font.hintingPreference());
+        EXPECT_EQ(QFontInfo(copy).family(), QFontInfo(font).family());
+    }
 }
 
 // A sheet of EAN-13 symbols that read, with one code on the second page that

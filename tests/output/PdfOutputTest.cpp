@@ -8,6 +8,7 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <cmath>
 #include <fstream>
 #include <iterator>
@@ -228,6 +229,162 @@ TEST(PdfOutput, TwoDimensionalSymbolsMarkTheDotsOfTheReplay) {
     qpdf.start(QStringLiteral("qpdf"), {"--check", pdf});
     ASSERT_TRUE(qpdf.waitForFinished(60000));
     EXPECT_EQ(qpdf.exitCode(), 0) << qpdf.readAll().toStdString();
+}
+
+struct StripCase {
+    TBarcodeType Type;
+    int Modul;
+    double Ratio;
+    const char* Text;
+    double Angle;
+    int Left;
+    int Top;
+    TColor Bar;
+    TColor Space;
+};
+
+// How many stencil masks the file's content streams hold.
+int MaskCount(const QString& pdf) {
+    const QTemporaryDir dir;
+    const QString plain = dir.filePath(QStringLiteral("plain.pdf"));
+    QProcess::execute(QStringLiteral("qpdf"), {"--qdf", "--object-streams=disable", pdf, plain});
+    QFile file(plain);
+    if (!file.open(QIODevice::ReadOnly)) return -1;
+    return static_cast<int>(file.readAll().count("BI /IM true"));
+}
+
+// Linear symbols whose elements tile one strip go out as one-row stencil
+// masks. Elements of widths with a common divisor above
+// one dot (Code 128 of 2-dot modules) and without one (Code 39 of 3-dot
+// modules at a ratio of 2.5), across the page and down it, in colour on a
+// coloured ground, over earlier ink and under a later white frame: at 300
+// and 600 dpi ghostscript, poppler and MuPDF put every dot where the replay does,
+// ZXing reads the symbols back, and qpdf finds no fault.
+TEST(PdfOutput, LinearSymbolsAsMasksMarkTheDotsOfTheReplay) {
+    const StripCase cases[] = {
+        {bcCode128B, 2, 2, "Tarrowby-128", 0, 40, 40, clBlack, clWhite},
+        {bcCode39, 3, 2.5, "C39 RATIO", 0, 40, 200, clBlack, clWhite},
+        // Dark blue bars on light yellow.
+        {bcCode128B, 3, 2, "Colour", 0, 40, 400, 0x800000, 0x80FFFF},
+        // Over the black block drawn first: its spaces paint white.
+        {bcCode93, 2, 2, "OVER INK", 0, 40, 600, clBlack, clWhite},
+        {bcCode128A, 1, 2, "DOWN", 90, 800, 400, clBlack, clWhite},
+        {bcCode128A, 2, 2, "UP", 270, 950, 100, clBlack, clWhite},
+        {bcCode128B, 2, 2, "Upside", 180, 700, 900, clBlack, clWhite},
+        {bcCodeEAN13, 2, 2, "4006381333931", 0, 300, 800, clBlack, clWhite},
+    };
+    for (const int dpi : {300, 600}) {
+        SCOPED_TRACE(dpi);
+        const TPageMetrics page{1100, 1000, dpi, dpi};
+        TDocument recorder;
+        recorder.setPageMetrics(page);
+        recorder.BeginDoc();
+        Canvas& canvas = recorder.canvas();
+        canvas.Brush.Color = clBlack;
+        canvas.Rectangle(70, 590, 200, 700);
+        for (const StripCase& row : cases) {
+            TBarcode barcode;
+            barcode.setTyp(row.Type);
+            barcode.setModul(row.Modul);
+            barcode.setRatio(row.Ratio);
+            barcode.setHeight(90);
+            barcode.setText(row.Text);
+            barcode.setAngle(row.Angle);
+            barcode.setLeft(row.Left);
+            barcode.setTop(row.Top);
+            barcode.setColorBar(row.Bar);
+            barcode.setColor(row.Space);
+            barcode.setShowText(false);
+            barcode.PaintBarcode(canvas);
+        }
+        canvas.Brush.Color = clWhite;
+        canvas.Rectangle(150, 30, 250, 80);
+        recorder.EndDoc();
+
+        const QTemporaryDir dir;
+        const QString pdf = Written(recorder, dir);
+        EXPECT_EQ(MaskCount(pdf), static_cast<int>(std::size(cases)));
+        const GrayImage expected = ToGray(Replayed(recorder, 0, page.PageWidth, page.PageHeight));
+        QString messages;
+        const GrayImage printed = GhostscriptRendered(pdf, 1, dpi, messages);
+        EXPECT_EQ(messages.toStdString(), "");
+        const QStringList popplerArguments{"-r",    QString::number(dpi),
+                                           "-gray", "-singlefile",
+                                           pdf,     dir.filePath(QStringLiteral("poppler"))};
+        Output(QStringLiteral("pdftoppm"), popplerArguments);
+        std::ifstream popplerFile(dir.filePath(QStringLiteral("poppler.pgm")).toStdString(),
+                                  std::ios::binary);
+        const GrayImage poppler = ReadPgm(popplerFile);
+        const QString muPath = dir.filePath(QStringLiteral("mupdf.pgm"));
+        Output(QStringLiteral("mutool"), {"draw", "-q", "-N", "-r", QString::number(dpi), "-c",
+                                          "gray", "-o", muPath, pdf, "1"});
+        std::ifstream muFile(muPath.toStdString(), std::ios::binary);
+        const GrayImage mupdf = ReadPgm(muFile);
+        for (const GrayImage* actual : {&printed, &poppler, &mupdf}) {
+            ASSERT_EQ(actual->Width, expected.Width);
+            ASSERT_EQ(actual->Height, expected.Height);
+            int differing = 0;
+            int ink = 0;
+            for (int y = 0; y < expected.Height; ++y) {
+                for (int x = 0; x < expected.Width; ++x) {
+                    differing += (actual->At(x, y) < 128) != (expected.At(x, y) < 128);
+                    ink += expected.At(x, y) < 128;
+                }
+            }
+            EXPECT_EQ(differing, 0);
+            EXPECT_GT(ink, 30000);
+        }
+        std::vector<std::string> read;
+        for (const DecodedSymbol& symbol : FindSymbols(printed)) read.push_back(symbol.Text);
+        std::sort(read.begin(), read.end());
+        EXPECT_EQ(read, (std::vector<std::string>{"4006381333931", "C39 RATIO", "Colour", "DOWN",
+                                                  "OVER INK", "Tarrowby-128", "UP", "Upside"}));
+        QProcess qpdf;
+        qpdf.setProcessChannelMode(QProcess::MergedChannels);
+        qpdf.start(QStringLiteral("qpdf"), {"--check", pdf});
+        ASSERT_TRUE(qpdf.waitForFinished(60000));
+        EXPECT_EQ(qpdf.exitCode(), 0) << qpdf.readAll().toStdString();
+    }
+}
+
+// A strip whose mask would be larger than an inline image may be is filled
+// bar by bar instead, on the same dots. Only what is on the page is
+// recorded, so the page is as wide as the symbol.
+TEST(PdfOutput, AStripTooLongForAMaskIsFilledBarByBar) {
+    const TPageMetrics page{17000, 200, 300, 300};
+    TDocument recorder;
+    recorder.setPageMetrics(page);
+    recorder.BeginDoc();
+    TBarcode barcode;
+    barcode.setTyp(bcCode128B);
+    barcode.setModul(1);
+    barcode.setHeight(60);
+    barcode.setText(std::string(1500, 'x'));
+    barcode.setLeft(100);
+    barcode.setTop(60);
+    barcode.setShowText(false);
+    barcode.PaintBarcode(recorder.canvas());
+    recorder.EndDoc();
+    ASSERT_GT(barcode.Width() / 8, static_cast<int>(PdfPageSurface::MaxInlineMaskBytes));
+
+    const QTemporaryDir dir;
+    const QString pdf = Written(recorder, dir);
+    EXPECT_EQ(MaskCount(pdf), 0);
+    const GrayImage expected = ToGray(Replayed(recorder, 0, page.PageWidth, page.PageHeight));
+    QString messages;
+    const GrayImage printed = GhostscriptRendered(pdf, 1, 300, messages);
+    ASSERT_EQ(printed.Width, expected.Width);
+    ASSERT_EQ(printed.Height, expected.Height);
+    int differing = 0;
+    int ink = 0;
+    for (int y = 0; y < expected.Height; ++y) {
+        for (int x = 0; x < expected.Width; ++x) {
+            differing += (printed.At(x, y) < 128) != (expected.At(x, y) < 128);
+            ink += expected.At(x, y) < 128;
+        }
+    }
+    EXPECT_EQ(differing, 0);
+    EXPECT_GT(ink, 20000);
 }
 
 struct TextCase {

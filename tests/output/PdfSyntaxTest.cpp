@@ -20,6 +20,9 @@ TEST(PdfSyntax, NumbersAreWrittenShortAndExact) {
         {-0.00001, 4, "0"},
         {2.999999, 2, "3"},
         {1e300 * 1e300, 4, "0"},
+        {0.000001, 6, "0.000001"},
+        {-12.3456789, 4, "-12.3457"},
+        {12345678.25, 2, "12345678.25"},
     };
     for (const auto& c : cases) {
         std::string out;
