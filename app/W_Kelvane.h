@@ -4,12 +4,15 @@
 #include <QPrinter>
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "app/CommandLine.h"
 #include "barcode/Barcode.h"
 #include "files/AppState.h"
 #include "layout/CompositionReport.h"
+#include "layout/LayoutChecks.h"
 #include "layout/PageMetrics.h"
 #include "layout/Txm.h"
 #include "output/page/Document.h"
@@ -100,10 +103,23 @@ private:
     void Guarded(const std::function<void()>& command);
     QString AppIniPath() const;
 
-    void PrepareMainWindow(const TCommandLine& commandLine, const QString& applicationDir);
+    // Everything but the list, which it returns read from the data file
+    // (nothing when there is none).
+    std::optional<QString> PrepareMainWindow(const TCommandLine& commandLine,
+                                             const QString& applicationDir);
+    // The data file's list; nothing when no data file names a file.
+    std::optional<QString> ReadDataFile() const;
+    // The list in the editor, from the data file named in the window's title.
+    void ShowList(const QString& list);
     void ShowGeneratorInput();
     void ApplySetupSwitches();
-    void ComposeFromList();
+    // Composes the list afresh into the document, which composes each page
+    // again when it is shown, printed or verified, so that a list of any
+    // length holds few pages. One pass over every page checks the layout
+    // (and, with verify, reads every symbol back), counts the symbols that
+    // pass and frames those that fail or warn on the preview. Returns the
+    // symbols that fail when verifying; nothing when the list is empty.
+    std::optional<std::vector<TSymbolReport>> ComposeFromList(bool verify);
     void PreviewBox_TxmPrinterPreviewChanged();
     void UnitConversion(QLineEdit* field, Qt::Orientation direction);
     // A chosen label sheet puts its paper into the printer set-up.
@@ -130,7 +146,6 @@ private:
 
     // The status bar's word on the composed symbols, made on first use.
     QLabel* VerifyPanel();
-    void ShowLayoutChecks();
     // With symbols known to fail, asks once whether to print all the same.
     bool PrintDespiteFailures();
 
@@ -150,7 +165,7 @@ private:
     std::map<std::string, std::string> FChosenResolutions;
     QString FApplicationDir;
     TBarcode Barcode1;
-    TCompositionReport FReport;
-    bool FVerified = false;
+    // The symbols of the last composition that pass and all of them.
+    TCheckCount FCheckCount;
     QLabel* FVerifyPanel = nullptr;
 };

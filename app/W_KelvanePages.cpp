@@ -7,6 +7,7 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QScopeGuard>
+#include <memory>
 
 #include "app/ApplicationTitle.h"
 #include "app/Dialogs.h"
@@ -17,8 +18,10 @@
 #include "files/AppState.h"
 #include "files/ListFile.h"
 #include "layout/Compose.h"
+#include "output/page/PageRecorder.h"
 #include "output/print/PageMetricsReader.h"
 #include "output/print/Printing.h"
+#include "output/verify/CheckedPages.h"
 
 // The pages: composing them from the list and the fields, showing them and
 // printing them.
@@ -37,41 +40,93 @@ void TWin_Kelvane::UseSheetPaper(const QString& paper) {
 }
 
 void TWin_Kelvane::ReloadDataFile() {
-    const QString dataFile = QString::fromStdString(FTxm.DataFile);
-    if (!QFileInfo(dataFile).isFile()) return;
+    if (const std::optional<QString> list = ReadDataFile()) ShowList(*list);
+}
+
+std::optional<QString> TWin_Kelvane::ReadDataFile() const {
+    if (!QFileInfo(QString::fromStdString(FTxm.DataFile)).isFile()) return std::nullopt;
+    return QString::fromStdString(ReadListText(FTxm.DataFile));
+}
+
+void TWin_Kelvane::ShowList(const QString& list) {
     ListBox_Txm->clear();
-    ListBox_Txm->setPlainText(QString::fromStdString(ReadListText(FTxm.DataFile)));
-    setWindowTitle(ApplicationTitle + tr(" - 条形码来自文件[%1]").arg(dataFile));
+    ListBox_Txm->setPlainText(list);
+    setWindowTitle(ApplicationTitle +
+                   tr(" - 条形码来自文件[%1]").arg(QString::fromStdString(FTxm.DataFile)));
 }
 
 void TWin_Kelvane::RefreshPages() {
     Panel_Tool->FieldsToSettings(FTxm);
     ReloadDataFile();
-    ComposeFromList();
+    ComposeFromList(false);
 }
 
-void TWin_Kelvane::ComposeFromList() {
-    const std::vector<std::string> lines = ListLines(ListBox_Txm->toPlainText().toStdString());
-    if (lines.empty()) return;
-    Document.setPageMetrics(FPageMetrics);
+namespace {
+
+// A symbol that fails or warns, framed with its quiet zones.
+TPreviewFrame FrameOf(const TSymbolReport& symbol) {
+    const TDotBox box = symbol.WithQuietZones();
+    return {symbol.Page,
+            QRect(QPoint(static_cast<int>(box.Left), static_cast<int>(box.Top)),
+                  QPoint(static_cast<int>(box.Right - 1), static_cast<int>(box.Bottom - 1))),
+            symbol.Fails()};
+}
+
+}  // namespace
+
+std::optional<std::vector<TSymbolReport>> TWin_Kelvane::ComposeFromList(bool verify) {
+    const auto lines = std::make_shared<const std::vector<std::string>>(
+        ListLines(ListBox_Txm->toPlainText().toStdString()));
+    if (lines->empty()) return std::nullopt;
+    const auto txm = std::make_shared<const TTxm>(FTxm);
+    const TComposeOptions options{.StartPosition = Panel_Tool->StartPosition(),
+                                  .PerLineQuantity = Panel_Tool->CheckBox_Quantity->isChecked()};
+    const bool showGrid = Action_Grid->isChecked();
+    // A layout that cannot be composed is refused here, before anything
+    // changes: the pages shown stay.
+    const auto plan = std::make_shared<const TPagePlan>(*txm, FPageMetrics, *lines, options);
+
     // Composing does not return to the event loop: the cursor says it is busy.
     QApplication::setOverrideCursor(Qt::WaitCursor);
     const auto restoreCursor = qScopeGuard([] { QApplication::restoreOverrideCursor(); });
+    std::vector<TPreviewFrame> frames;
+    std::vector<TSymbolReport> failures;
+    TCompositionReport report;
+    CheckedPages checked(report, verify, [&](const TSymbolReport& symbol) {
+        if (symbol.Fails() || symbol.Warns()) frames.push_back(FrameOf(symbol));
+        if (verify && symbol.Fails()) failures.push_back(symbol);
+    });
+    PageRecorder pass(checked);
+    pass.setPageMetrics(FPageMetrics);
     QPointer<TWin_ProgressBar> progress = new TWin_ProgressBar(this);
     try {
-        ComposePages(FTxm, FPageMetrics, lines, Barcode1, Action_Grid->isChecked(), Document,
-                     *progress, &FReport,
-                     {.StartPosition = Panel_Tool->StartPosition(),
-                      .PerLineQuantity = Panel_Tool->CheckBox_Quantity->isChecked()});
+        ComposePages(*txm, FPageMetrics, *lines, Barcode1, showGrid, pass, *progress, &report,
+                     options);
     } catch (...) {
-        // A layout refused before recording never started the progress window;
-        // one that failed later has closed it already.
+        // A failure before the progress started leaves its window to drop
+        // here; a later one has closed it already.
         if (progress) progress->deleteLater();
         throw;
     }
+    FCheckCount = checked.Count();
+
+    Document.setPageMetrics(FPageMetrics);
+    auto barcode = std::make_shared<TBarcode>(NewPageBarcode());
+    Document.ComposeOnDemand(plan->PageCount(), [lines, txm, plan, barcode, showGrid](
+                                                    int index, VirtualPrinter& printer) {
+        ComposePage(*plan, index + 1, *barcode, showGrid, printer);
+    });
+    PreviewBox_Txm->SetFrames(std::move(frames));
     Action_PageUp->setEnabled(false);
     Action_PageDown->setEnabled(PreviewBox_Txm->PageCount() > 1);
-    ShowLayoutChecks();
+    if (!verify) {
+        const TCheckCount& count = FCheckCount;
+        VerifyPanel()->setText(
+            count.Passed == count.Total
+                ? QString()
+                : tr("%1 个条码排版检查未通过，请校验").arg(count.Total - count.Passed));
+    }
+    return failures;
 }
 
 void TWin_Kelvane::GoToPage(int delta) {

@@ -3,8 +3,11 @@
 #include <QCloseEvent>
 #include <QFileInfo>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPrinter>
+#include <QTextDocument>
 #include <algorithm>
+#include <optional>
 
 #include "app/Dialogs.h"
 #include "app/FontFamilies.h"
@@ -23,20 +26,34 @@ QString TWin_Kelvane::AppIniPath() const {
 }
 
 bool TWin_Kelvane::FormCreate(const TCommandLine& commandLine, const QString& applicationDir) {
+    // The editor lays every line out afresh when it first gets its width and
+    // keeps a layout object per line from then on: some 300 MB for a list of
+    // a million lines. Its width is fixed once the window stands, so the list
+    // goes in only then.
+    std::optional<QString> list;
     try {
-        PrepareMainWindow(commandLine, applicationDir);
+        list = PrepareMainWindow(commandLine, applicationDir);
         ShowGeneratorInput();
-        if (commandLine.Mode == RunMode::PrintThenShow) PrintPages();
+        if (commandLine.Mode == RunMode::PrintThenShow) {
+            // Printing reads the list into the editor itself.
+            list.reset();
+            PrintPages();
+            if (!ListBox_Txm->document()->isEmpty()) {
+                list = ListBox_Txm->toPlainText();
+                ListBox_Txm->clear();
+            }
+        }
     } catch (const std::exception& error) {
         Dialogs.ShowError(this, ErrorText(error));
         return false;
     }
     showMaximized();
+    if (list) ShowList(*list);
     return true;
 }
 
-void TWin_Kelvane::PrepareMainWindow(const TCommandLine& commandLine,
-                                     const QString& applicationDir) {
+std::optional<QString> TWin_Kelvane::PrepareMainWindow(const TCommandLine& commandLine,
+                                                       const QString& applicationDir) {
     FApplicationDir = applicationDir.endsWith(u'/') ? applicationDir : applicationDir + u'/';
     Panel_Tool->SetFontNames(InstalledFontFamilies());
     const bool printerInstalled = PrinterInstalled();
@@ -48,7 +65,7 @@ void TWin_Kelvane::PrepareMainWindow(const TCommandLine& commandLine,
     ApplySetupSwitches();
     if (QFileInfo(commandLine.ListArgument).isFile())
         FTxm.DataFile = commandLine.ListArgument.toStdString();
-    ReloadDataFile();
+    std::optional<QString> list = ReadDataFile();
 
     if (printerInstalled) {
         QPrinter& printer = Printer;
@@ -59,6 +76,7 @@ void TWin_Kelvane::PrepareMainWindow(const TCommandLine& commandLine,
     Panel_Tool->SettingsToFields(FTxm);
     ReadPageMetrics();
     GoToPage(0);
+    return list;
 }
 
 void TWin_Kelvane::ApplySetupSwitches() {

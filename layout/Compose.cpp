@@ -261,48 +261,120 @@ TTxm WithoutDecorations(const TTxm& txm) {
                 .Sheet = txm.Sheet};
 }
 
-}  // namespace
-
-bool ComposePages(const TTxm& txm, const TPageMetrics& metrics,
-                  const std::vector<std::string>& barcodeList, TBarcode& barcode, bool showGrid,
-                  VirtualPrinter& printer, ProgressSink& progress, TCompositionReport* report,
-                  const TComposeOptions& options) {
+void SetUpBarcode(TBarcode& barcode, const TTxm& txm) {
     barcode.setTyp(txm.Type);
     barcode.setModul(txm.Module);
     barcode.setHeight(txm.Height);
     barcode.setQRLevel(txm.QRLevel);
     barcode.setDMRectangular(txm.DMRectangular);
-    if (barcodeList.empty()) return false;
+}
 
+}  // namespace
+
+TPagePlan::TPagePlan(const TTxm& txm, const TPageMetrics& metrics,
+                     const std::vector<std::string>& barcodeList, const TComposeOptions& options)
+    : FTxm(txm), FMetrics(metrics), FList(barcodeList), FOptions(options) {
     // Every line is read twice, here to count and check the blocks before
     // anything is recorded and again as it is drawn, so that a long list is
     // not held a second time as entries.
-    std::int64_t blockCount = 0;
     for (std::size_t line = 0; line < barcodeList.size(); ++line)
-        blockCount += ListEntry(barcodeList[line], line, options.PerLineQuantity).Copies;
-    if (blockCount > std::numeric_limits<std::int32_t>::max())
+        FBlockCount += ListEntry(barcodeList[line], line, options.PerLineQuantity).Copies;
+    if (FBlockCount > std::numeric_limits<std::int32_t>::max())
         throw ELayoutError(TMessage{MessageKind::TooManyCodes, {}});
 
     // Only a label sheet changes the layout; without one the layout is used
     // as it is, so that a long decoration is held once.
-    std::optional<TTxm> placed;
     std::optional<TSheetPlacement> placement;
     if (const TLabelSheet* sheet = FindLabelSheet(txm.Sheet)) {
         placement = PlaceSheet(*sheet, metrics);
-        ApplyPlacement(placed.emplace(WithoutDecorations(txm)), *placement);
+        ApplyPlacement(FPlaced.emplace(WithoutDecorations(txm)), *placement);
     }
-    const TTxm& layout = placed ? *placed : txm;
-    const TDecorations decorations(txm);
-    TPageGrid grid = PlanPageGrid(layout, PrintArea(metrics, layout));
-    if (placement) UseLabelEdges(grid, *placement);
-    std::int64_t blocksPerPage = 0;
-    if (__builtin_mul_overflow(grid.Rows, grid.Cols, &blocksPerPage))
-        blocksPerPage = std::numeric_limits<std::int64_t>::max();
-    if (options.StartPosition < 1 || options.StartPosition > blocksPerPage)
+    FGrid = PlanPageGrid(Layout(), PrintArea(metrics, Layout()));
+    if (placement) UseLabelEdges(FGrid, *placement);
+    if (__builtin_mul_overflow(FGrid.Rows, FGrid.Cols, &FBlocksPerPage))
+        FBlocksPerPage = std::numeric_limits<std::int64_t>::max();
+    if (options.StartPosition < 1 || options.StartPosition > FBlocksPerPage)
         throw ELayoutError(
             TMessage{MessageKind::StartOutsidePage,
-                     {std::to_string(options.StartPosition), std::to_string(blocksPerPage)}});
-    CheckGridExtent(grid, std::min(blockCount + options.StartPosition - 1, blocksPerPage));
+                     {std::to_string(options.StartPosition), std::to_string(FBlocksPerPage)}});
+    CheckGridExtent(FGrid, std::min(FBlockCount + options.StartPosition - 1, FBlocksPerPage));
+
+    // Block positions count row by row across the pages; a page break comes
+    // only when a block is left to draw.
+    if (barcodeList.empty()) return;
+    FPageStarts.push_back({});
+    std::int64_t position = options.StartPosition - 1;
+    for (std::size_t line = 0; line < barcodeList.size(); ++line) {
+        const std::int32_t copies =
+            ListEntry(barcodeList[line], line, options.PerLineQuantity).Copies;
+        for (std::int32_t copy = 0; copy < copies;) {
+            if (position == FBlocksPerPage) {
+                FPageStarts.push_back({line, copy});
+                position = 0;
+            }
+            const std::int64_t taken =
+                std::min<std::int64_t>(copies - copy, FBlocksPerPage - position);
+            position += taken;
+            copy += static_cast<std::int32_t>(taken);
+        }
+    }
+}
+
+void TPagePlan::DrawPage(int page, Canvas& canvas, const TDecorations& decorations,
+                         TBarcode& barcode, bool showGrid, TReportedPage* report,
+                         ProgressSink& progress) const {
+    const TTxm& layout = Layout();
+    ApplyPageFont(canvas, layout);
+    const auto index = static_cast<std::size_t>(page - 1);
+    const TPageStart& start = FPageStarts.at(index);
+    const bool lastPage = index + 1 == FPageStarts.size();
+    const TPageStart end = lastPage ? TPageStart{FList.size(), 0} : FPageStarts[index + 1];
+    std::int64_t position = page == 1 ? FOptions.StartPosition - 1 : 0;
+    for (std::size_t line = start.Line; line < FList.size() && line <= end.Line; ++line) {
+        const TListEntry entry = ListEntry(FList[line], line, FOptions.PerLineQuantity);
+        const std::int32_t firstCopy = line == start.Line ? start.Copy : 0;
+        const std::int32_t endCopy = line == end.Line ? end.Copy : entry.Copies;
+        if (firstCopy >= endCopy) continue;
+        const std::string text(entry.Text);
+        for (std::int32_t copy = firstCopy; copy < endCopy; ++copy) {
+            const std::int64_t row = position / FGrid.Cols + 1;
+            const std::int64_t col = position % FGrid.Cols + 1;
+            DrawBlock(canvas, BlockRect(FGrid, row, col), text, layout, decorations, barcode,
+                      showGrid, FMetrics.PageHeight, report,
+                      {static_cast<std::int64_t>(line) + 1, page, row, col});
+            progress.ProgressStep();
+            ++position;
+        }
+    }
+}
+
+void ComposePage(const TPagePlan& plan, int page, TBarcode& barcode, bool showGrid,
+                 VirtualPrinter& printer, TReportedPage* report) {
+    SetUpBarcode(barcode, plan.Txm());
+    const TDecorations decorations(plan.Txm());
+    SilentProgress progress;
+    printer.BeginDoc();
+    try {
+        printer.setTitle(PrintJobTitle);
+        plan.DrawPage(page, printer.canvas(), decorations, barcode, showGrid, report, progress);
+    } catch (...) {
+        try {
+            printer.EndDoc();
+        } catch (...) {
+        }
+        throw;
+    }
+    printer.EndDoc();
+}
+
+bool ComposePages(const TTxm& txm, const TPageMetrics& metrics,
+                  const std::vector<std::string>& barcodeList, TBarcode& barcode, bool showGrid,
+                  VirtualPrinter& printer, ProgressSink& progress, TCompositionReport* report,
+                  const TComposeOptions& options) {
+    SetUpBarcode(barcode, txm);
+    if (barcodeList.empty()) return false;
+    const TPagePlan plan(txm, metrics, barcodeList, options);
+    const TDecorations decorations(txm);
 
     if (report) {
         report->Metrics = metrics;
@@ -312,34 +384,16 @@ bool ComposePages(const TTxm& txm, const TPageMetrics& metrics,
     bool progressStarted = false;
     try {
         printer.setTitle(PrintJobTitle);
-        ApplyPageFont(printer.canvas(), layout);
-        progress.ProgressStart(ComposeProgressMessage, static_cast<std::int32_t>(blockCount));
+        progress.ProgressStart(ComposeProgressMessage,
+                               static_cast<std::int32_t>(plan.BlockCount()));
         progressStarted = true;
-
-        // Block positions count row by row across the pages; a page break
-        // comes only when a block is left to draw.
-        std::int64_t position = options.StartPosition - 1;
-        int page = 1;
-        for (std::size_t line = 0; line < barcodeList.size(); ++line) {
-            const TListEntry entry = ListEntry(barcodeList[line], line, options.PerLineQuantity);
-            const std::string text(entry.Text);
-            for (std::int32_t copy = 0; copy < entry.Copies; ++copy) {
-                if (position == blocksPerPage) {
-                    printer.NewPage();
-                    ++page;
-                    if (report) report->Pages.emplace_back();
-                    ApplyPageFont(printer.canvas(), layout);
-                    position = 0;
-                }
-                const std::int64_t row = position / grid.Cols + 1;
-                const std::int64_t col = position % grid.Cols + 1;
-                DrawBlock(printer.canvas(), BlockRect(grid, row, col), text, layout, decorations,
-                          barcode, showGrid, metrics.PageHeight,
-                          report ? &report->Pages.back() : nullptr,
-                          {static_cast<std::int64_t>(line) + 1, page, row, col});
-                progress.ProgressStep();
-                ++position;
+        for (int page = 1; page <= plan.PageCount(); ++page) {
+            if (page > 1) {
+                printer.NewPage();
+                if (report) report->Pages.emplace_back();
             }
+            plan.DrawPage(page, printer.canvas(), decorations, barcode, showGrid,
+                          report ? &report->Pages.back() : nullptr, progress);
         }
     } catch (...) {
         // The document still ends, so the pages drawn so far stay recorded;

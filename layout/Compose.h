@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -65,6 +67,56 @@ struct TDecorations {
     TTextPiece Left;
     TTextPiece Right;
 };
+
+// A composition checked and planned without drawing anything: the list's
+// blocks counted and the first block of every page found, so that its pages
+// can be recorded one at a time, in any order, each as ComposePages records
+// it. The constructor throws as ComposePages does before recording
+// (ELayoutError, EQuantityError). The plan keeps references to the layout
+// and the list, which must outlive it; an empty list plans no page.
+class TPagePlan {
+public:
+    TPagePlan(const TTxm& txm, const TPageMetrics& metrics,
+              const std::vector<std::string>& barcodeList, const TComposeOptions& options = {});
+
+    int PageCount() const { return static_cast<int>(FPageStarts.size()); }
+    std::int64_t BlockCount() const { return FBlockCount; }
+
+    // Sets the page font and draws the blocks of page `page` (from 1) on the
+    // canvas, a progress step each; with a report, every symbol drawn goes
+    // into it.
+    void DrawPage(int page, Canvas& canvas, const TDecorations& decorations, TBarcode& barcode,
+                  bool showGrid, TReportedPage* report, ProgressSink& progress) const;
+
+    const TTxm& Txm() const { return FTxm; }
+
+private:
+    // The layout the blocks are drawn with: a known label sheet's lengths
+    // put onto the layout, or the layout as it is.
+    const TTxm& Layout() const { return FPlaced ? *FPlaced : FTxm; }
+
+    // A page's first block: its list line and which of the line's copies.
+    struct TPageStart {
+        std::size_t Line = 0;
+        std::int32_t Copy = 0;
+    };
+
+    const TTxm& FTxm;
+    TPageMetrics FMetrics;
+    const std::vector<std::string>& FList;
+    TComposeOptions FOptions;
+    std::optional<TTxm> FPlaced;
+    TPageGrid FGrid;
+    std::int64_t FBlocksPerPage = 0;
+    std::int64_t FBlockCount = 0;
+    std::vector<TPageStart> FPageStarts;
+};
+
+// Records page `page` (from 1) of the plan alone, as a document of one page,
+// with the marks ComposePages records on it. With a report, the page's
+// symbols are told there, as ComposePages tells them, and nothing else.
+void ComposePage(const TPagePlan& plan, int page, TBarcode& barcode, bool showGrid,
+                 VirtualPrinter& printer, TReportedPage* report = nullptr);
 
 // Draws one block: Num copies of the barcode with the decorated text under
 // each, the frame and the dotted slice separators when the grid is on. A

@@ -2,6 +2,9 @@
 
 #include <QObject>
 #include <QString>
+#include <functional>
+#include <list>
+#include <utility>
 #include <vector>
 
 #include "layout/PageMetrics.h"
@@ -10,9 +13,11 @@
 #include "output/page/PageRecorder.h"
 #include "output/page/RecordedPage.h"
 
-// One composition kept whole: its recorded pages with their page metrics and
-// title. It is the virtual printer that the window composes into, what the
-// preview shows, and what printing and PDF output take.
+// One composition: its recorded pages with their page metrics and title. It
+// is what the preview shows and what printing and PDF output take. Its pages
+// are either kept whole, when it is the virtual printer that composition
+// draws into, or composed again whenever they are asked for, a few kept at a
+// time, so that a document of any length holds little.
 class TDocument : public QObject, public VirtualPrinter, private PageOutput {
     Q_OBJECT
 
@@ -30,12 +35,23 @@ public:
     void setTitle(const std::string& title) override { FRecorder.setTitle(title); }
     Canvas& canvas() override { return FRecorder.canvas(); }
     // The finished pages and the page being recorded.
-    int PageCount() const override { return FRecorder.PageCount(); }
+    int PageCount() const override;
+
+    // Records page `index` (from 0) of a composition alone, as a document of
+    // one page, in the printer it is given.
+    using PageComposer = std::function<void(int index, VirtualPrinter& printer)>;
+    // The document becomes pageCount pages of the metrics set before, each
+    // composed by the composer when it is asked for. The first page is
+    // composed at once and gives the title; should that fail, the document
+    // stays as it was.
+    void ComposeOnDemand(int pageCount, PageComposer composer);
 
     const QString& Title() const { return FTitle; }
-    // Finished pages, counted from 0.
+    // Finished pages, counted from 0 (std::out_of_range beyond them). A page
+    // composed on demand stays valid until as many other pages as the
+    // document keeps have been asked for after it.
     const RecordedPage& Page(int index) const;
-    int FinishedPages() const { return static_cast<int>(FPages.size()); }
+    int FinishedPages() const;
 
 signals:
     // After BeginDoc, every NewPage and EndDoc.
@@ -46,7 +62,14 @@ private:
     void setDocumentTitle(const QString& title) override { FTitle = title; }
     void AddPage(RecordedPage&& page) override;
 
+    RecordedPage ComposePage(int index, QString* title) const;
+
     QString FTitle;
     std::vector<RecordedPage> FPages;
     PageRecorder FRecorder{*this};
+    // Composing on demand: the page count, the composer and the pages
+    // composed last, most recently asked first.
+    int FComposedPages = 0;
+    PageComposer FComposer;
+    mutable std::list<std::pair<int, RecordedPage>> FKept;
 };

@@ -1,5 +1,6 @@
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -17,6 +18,9 @@
 #include "app/LayoutPanel.h"
 #include "app/PreviewBox.h"
 #include "files/AppState.h"
+#include "files/ListFile.h"
+#include "layout/Compose.h"
+#include "output/pdf/PdfOutput.h"
 
 namespace {
 
@@ -50,6 +54,7 @@ private slots:
     void PreviewDrawsOnlyThePagesShownAndKeepsThem();
     void CursorIsBusyWhileComposing();
     void PrintOfAnEmptyListAsksNothing();
+    void PagesComposedWhenAskedForAreThoseOfTheWholeList();
 };
 
 void CommandsTest::StatusTextsFollowTheRefresh() {
@@ -414,6 +419,44 @@ void CommandsTest::PrintOfAnEmptyListAsksNothing() {
     QVERIFY(fixture.Dialogs.PrintDialogPageCounts.isEmpty());
     QVERIFY(fixture.Dialogs.Errors.isEmpty());
     QCOMPARE(fixture.Window->PreviewBox_Txm->PageCount(), 0);
+}
+
+// The window composes a page when it is shown, printed or written; the
+// pages it hands out are those of the whole list composed in one go, with
+// the grid, the start position and the per-line quantities of the window.
+void CommandsTest::PagesComposedWhenAskedForAreThoseOfTheWholeList() {
+    TWindowFixture fixture;
+    QVERIFY(fixture.Start());
+    TWin_Kelvane& window = *fixture.Window;
+    QStringList lines;
+    for (int i = 1; i <= 90; ++i) lines << QStringLiteral("C%1\t%2").arg(i).arg(i % 3 + 1);
+    window.ListBox_Txm->setPlainText(lines.join(u'\n'));
+    window.Panel_Tool->CheckBox_Quantity->setChecked(true);
+    window.Panel_Tool->SetStartPosition(4);
+    window.Action_Refresh->trigger();
+    QVERIFY(fixture.Dialogs.Errors.isEmpty());
+
+    TDocument whole;
+    whole.setPageMetrics(window.PageMetrics());
+    TBarcode barcode = NewPageBarcode();
+    SilentProgress progress;
+    QVERIFY(ComposePages(window.Txm(), window.PageMetrics(),
+                         ListLines(window.ListBox_Txm->toPlainText().toStdString()), barcode, true,
+                         whole, progress, nullptr, {.StartPosition = 4, .PerLineQuantity = true}));
+    QVERIFY(whole.PageCount() > 2);
+    QCOMPARE(window.Document.PageCount(), whole.PageCount());
+    QCOMPARE(window.StatusPanel[1]->text(), QStringLiteral("共 %1 页").arg(whole.PageCount()));
+    window.GoToPage(whole.PageCount() - 1);
+    QCOMPARE(window.PreviewBox_Txm->CurrentPage(), whole.PageCount());
+    QVERIFY(!window.PreviewBox_Txm->grab().isNull());
+
+    const auto written = [&](const TDocument& document, const QString& name) {
+        WritePdf(document, fixture.Path(name));
+        return fixture.ReadFile(name);
+    };
+    const QByteArray expected = written(whole, QStringLiteral("whole.pdf"));
+    QVERIFY(expected.size() > 1000);
+    QCOMPARE(written(window.Document, QStringLiteral("window.pdf")), expected);
 }
 
 QTEST_MAIN(CommandsTest)
