@@ -34,18 +34,7 @@ peers=${PEERS:-yes}
 # not depend on the printers of the machine.
 export CUPS_SERVER="$work/no-printer.sock"
 unset DISPLAY WAYLAND_DISPLAY
-cat >"$work/bin/APP.INI" <<'INI'
-[Txm]
-Type=5
-Rows=8
-Cols=3
-W=280
-H=155
-W2=20
-H2=20
-Height=80
-Module=2
-INI
+cp "$root/bench/sheet_3x8.ini" "$work/bin/APP.INI"
 cp "$work/bin/APP.INI" "$work/base/"
 # QR Codes of 4-dot modules (0.4 mm at 254 dpi) in the same blocks.
 sed -e 's/^Type=5$/Type=15/' -e 's/^Module=2$/Module=4/' "$work/bin/APP.INI" >"$work/qr/APP.INI"

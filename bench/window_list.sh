@@ -23,18 +23,7 @@ trap 'rm -rf "$work"' EXIT
 export CUPS_SERVER="$work/no-printer.sock"
 export QT_QPA_PLATFORM=offscreen
 mkdir "$work/ours" "$work/base"
-cat >"$work/ours/APP.INI" <<'INI'
-[Txm]
-Type=5
-Rows=8
-Cols=3
-W=280
-H=155
-W2=20
-H2=20
-Height=80
-Module=2
-INI
+cp "$root/bench/sheet_3x8.ini" "$work/ours/APP.INI"
 cp "$work/ours/APP.INI" "$work/base/"
 
 # measure NAME COMMAND...: runs it once, prints "seconds megabytes steps".
