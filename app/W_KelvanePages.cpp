@@ -100,8 +100,7 @@ std::optional<std::vector<TSymbolReport>> TWin_Kelvane::ComposeFromList(bool ver
     pass.setPageMetrics(FPageMetrics);
     QPointer<TWin_ProgressBar> progress = new TWin_ProgressBar(this);
     try {
-        ComposePages(*txm, FPageMetrics, *lines, Barcode1, showGrid, pass, *progress, &report,
-                     options);
+        ComposePages(*plan, Barcode1, showGrid, pass, *progress, &report);
     } catch (...) {
         // A failure before the progress started leaves its window to drop
         // here; a later one has closed it already.

@@ -374,10 +374,17 @@ bool ComposePages(const TTxm& txm, const TPageMetrics& metrics,
     SetUpBarcode(barcode, txm);
     if (barcodeList.empty()) return false;
     const TPagePlan plan(txm, metrics, barcodeList, options);
-    const TDecorations decorations(txm);
+    return ComposePages(plan, barcode, showGrid, printer, progress, report);
+}
+
+bool ComposePages(const TPagePlan& plan, TBarcode& barcode, bool showGrid, VirtualPrinter& printer,
+                  ProgressSink& progress, TCompositionReport* report) {
+    SetUpBarcode(barcode, plan.Txm());
+    if (plan.PageCount() == 0) return false;
+    const TDecorations decorations(plan.Txm());
 
     if (report) {
-        report->Metrics = metrics;
+        report->Metrics = plan.Metrics();
         report->Pages.assign(1, TReportedPage{});
     }
     printer.BeginDoc();

@@ -81,6 +81,7 @@ public:
 
     int PageCount() const { return static_cast<int>(FPageStarts.size()); }
     std::int64_t BlockCount() const { return FBlockCount; }
+    const TPageMetrics& Metrics() const { return FMetrics; }
 
     // Sets the page font and draws the blocks of page `page` (from 1) on the
     // canvas, a progress step each; with a report, every symbol drawn goes
@@ -111,6 +112,10 @@ private:
     std::int64_t FBlockCount = 0;
     std::vector<TPageStart> FPageStarts;
 };
+
+// ComposePages for a list planned before, which spares planning it again.
+bool ComposePages(const TPagePlan& plan, TBarcode& barcode, bool showGrid, VirtualPrinter& printer,
+                  ProgressSink& progress, TCompositionReport* report = nullptr);
 
 // Records page `page` (from 1) of the plan alone, as a document of one page,
 // with the marks ComposePages records on it. With a report, the page's
