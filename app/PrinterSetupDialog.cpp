@@ -10,7 +10,7 @@
 #include <QPrinterInfo>
 #include <QRadioButton>
 
-#include "output/print/CupsQueue.h"
+#include "output/queue/CupsQueue.h"
 
 namespace {
 

@@ -1,12 +1,11 @@
 #include "output/print/PageMetricsReader.h"
 
-#include <QCoreApplication>
 #include <QPrintEngine>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <algorithm>
 
-#include "output/print/CupsQueue.h"
+#include "output/queue/CupsQueue.h"
 
 namespace {
 
@@ -67,44 +66,22 @@ TPaperPlacement ReadPlacement(const QPrinter& printer, TPageMetrics& metrics) {
                        sheet.width() - margins.right(), sheet.height() - margins.bottom(), metrics);
 }
 
-QString NoPrinterText() {
-    return QCoreApplication::translate("PageMetrics", "当前无打印机，需要打印请安装打印机！");
-}
-
 TPrinterReading ReadPageMetrics(QPrinter& printer, const std::string& resolutionChoice) {
-    TPrinterReading reading;
     if (!PrinterInstalled()) {
+        TPrinterReading reading;
         reading.StatusText = NoPrinterText();
         return reading;
     }
-    reading.Resolutions = ReadQueueDefaults(printer.printerName().toStdString()).Resolutions;
-    if (!resolutionChoice.empty())
-        reading.Resolution = FindChoice(reading.Resolutions, resolutionChoice);
-    if (!reading.Resolution) reading.Resolution = reading.Resolutions.Default;
-
-    TPageMetrics& metrics = reading.Metrics;
-    if (reading.Resolution) {
-        metrics.ResolutionX = reading.Resolution->Dots.X;
-        metrics.ResolutionY = reading.Resolution->Dots.Y;
-    } else {
-        metrics.ResolutionX = metrics.ResolutionY = UnknownQueueResolution;
-    }
+    TPrinterReading reading = ReadQueueResolution(
+        ReadQueueDefaults(printer.printerName().toStdString()).Resolutions, resolutionChoice);
     // Qt's page holds one resolution; the finer of the two, where the other
     // is a whole fraction of it in every resolution printers have.
-    printer.setResolution(std::max(metrics.ResolutionX, metrics.ResolutionY));
+    printer.setResolution(std::max(reading.Metrics.ResolutionX, reading.Metrics.ResolutionY));
     // The page is placed on the sheet by us, on whole dots.
     printer.setFullPage(true);
-    reading.Paper = ReadPlacement(printer, metrics);
+    reading.Paper = ReadPlacement(printer, reading.Metrics);
     SetJobOptions(printer, reading);
-
-    reading.StatusText = QCoreApplication::translate("PageMetrics", "打印机:[%1] 分辨率:[%2*%3]")
-                             .arg(printer.printerName())
-                             .arg(metrics.ResolutionX)
-                             .arg(metrics.ResolutionY);
-    if (!reading.Resolution)
-        reading.StatusText +=
-            QCoreApplication::translate("PageMetrics", " 打印机未给出分辨率，按 %1 dpi 排版")
-                .arg(UnknownQueueResolution);
+    reading.StatusText = PrinterStatusText(printer.printerName(), reading);
     return reading;
 }
 

@@ -1,31 +1,12 @@
 #pragma once
 
-#include <QString>
-#include <optional>
 #include <string>
 
 #include "layout/PageMetrics.h"
 #include "output/page/PaperPlacement.h"
-#include "output/print/CupsResolution.h"
+#include "output/queue/PrinterReading.h"
 
 class QPrinter;
-
-// The printer text of the status bar when there is no printer.
-QString NoPrinterText();
-
-// What a printer's page is: its metrics, its place on the sheet, the printer
-// text of the status bar, and the queue's resolutions with the one the page
-// is laid out at (none when the queue names no resolution).
-struct TPrinterReading {
-    TPageMetrics Metrics;
-    TPaperPlacement Paper = PageAsPaper(TPageMetrics{});
-    QString StatusText;
-    TQueueResolutions Resolutions;
-    std::optional<TResolutionChoice> Resolution;
-};
-
-// The resolution a queue that names none is laid out at.
-inline constexpr int UnknownQueueResolution = 600;
 
 bool PrinterInstalled();
 

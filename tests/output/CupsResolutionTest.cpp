@@ -3,7 +3,7 @@
 
 #include <memory>
 
-#include "output/print/CupsResolution.h"
+#include "output/queue/CupsResolution.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "output/print/CupsQueue.h"
+#include "output/queue/CupsQueue.h"
 
 #include <cups/cups.h>
 #pragma GCC diagnostic push
@@ -24,8 +24,14 @@ struct IppDeleter {
     void operator()(ipp_t* ipp) const { ippDelete(ipp); }
 };
 
-std::optional<TQueueResolutions> QueuePpdResolutions(const std::string& name,
-                                                     const std::vector<cups_option_t>& options) {
+// What the queue's PPD says with the queue's and the user's options.
+struct TPpdReading {
+    TQueueResolutions Resolutions;
+    TQueuePaper Paper;
+};
+
+std::optional<TPpdReading> ReadQueuePpd(const std::string& name,
+                                        const std::vector<cups_option_t>& options) {
     char ppdFile[1024] = "";
     time_t modified = 0;
 #pragma GCC diagnostic push
@@ -34,9 +40,10 @@ std::optional<TQueueResolutions> QueuePpdResolutions(const std::string& name,
         cupsGetPPD3(CUPS_HTTP_DEFAULT, name.c_str(), &modified, ppdFile, sizeof ppdFile);
 #pragma GCC diagnostic pop
     if (status != HTTP_STATUS_OK) return std::nullopt;
-    auto resolutions = PpdResolutions(ppdFile, options);
+    const TPpdFile ppd = OpenMarkedPpd(ppdFile, options);
     unlink(ppdFile);
-    return resolutions;
+    if (!ppd) return std::nullopt;
+    return TPpdReading{MarkedPpdResolutions(ppd.get()), MarkedPpdPaper(ppd.get())};
 }
 
 std::unique_ptr<ipp_t, IppDeleter> PrinterAttributes(const std::string& name) {
@@ -79,8 +86,10 @@ TQueueDefaults ReadQueueDefaults(const std::string& queue) {
     const TQueueResolutions ipp = attributes ? IppResolutions(attributes.get())
                                              : TQueueResolutions{"printer-resolution", {}, {}};
 
-    if (auto ppd = QueuePpdResolutions(name, options); ppd && ppd->Default)
-        defaults.Resolutions = std::move(*ppd);
+    std::optional<TPpdReading> ppd = ReadQueuePpd(name, options);
+    if (ppd) defaults.Paper = std::move(ppd->Paper);
+    if (ppd && ppd->Resolutions.Default)
+        defaults.Resolutions = std::move(ppd->Resolutions);
     else
         defaults.Resolutions = ipp;
     if (defaults.Resolutions.OptionName == "printer-resolution") {

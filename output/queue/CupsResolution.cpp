@@ -1,4 +1,4 @@
-#include "output/print/CupsResolution.h"
+#include "output/queue/CupsResolution.h"
 
 #include <cups/cups.h>
 // PPD files are what a queue with a driver is described by; CUPS marks the
@@ -12,7 +12,6 @@
 #include <cctype>
 #include <charconv>
 #include <cmath>
-#include <memory>
 
 namespace {
 
@@ -47,10 +46,6 @@ std::optional<TResolutionChoice> ChoiceOf(std::string_view name) {
     return TResolutionChoice{std::string(name), *dots};
 }
 
-struct PpdCloser {
-    void operator()(ppd_file_t* ppd) const { ppdClose(ppd); }
-};
-
 }  // namespace
 
 std::optional<TDeviceResolution> ParseResolutionName(std::string_view name) {
@@ -74,27 +69,40 @@ std::string ResolutionName(TDeviceResolution dots) {
     return std::to_string(dots.X) + "x" + std::to_string(dots.Y) + "dpi";
 }
 
-std::optional<TQueueResolutions> PpdResolutions(const std::string& ppdFile,
-                                                const std::vector<cups_option_t>& options) {
-    const std::unique_ptr<ppd_file_t, PpdCloser> ppd(ppdOpenFile(ppdFile.c_str()));
-    if (!ppd) return std::nullopt;
+void PpdCloser::operator()(ppd_file_t* ppd) const {
+    ppdClose(ppd);
+}
+
+TPpdFile OpenMarkedPpd(const std::string& ppdFile, const std::vector<cups_option_t>& options) {
+    TPpdFile ppd(ppdOpenFile(ppdFile.c_str()));
+    if (!ppd) return ppd;
     ppdMarkDefaults(ppd.get());
     std::vector<cups_option_t> marked = options;
     cupsMarkOptions(ppd.get(), static_cast<int>(marked.size()), marked.data());
+    return ppd;
+}
 
+TQueueResolutions MarkedPpdResolutions(ppd_file_t* ppd) {
     TQueueResolutions resolutions;
     resolutions.OptionName = "Resolution";
-    if (const ppd_option_t* option = ppdFindOption(ppd.get(), "Resolution")) {
+    if (const ppd_option_t* option = ppdFindOption(ppd, "Resolution")) {
         for (int index = 0; index < option->num_choices; ++index)
             if (auto choice = ChoiceOf(option->choices[index].choice))
                 resolutions.Choices.push_back(std::move(*choice));
     }
-    if (const ppd_choice_t* choice = ppdFindMarkedChoice(ppd.get(), "Resolution"))
+    if (const ppd_choice_t* choice = ppdFindMarkedChoice(ppd, "Resolution"))
         resolutions.Default = ChoiceOf(choice->choice);
-    else if (const ppd_attr_t* attribute = ppdFindAttr(ppd.get(), "DefaultResolution", nullptr);
+    else if (const ppd_attr_t* attribute = ppdFindAttr(ppd, "DefaultResolution", nullptr);
              attribute && attribute->value)
         resolutions.Default = ChoiceOf(attribute->value);
     return resolutions;
+}
+
+std::optional<TQueueResolutions> PpdResolutions(const std::string& ppdFile,
+                                                const std::vector<cups_option_t>& options) {
+    const TPpdFile ppd = OpenMarkedPpd(ppdFile, options);
+    if (!ppd) return std::nullopt;
+    return MarkedPpdResolutions(ppd.get());
 }
 
 TQueueResolutions IppResolutions(ipp_t* printerAttributes) {

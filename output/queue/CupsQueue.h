@@ -2,18 +2,22 @@
 
 #include <string>
 
-#include "output/print/CupsResolution.h"
+#include "output/queue/CupsResolution.h"
+#include "output/queue/QueuePaper.h"
 
 // What the scheduler says about a queue that the page depends on.
 struct TQueueDefaults {
     TQueueResolutions Resolutions;
     // The queue turns pages to landscape unless a job says otherwise.
     bool Landscape = false;
+    // The papers of its PPD; none for a queue without one.
+    TQueuePaper Paper;
 };
 
 // Asks the CUPS scheduler (CUPS_SERVER, else the system's) about a queue
 // ("name" or "name/instance"): its PPD's Resolution choices with the queue's
 // and the user's options laid over its defaults, or, for a queue without a
-// PPD, its IPP printer-resolution attributes; and its default orientation.
+// PPD, its IPP printer-resolution attributes; its default orientation; and
+// its PPD's default paper with the same options laid over it.
 // A queue that names no resolution (a raw queue) gives none.
 TQueueDefaults ReadQueueDefaults(const std::string& queue);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -7,6 +8,7 @@
 
 using ipp_t = struct _ipp_s;
 using cups_option_t = struct cups_option_s;
+using ppd_file_t = struct ppd_file_s;
 
 // A device resolution in dots per inch, across and down.
 struct TDeviceResolution {
@@ -38,6 +40,20 @@ std::optional<TDeviceResolution> ParseResolutionName(std::string_view name);
 // The name CUPS gives a resolution: "600dpi" when both are equal,
 // "1200x600dpi" otherwise.
 std::string ResolutionName(TDeviceResolution dots);
+
+struct PpdCloser {
+    void operator()(ppd_file_t* ppd) const;
+};
+using TPpdFile = std::unique_ptr<ppd_file_t, PpdCloser>;
+
+// A PPD file with its defaults marked and `options` (the queue's and the
+// user's) laid over them; nothing when the file cannot be read as a PPD.
+TPpdFile OpenMarkedPpd(const std::string& ppdFile, const std::vector<cups_option_t>& options);
+
+// The Resolution choices of a marked PPD and the one marked; a PPD without a
+// Resolution option may still name its DefaultResolution. Choices whose
+// names are not resolutions are left out.
+TQueueResolutions MarkedPpdResolutions(ppd_file_t* ppd);
 
 // The Resolution choices of a PPD file and the one marked by its defaults
 // with `options` (the queue's and the user's) laid over them; a PPD without
