@@ -17,9 +17,10 @@ struct DestsDeleter {
     void operator()(cups_dest_t* dests) const { cupsFreeDests(Count, dests); }
 };
 
-// A printer's page starts on A4 with margins of 10 points, kept clear of
-// what the queue cannot print on A4; a paper it then takes keeps those
-// margins where they are wider than the paper's own.
+// The page read here is the one the window's QPrinter gets, which starts on
+// A4 with margins of 10 points, widened to what the queue cannot print on
+// A4; the queue's paper then keeps those margins where they are wider than
+// its own.
 constexpr double StartMargin = 10;
 
 std::optional<QPageSize::PageSizeId> StandardSize(const QString& key) {
@@ -30,11 +31,11 @@ std::optional<QPageSize::PageSizeId> StandardSize(const QString& key) {
     return std::nullopt;
 }
 
-// The sheet a PPD paper is in points: a standard paper by its PPD name (a
-// name for the paper fed long edge first, such as "A5Rotated", is that
-// paper upright) is the standard's own size, whatever the PPD's numbers;
-// any other is its size in whole points, or the standard paper within a
-// point or two of it.
+// The sheet a PPD paper is in points, as Qt takes it: a standard paper by
+// its PPD name (a name for the paper fed long edge first, such as
+// "A5Rotated", is that paper upright) is the standard's own size, whatever
+// the PPD's numbers; any other is its size in whole points, or the standard
+// paper within a point or two of it.
 QSizeF SheetOf(const TPpdPaper& paper) {
     const QString key = QString::fromStdString(paper.Key);
     auto id = StandardSize(key);
