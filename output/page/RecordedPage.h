@@ -38,7 +38,9 @@ struct LineMark {
 // background colour; Ascent places the baseline. The font's size is in dots.
 // Of a line far wider than the page only the characters that can show are
 // kept in Text, the first of them TextX dots right of X, where the whole
-// line puts it.
+// line puts it. Plain tells that the recorder laid the line out from its
+// characters each shaped alone (no neighbours that kern or join), which a
+// shaper of the same font need not find out again.
 struct TextMark {
     int X = 0;
     int Y = 0;
@@ -50,6 +52,7 @@ struct TextMark {
     TColor Colour = clBlack;
     TColor Background = clWhite;
     qreal TextX = 0;
+    bool Plain = false;
 };
 
 struct SymbolMark {

@@ -98,9 +98,13 @@ void RecordingCanvas::LineOut(int x, int y, const TTextLine& line) {
         }
         mark.Text = QString::fromStdString(shown);
         mark.TextX = firstX.value_or(0);
+        mark.Plain = true;
     } else {
         mark.Text = FWholeLine;
+        // Pieces that are not UTF-8 of the 16-bit range may still make a
+        // plain line once converted.
         const std::optional<TextShaper::Span> span = FShaper.PlainSpan(font, mark.Text, from, to);
+        mark.Plain = span.has_value();
         if (span && span->Count < mark.Text.size()) {
             mark.Text = mark.Text.mid(span->First, span->Count);
             mark.TextX = span->Start;

@@ -56,14 +56,30 @@ void TextShaper::Shape(const QFont& font, const QString& text, std::vector<Shape
                        qreal from, qreal to) {
     glyphs.clear();
     if (text.isEmpty()) return;
-    const std::optional<Span> span = PlainSpan(font, text, from, to);
-    if (!span) {
+    if (FontCache* cache = PlainCache(font, text))
+        Place(*cache, text, from, to, glyphs);
+    else
         ShapeWhole(font, text, glyphs);
+}
+
+void TextShaper::ShapePlain(const QFont& font, const QString& text,
+                            std::vector<ShapedGlyph>& glyphs, qreal from, qreal to) {
+    FontCache& cache = CacheFor(font);
+    const bool alone = std::all_of(text.begin(), text.end(),
+                                   [&](QChar c) { return Char(cache, c.unicode()).Simple; });
+    if (!alone) {
+        Shape(font, text, glyphs, from, to);
         return;
     }
-    FontCache& cache = CacheFor(font);
-    qreal x = span->Start;
-    for (qsizetype i = span->First; i < span->First + span->Count; ++i) {
+    glyphs.clear();
+    Place(cache, text, from, to, glyphs);
+}
+
+void TextShaper::Place(FontCache& cache, const QString& text, qreal from, qreal to,
+                       std::vector<ShapedGlyph>& glyphs) {
+    const Span span = SpanIn(cache, text, from, to);
+    qreal x = span.Start;
+    for (qsizetype i = span.First; i < span.First + span.Count; ++i) {
         const QChar c = text[i];
         const CharShape& shape = Char(cache, c.unicode());
         glyphs.push_back({shape.Font, shape.Glyph, x, 0, {c.unicode()}});
@@ -75,13 +91,17 @@ std::optional<TextShaper::Span> TextShaper::PlainSpan(const QFont& font, const Q
                                                       qreal from, qreal to) {
     FontCache* cache = PlainCache(font, text);
     if (!cache) return std::nullopt;
+    return SpanIn(*cache, text, from, to);
+}
+
+TextShaper::Span TextShaper::SpanIn(FontCache& cache, const QString& text, qreal from, qreal to) {
     // A glyph's ink may reach past its advance, by less than the font's size.
-    const qreal overhang = std::max<qreal>(font.pixelSize(), font.pointSizeF()) + 1;
+    const qreal overhang = std::max<qreal>(cache.Font.pixelSize(), cache.Font.pointSizeF()) + 1;
     Span span{text.size(), 0, 0};
     qreal x = 0;
     for (qsizetype i = 0; i < text.size(); ++i) {
         if (x - overhang > to) break;
-        const qreal advance = Char(*cache, text[i].unicode()).Advance;
+        const qreal advance = Char(cache, text[i].unicode()).Advance;
         if (x + advance + overhang >= from) {
             if (span.Count == 0) {
                 span.First = i;

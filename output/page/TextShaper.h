@@ -54,6 +54,12 @@ public:
     // whole.
     void Shape(const QFont& font, const QString& text, std::vector<ShapedGlyph>& glyphs, qreal from,
                qreal to);
+    // The same for a text already found plain with the same font, by this
+    // shaper or another: no pair of neighbours is shaped again to find out,
+    // only characters this shaper has not met yet. Should a character not
+    // stand alone here after all, the text goes the way of Shape.
+    void ShapePlain(const QFont& font, const QString& text, std::vector<ShapedGlyph>& glyphs,
+                    qreal from, qreal to);
 
     // The advance of the whole text when it is laid out from the shapes of
     // its characters, as Shape does; nullopt when it has to be shaped whole.
@@ -122,6 +128,10 @@ private:
     };
 
     FontCache& CacheFor(const QFont& font);
+    // Of a text each of whose characters stands alone in the cache's font.
+    Span SpanIn(FontCache& cache, const QString& text, qreal from, qreal to);
+    void Place(FontCache& cache, const QString& text, qreal from, qreal to,
+               std::vector<ShapedGlyph>& glyphs);
     // The font's cache when the text can be laid out from it, else null.
     FontCache* PlainCache(const QFont& font, const QString& text);
     const CharShape& Char(FontCache& cache, char16_t code);

@@ -130,7 +130,11 @@ void PdfPageSurface::SlantedLine(TPoint from, TPoint to, TColor colour, int widt
 
 void PdfPageSurface::Text(const TextMark& mark) {
     const qreal start = mark.X + mark.TextX;
-    FShaper.Shape(mark.Font, mark.Text, FGlyphs, -start, static_cast<qreal>(FPageWidth) - start);
+    const qreal to = static_cast<qreal>(FPageWidth) - start;
+    if (mark.Plain)
+        FShaper.ShapePlain(mark.Font, mark.Text, FGlyphs, -start, to);
+    else
+        FShaper.Shape(mark.Font, mark.Text, FGlyphs, -start, to);
     if (FGlyphs.empty()) return;
     SetFillColour(mark.Colour);
     FOut += "BT\n";

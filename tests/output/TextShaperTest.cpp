@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <QFontMetrics>
+#include <QFontMetricsF>
 #include <QGlyphRun>
 #include <QTextLayout>
+#include <cmath>
 
+#include "output/page/RecordingCanvas.h"
 #include "output/page/TextShaper.h"
 
 namespace {
@@ -137,6 +140,112 @@ TEST(TextShaper, AUtf8PieceIsMeasuredAndCutAsItsQString) {
     for (const char* bad :
          {"ab\xC3", "\xC0\x80", "\xED\xA0\x80", "\xF0\x9F\x98\x80", "a\xCC\x81", "TB0042"})
         EXPECT_FALSE(shaper.MeasurePiece(font, bad).Plain) << bad;
+}
+
+// Whether Qt, laying the whole text out, makes other than one glyph a
+// character or moves one off the running sum of the characters' own
+// advances.
+bool KernsOrJoins(const QFont& font, const QString& text) {
+    const std::vector<Expected> whole = LaidOut(font, text);
+    if (whole.size() != static_cast<std::size_t>(text.size())) return true;
+    const QFontMetricsF metrics(font);
+    qreal x = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (std::abs(whole[static_cast<std::size_t>(i)].Position.x() - x) > 0.01) return true;
+        x += metrics.horizontalAdvance(text[i]);
+    }
+    return false;
+}
+
+// Right to left or with a combining mark, a text is never laid out from
+// its characters alone.
+enum class Recorded { Plain, KernsOrJoins, RightToLeftOrMarked };
+
+struct RecordedCase {
+    const char* Font;
+    const char* Text;
+    Recorded Expect;
+};
+
+// The recorder marks a text it laid out from its characters' own shapes;
+// another shaper of the same font, trusting the mark, gives the very glyphs
+// and places it gives finding that out for itself, also of a line cut to
+// what shows on the page. A text that kerns, joins or runs right to left is
+// not marked.
+TEST(TextShaper, ATextRecordedPlainShapesAsIfFoundPlainAgain) {
+    const std::string longDigits = QStringLiteral("0123456789").repeated(300).toStdString();
+    const RecordedCase cases[] = {
+        {"DejaVu Sans", "0123456789", Recorded::Plain},
+        {"DejaVu Sans", longDigits.c_str(), Recorded::Plain},
+        {"DejaVu Serif", "<0042> 17", Recorded::Plain},
+        // Ideographs from a fallback font, alone and in a mixed caption.
+        {"DejaVu Sans", "条形码", Recorded::Plain},
+        {"DejaVu Sans", "条形码AB-123", Recorded::Plain},
+        {"DejaVu Sans", "编号 12345", Recorded::Plain},
+        {"WenQuanYi Micro Hei", "Lot 7 批号", Recorded::Plain},
+        {"DejaVu Sans", "AV", Recorded::KernsOrJoins},
+        {"DejaVu Sans", "To", Recorded::KernsOrJoins},
+        {"DejaVu Serif", "AVATAR To. Wy", Recorded::KernsOrJoins},
+        {"DejaVu Sans", "fi", Recorded::KernsOrJoins},
+        {"DejaVu Sans", "\xD8\xB3\xD9\x84\xD8\xA7\xD9\x85", Recorded::RightToLeftOrMarked},
+        {"DejaVu Sans", "a\xCC\x81", Recorded::RightToLeftOrMarked},
+    };
+    constexpr int PageWidth = 1000;
+    for (const RecordedCase& c : cases) {
+        SCOPED_TRACE(std::string(c.Text).substr(0, 20) + " in " + c.Font);
+        RecordedPage page;
+        RecordingCanvas canvas(254, PageWidth, 1500);
+        canvas.StartPage(page);
+        canvas.Font = TFont{c.Font, 8, false, clBlack};
+        // A third of the line left of the page: a long one is cut on both
+        // sides.
+        canvas.TextOut(10 - canvas.TextWidth(c.Text) / 3, 100, c.Text);
+        ASSERT_EQ(page.Marks.size(), 1u);
+        const auto& mark = std::get<TextMark>(page.Marks[0]);
+        if (c.Expect != Recorded::Plain) {
+            // Of these fonts, as Qt itself lays them out.
+            if (c.Expect == Recorded::KernsOrJoins) {
+                ASSERT_TRUE(KernsOrJoins(mark.Font, mark.Text));
+            }
+            EXPECT_FALSE(mark.Plain);
+            continue;
+        }
+        ASSERT_TRUE(mark.Plain);
+        const qreal start = mark.X + mark.TextX;
+        TextShaper trusting;
+        TextShaper finding;
+        std::vector<ShapedGlyph> trusted;
+        std::vector<ShapedGlyph> found;
+        trusting.ShapePlain(mark.Font, mark.Text, trusted, -start, PageWidth - start);
+        finding.Shape(mark.Font, mark.Text, found, -start, PageWidth - start);
+        ASSERT_FALSE(found.empty());
+        ASSERT_EQ(trusted.size(), found.size());
+        for (std::size_t i = 0; i < found.size(); ++i) {
+            EXPECT_TRUE(trusting.Font(trusted[i].Font) == finding.Font(found[i].Font)) << i;
+            EXPECT_EQ(trusted[i].Glyph, found[i].Glyph) << i;
+            EXPECT_EQ(trusted[i].X, found[i].X) << i;
+            EXPECT_EQ(trusted[i].Y, found[i].Y) << i;
+            EXPECT_EQ(trusted[i].Characters, found[i].Characters) << i;
+        }
+    }
+}
+
+// Said to be plain, a text whose characters cannot stand alone is still
+// shaped whole.
+TEST(TextShaper, ATextWronglySaidPlainIsShapedWholeIfItsCharactersCannotStandAlone) {
+    const QFont font = PageFont("DejaVu Sans", 30, false);
+    for (const char* text : {"\xD8\xB3\xD9\x84\xD8\xA7\xD9\x85", "a\xCC\x81"}) {
+        const QString qtext = QString::fromUtf8(text);
+        TextShaper shaper;
+        std::vector<ShapedGlyph> glyphs;
+        shaper.ShapePlain(font, qtext, glyphs, -1e9, 1e9);
+        const std::vector<Expected> expected = LaidOut(font, qtext);
+        ASSERT_EQ(glyphs.size(), expected.size()) << text;
+        for (std::size_t i = 0; i < glyphs.size(); ++i) {
+            EXPECT_EQ(glyphs[i].Glyph, expected[i].Glyph) << text;
+            EXPECT_EQ(glyphs[i].X, expected[i].Position.x()) << text;
+        }
+    }
 }
 
 TEST(TextShaper, EachGlyphKnowsItsCharacter) {
