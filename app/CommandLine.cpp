@@ -103,6 +103,10 @@ bool RunsWithoutWindow(const TCommandLine& commandLine) {
     return commandLine.Mode == RunMode::PrintAndExit;
 }
 
+bool PrintsNothing(const TCommandLine& commandLine) {
+    return RunsWithoutWindow(commandLine) && (commandLine.WritePdf || commandLine.VerifyOnly);
+}
+
 QString UsageText() {
     return CommandLine::tr(
         "用法：\n"

@@ -67,6 +67,9 @@ TCommandLine ParseCommandLine(const QStringList& arguments);
 
 // True for the runs that never show a window.
 bool RunsWithoutWindow(const TCommandLine& commandLine);
+// True for the runs that neither show a window nor print: "/pdf" and
+// "/verify".
+bool PrintsNothing(const TCommandLine& commandLine);
 
 // Every mode with an example, and what each exit status means.
 QString UsageText();

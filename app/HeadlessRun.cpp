@@ -1,12 +1,12 @@
 #include "app/HeadlessRun.h"
 
 #include <QCoreApplication>
-#include <QPrinter>
 #include <optional>
 #include <ostream>
 
 #include "app/ErrorText.h"
 #include "app/LineBlocks.h"
+#include "app/SpoolerPrinter.h"
 #include "files/AppState.h"
 #include "files/FileError.h"
 #include "files/IniFile.h"
@@ -17,8 +17,6 @@
 #include "layout/LayoutChecks.h"
 #include "output/page/PageRecorder.h"
 #include "output/pdf/PdfOutput.h"
-#include "output/print/PageMetricsReader.h"
-#include "output/print/Printing.h"
 #include "output/verify/CheckedPages.h"
 #include "output/verify/FindingText.h"
 #include "translations/MessageText.h"
@@ -45,7 +43,7 @@ QString VerifiedText(const TCheckCount& count) {
 }
 
 int Run(const TCommandLine& commandLine, const QString& applicationDir, std::ostream& output,
-        std::ostream& errors) {
+        std::ostream& errors, DefaultPrinter& printer) {
     if (commandLine.StartPosition < 1) {
         errors << ErrorBoxText(
                       QCoreApplication::translate("HeadlessRun", "/start 之后应为从 1 起的整数"))
@@ -74,13 +72,10 @@ int Run(const TCommandLine& commandLine, const QString& applicationDir, std::ost
     if (commandLine.WritePdf) pdf.emplace(commandLine.PdfFile);
     const std::vector<std::string> barcodeList = ListLines(ReadListText(txm.DataFile));
 
-    QPrinter printer(QPrinter::HighResolution);
-    SelectDefaultPrinter(printer);
-    const TPrinterReading reading = ReadPageMetrics(
-        printer, ReadPrinterResolution(appIni, printer.printerName().toStdString()));
+    const std::string printerName = printer.Name();
+    const TPrinterReading reading = printer.Read(ReadPrinterResolution(appIni, printerName));
     const TPageMetrics& metrics = reading.Metrics;
-    const TDotShift shift =
-        CalibrationDots(ReadCalibration(appIni, printer.printerName().toStdString()), metrics);
+    const TDotShift shift = CalibrationDots(ReadCalibration(appIni, printerName), metrics);
     const TComposeOptions options{.StartPosition = commandLine.StartPosition,
                                   .PerLineQuantity = state.Setup.PerLineQuantity};
     const bool showGrid = state.Setup.ShowGrid;
@@ -92,13 +87,14 @@ int Run(const TCommandLine& commandLine, const QString& applicationDir, std::ost
     // it once more to print it; a PDF file is simply not put in place.
     const bool verify = commandLine.VerifyOnly || commandLine.VerifyFirst;
     std::ostream& findings = commandLine.VerifyOnly ? output : errors;
-    std::optional<PrintJob> job;
+    std::unique_ptr<HeadlessJob> job;
     PageOutput* next = nullptr;
     if (pdf) {
         pdf->PlaceOnSheet(reading.Paper, commandLine.Calibrated ? shift : TDotShift{});
         next = &*pdf;
     } else if (!verify) {
-        next = &job.emplace(printer, shift);
+        job = printer.StartJob(shift);
+        next = job.get();
     }
     TCompositionReport report;
     // A sheet may warn of every symbol: the lines are written in blocks.
@@ -137,9 +133,9 @@ int Run(const TCommandLine& commandLine, const QString& applicationDir, std::ost
         return ExitDone;
     }
     if (!job) {
-        PrintJob verifiedJob(printer, shift);
-        ComposeInto(verifiedJob, txm, metrics, barcodeList, showGrid, nullptr, options);
-        verifiedJob.Finish();
+        const std::unique_ptr<HeadlessJob> verifiedJob = printer.StartJob(shift);
+        ComposeInto(*verifiedJob, txm, metrics, barcodeList, showGrid, nullptr, options);
+        verifiedJob->Finish();
         return ExitDone;
     }
     job->Finish();
@@ -149,9 +145,20 @@ int Run(const TCommandLine& commandLine, const QString& applicationDir, std::ost
 }  // namespace
 
 int RunHeadless(const TCommandLine& commandLine, const QString& applicationDir,
+                std::ostream& output, std::ostream& errors, DefaultPrinter& printer) {
+    try {
+        return Run(commandLine, applicationDir, output, errors, printer);
+    } catch (const std::exception& error) {
+        errors << ErrorBoxText(ErrorText(error)).toStdString() << '\n';
+        return ExitError;
+    }
+}
+
+int RunHeadless(const TCommandLine& commandLine, const QString& applicationDir,
                 std::ostream& output, std::ostream& errors) {
     try {
-        return Run(commandLine, applicationDir, output, errors);
+        SpoolerPrinter printer;
+        return RunHeadless(commandLine, applicationDir, output, errors, printer);
     } catch (const std::exception& error) {
         errors << ErrorBoxText(ErrorText(error)).toStdString() << '\n';
         return ExitError;

@@ -5,9 +5,11 @@
 
 #include "app/CommandLine.h"
 
+class DefaultPrinter;
+
 // Runs "/pc", "/pdf" and "/verify" without any window: reads APP.INI in the
 // given folder (never writes it), reads the list file named by the first
-// argument, composes every page and prints them on the default printer or
+// argument, composes every page for `printer`'s page and prints them on it or
 // writes them to the PDF file. Errors go to the error stream; returns the
 // process's exit status: ExitDone, ExitError after an error (a list file that
 // cannot be read among them), ExitNothingToPrint for an empty list, which
@@ -18,5 +20,10 @@
 // first and nothing is printed or written when any fails
 // (ExitVerificationFailed). "LIST /verify" only reads them back and reports
 // on the output stream.
+int RunHeadless(const TCommandLine& commandLine, const QString& applicationDir,
+                std::ostream& output, std::ostream& errors, DefaultPrinter& printer);
+
+// The same on the default printer as the spooler describes it: for "/pdf"
+// and "/verify", which print nothing.
 int RunHeadless(const TCommandLine& commandLine, const QString& applicationDir,
                 std::ostream& output, std::ostream& errors);

@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QStandardPaths>
@@ -24,6 +25,10 @@ QString StateFolder(const QString& applicationDir) {
     if (CanWriteInto(applicationDir)) return WithSlash(applicationDir);
     return WithSlash(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)) +
            QStringLiteral("tarrowby/");
+}
+
+QString ProgramStateFolder() {
+    return StateFolder(QCoreApplication::applicationDirPath());
 }
 
 void MakeStateFolder(const QString& stateFolder) {

@@ -7,6 +7,8 @@
 // folder no user can write, keeps it in $XDG_CONFIG_HOME/tarrowby/
 // (~/.config/tarrowby/ when the variable is not set).
 QString StateFolder(const QString& applicationDir);
+// The state folder of the running program (an application object exists).
+QString ProgramStateFolder();
 
 // Makes the folder when it is missing, so that the window's close can write
 // APP.INI into it. Errors surface when the file is written.

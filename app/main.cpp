@@ -1,16 +1,13 @@
 #include <malloc.h>
 
-#include <QApplication>
 #include <QGuiApplication>
-#include <QIcon>
 #include <iostream>
 #include <optional>
 
 #include "app/CommandLine.h"
-#include "app/Dialogs.h"
 #include "app/HeadlessRun.h"
 #include "app/StateFolder.h"
-#include "app/W_Kelvane.h"
+#include "app/WidgetsLoader.h"
 #include "translations/ProgramLanguage.h"
 
 namespace {
@@ -46,50 +43,30 @@ std::optional<int> AnswerFirst(int argc, char* argv[], TCommandLine& commandLine
     return AnswerBeforeRunning(commandLine, HasDisplay(), std::cout, std::cerr);
 }
 
-QString ApplicationDir() {
-    QString dir = QCoreApplication::applicationDirPath();
-    if (!dir.endsWith(QLatin1Char('/'))) dir += QLatin1Char('/');
-    return dir;
-}
-
-// The interactive and "/p" runs: the window's own start either shows it or
-// has reported why it could not.
-int ShowMainWindow(const TCommandLine& commandLine, const QString& applicationDir) {
-    TSystemDialogs dialogs;
-    TWin_Kelvane window(dialogs);
-    if (!window.FormCreate(commandLine, applicationDir)) return 1;
-    return QApplication::exec();
-}
-
-// The runs without a window need fonts and printers but no widgets.
+// "/pdf" and "/verify" need fonts and the printer's page, no widgets and no
+// printing.
 int RunWithoutWidgets(const TCommandLine& commandLine, char* argv[]) {
     int qtArgc = 1;
     QGuiApplication application(qtArgc, argv);
     QGuiApplication::setApplicationName(QStringLiteral("Tarrowby"));
     const TProgramTranslators translators;
-    return RunHeadless(commandLine, StateFolder(ApplicationDir()), std::cout, std::cerr);
+    return RunHeadless(commandLine, ProgramStateFolder(), std::cout, std::cerr);
 }
 
 }  // namespace
 
 int main(int argc, char* argv[]) {
     // Our arguments are ours alone: Qt sees only the program's name, so a
-    // list file may be called "-platform" or "-style".
-    TCommandLine commandLine;
-    if (const auto status = AnswerFirst(argc, argv, commandLine)) return *status;
+    // list file may be called "-platform" or "-style". A run that prints
+    // nothing has nothing to answer first and goes straight to its work;
+    // any other is read once more with the user's language in place.
+    TCommandLine commandLine = ParseCommandLine(ReadOwnArguments(argc, argv));
+    const bool straightToWork =
+        commandLine.Answer == CommandLineAnswer::Run && PrintsNothing(commandLine);
+    if (!straightToWork)
+        if (const auto status = AnswerFirst(argc, argv, commandLine)) return *status;
     KeepLargeBuffersInTheHeap();
     ChooseOffscreenWithoutDisplay();
-    if (RunsWithoutWindow(commandLine)) return RunWithoutWidgets(commandLine, argv);
-    int qtArgc = 1;
-    QApplication application(qtArgc, argv);
-    // The title names the program in error boxes; it is not added to window
-    // captions, which show their own text.
-    QApplication::setApplicationName(QStringLiteral("Tarrowby"));
-    Q_INIT_RESOURCE(icons);
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/tarrowby.svg")));
-    const TProgramTranslators translators;
-
-    const QString stateFolder = StateFolder(ApplicationDir());
-    MakeStateFolder(stateFolder);
-    return ShowMainWindow(commandLine, stateFolder);
+    if (PrintsNothing(commandLine)) return RunWithoutWidgets(commandLine, argv);
+    return LoadAndRunWithWidgets(argc, argv);
 }

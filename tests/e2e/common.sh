@@ -30,11 +30,13 @@ decode_pdf() {
   rm -rf "$dir"
 }
 
-# install_program TARROWBY DIR: the program in a folder of its own, so that
-# the APP.INI beside it is the test's.
+# install_program TARROWBY DIR: the program and its module with the window
+# and printing in a folder of their own, so that the APP.INI beside them is
+# the test's.
 install_program() {
   mkdir -p "$2"
   cp "$1" "$2/tarrowby"
+  cp "$(dirname "$1")/tarrowby-widgets.so" "$2/"
 }
 
 # enter_work_folder TARROWBY [CLEANUP]: a fresh folder to work in, removed at

@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # BUILD_DIR ZXDECODE: cmake --install into a temporary prefix puts the
-# program, its help page, a valid desktop entry and its icon in place; the
-# installed program, whose folder its user cannot write, reads its APP.INI
-# from $XDG_CONFIG_HOME/tarrowby and not from beside itself.
+# program, its module with the window and printing, its help page, a valid
+# desktop entry and its icon in place; the installed program, whose folder
+# its user cannot write, reads its APP.INI from $XDG_CONFIG_HOME/tarrowby and
+# not from beside itself, loads Qt's widgets and printing only through the
+# module, and finds the module where it was installed.
 source "$(dirname "$0")/../e2e/common.sh"
 build=$1
 zxdecode=$2
@@ -19,6 +21,11 @@ desktop-file-validate "$work/prefix/share/applications/tarrowby.desktop" ||
   fail "the desktop entry does not validate"
 grep -qx 'Icon=tarrowby' "$work/prefix/share/applications/tarrowby.desktop" || fail "icon name"
 [ -x "$work/prefix/bin/tarrowby" ] || fail "the program is not executable"
+module=$(find "$work/prefix/lib" -name tarrowby-widgets.so)
+[ -n "$module" ] || fail "the module with the window and printing is not installed"
+if ldd "$work/prefix/bin/tarrowby" | grep -E 'Qt6(Widgets|PrintSupport|Svg)'; then
+  fail "the executable itself loads Qt's widgets or printing"
+fi
 
 # As the installation's user would run it: a user who cannot write bin/.
 as_user=()
@@ -47,4 +54,19 @@ decode_pdf "$zxdecode" out.pdf | diff - <(tr -d '\r' <list.txt) >/dev/null || fa
 "${as_user[@]}" env LANG=en_US.UTF-8 LANGUAGE= LC_ALL= LC_MESSAGES= "$work/prefix/bin/tarrowby" \
   list.txt /x 2>err.txt || true
 grep -qx 'Unknown switch: /x' err.txt || fail "the installed program speaks no English: $(head -3 err.txt)"
+# "/pc" runs in the module: an empty list is answered from there.
+: >"$work/home/empty.txt"
+status=0
+"${as_user[@]}" env LANG=en_US.UTF-8 LANGUAGE= LC_ALL= LC_MESSAGES= "$work/prefix/bin/tarrowby" \
+  empty.txt /pc 2>err.txt || status=$?
+[ "$status" = 4 ] || fail "the installed module did not run \"/pc\" ($status): $(head -3 err.txt)"
+# Without its module the program says so, and "/pdf" still runs.
+mv "$module" "$work/moved.so"
+status=0
+"${as_user[@]}" env LANG=en_US.UTF-8 LANGUAGE= LC_ALL= LC_MESSAGES= "$work/prefix/bin/tarrowby" \
+  empty.txt /pc 2>err.txt || status=$?
+[ "$status" = 1 ] && grep -q 'The window and printing part of the program is missing' err.txt ||
+  fail "a missing module ($status): $(head -3 err.txt)"
+"${as_user[@]}" env HOME="$work/home" "$work/prefix/bin/tarrowby" list.txt /pdf again.pdf \
+  2>err.txt || fail "\"/pdf\" needs the module: $(cat err.txt)"
 echo PASS

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QPrinter>
+
+#include "app/DefaultPrinter.h"
+
+// The default printer through Qt's printing, as the window sets it up: the
+// printer "/pc" prints on.
+class QtDefaultPrinter : public DefaultPrinter {
+public:
+    QtDefaultPrinter();
+
+    std::string Name() const override;
+    TPrinterReading Read(const std::string& resolutionChoice) override;
+    bool CanPrint() const override { return true; }
+    std::unique_ptr<HeadlessJob> StartJob(const TDotShift& shift) override;
+
+private:
+    QPrinter FPrinter{QPrinter::HighResolution};
+};
