@@ -2,7 +2,7 @@
 # The default printer's page read from libcups alone against the reading
 # through a QPrinter, in a private scheduler with one queue (the Generic
 # PostScript PPD): the reading itself as each program measures it, and
-# whole runs (start to exit) by perf stat.
+# whole runs (start to exit), the mean of RUNS.
 #
 #   bench/queue_page.sh [BUILD_DIR] [RUNS]   (default: build 30)
 set -euo pipefail
@@ -32,6 +32,7 @@ for program in "$cups" "$qprinter"; do
       printf "%s reading: mean %.2f ms, best %.2f ms over %d runs\n", $1, sum / NR, min, NR }'
 done
 for program in "$cups" "$qprinter"; do
-  echo "$(basename "$program"), whole runs:"
-  perf stat -r "$runs" "$program" 2>&1 >/dev/null | grep -E 'task-clock|elapsed'
+  start=$(date +%s%N)
+  for run in $(seq "$runs"); do "$program" >/dev/null 2>&1; done
+  echo "$(basename "$program"), whole runs: mean $(((($(date +%s%N) - start) / runs) / 1000)) µs"
 done

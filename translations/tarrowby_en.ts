@@ -1038,4 +1038,15 @@ Exit status:
         <translation>; </translation>
     </message>
 </context>
+<context>
+    <name>WidgetsLoader</name>
+    <message>
+        <source>The window and printing part of the program cannot be loaded: %1</source>
+        <translation>The window and printing part of the program cannot be loaded: %1</translation>
+    </message>
+    <message>
+        <source>The window and printing part of the program is missing: %1</source>
+        <translation>The window and printing part of the program is missing: %1</translation>
+    </message>
+</context>
 </TS>
