@@ -17,8 +17,6 @@ constexpr std::size_t NotWritten = static_cast<std::size_t>(-1);
 // already takes most of the size away.
 constexpr int CompressionLevel = Z_BEST_SPEED;
 
-// Pages waiting for the worker; a few keep both threads busy.
-constexpr std::size_t MaxWaitingJobs = 4;
 constexpr std::size_t FlushSize = 1 << 20;
 
 }  // namespace
@@ -47,31 +45,15 @@ void PdfFileBuilder::WriteStream(int id, std::string entries, std::string data) 
 }
 
 void PdfFileBuilder::Enqueue(Job job) {
-    std::unique_lock lock(FMutex);
-    FChanged.wait(lock, [&] { return FJobs.size() < MaxWaitingJobs || FError; });
-    if (FError) std::rethrow_exception(FError);
-    FJobs.push_back(std::move(job));
-    FChanged.notify_all();
+    FJobs.Push(std::move(job));
 }
 
 void PdfFileBuilder::Work() {
-    for (;;) {
-        Job job;
-        {
-            std::unique_lock lock(FMutex);
-            FChanged.wait(lock, [&] { return !FJobs.empty() || FClosing; });
-            if (FJobs.empty()) return;
-            job = std::move(FJobs.front());
-            FJobs.pop_front();
-            FChanged.notify_all();
-        }
+    while (std::optional<Job> job = FJobs.Pop()) {
         try {
-            Append(job);
+            Append(*job);
         } catch (...) {
-            std::lock_guard lock(FMutex);
-            FError = std::current_exception();
-            FJobs.clear();
-            FChanged.notify_all();
+            FJobs.Fail(std::current_exception());
             return;
         }
     }
@@ -111,17 +93,13 @@ void PdfFileBuilder::Flush() {
 
 void PdfFileBuilder::StopWorker() {
     if (!FWorker.joinable()) return;
-    {
-        std::lock_guard lock(FMutex);
-        FClosing = true;
-        FChanged.notify_all();
-    }
+    FJobs.Close();
     FWorker.join();
 }
 
 void PdfFileBuilder::Finish(int catalog, int info) {
     StopWorker();
-    if (FError) std::rethrow_exception(FError);
+    if (const std::exception_ptr error = FJobs.Error()) std::rethrow_exception(error);
     FOffsets.resize(static_cast<std::size_t>(FReserved), NotWritten);
     for (const std::size_t offset : FOffsets)
         if (offset == NotWritten) throw std::logic_error("PDF object reserved but not written");

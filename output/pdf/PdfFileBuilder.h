@@ -1,15 +1,13 @@
 #pragma once
 
-#include <condition_variable>
 #include <cstddef>
-#include <deque>
-#include <exception>
 #include <functional>
-#include <mutex>
 #include <string>
 #include <string_view>
 #include <thread>
 #include <vector>
+
+#include "output/pdf/HandOverQueue.h"
 
 // Builds a PDF file as it goes: numbered objects in any order, streams
 // compressed with Flate, then the cross-reference table and the trailer.
@@ -57,11 +55,8 @@ private:
     Sink FSink;
     int FReserved = 0;
 
-    std::mutex FMutex;
-    std::condition_variable FChanged;
-    std::deque<Job> FJobs;
-    bool FClosing = false;
-    std::exception_ptr FError;
+    // Pages waiting for the worker; a few keep both threads busy.
+    HandOverQueue<Job> FJobs{4};
     std::thread FWorker;
 
     // Owned by the worker until it has stopped.

@@ -10,13 +10,6 @@
 #include "output/pdf/PdfPageSurface.h"
 #include "output/pdf/PdfSyntax.h"
 
-namespace {
-
-// Pages waiting for the thread; a few keep it busy.
-constexpr std::size_t MaxWaitingPages = 4;
-
-}  // namespace
-
 PdfPageThread::PdfPageThread(PdfFileBuilder& builder, TPageForm form)
     : FBuilder(builder), FForm(std::move(form)) {
     FWorker = std::thread([this] { Work(); });
@@ -48,65 +41,47 @@ const QFont& PdfPageThread::Unshared(const QFont& font) {
 void PdfPageThread::Add(RecordedPage&& page) {
     for (PageMark& mark : page.Marks)
         if (auto* text = std::get_if<TextMark>(&mark)) text->Font = Unshared(text->Font);
-    std::unique_lock lock(FMutex);
-    FChanged.wait(lock, [&] { return FPages.size() < MaxWaitingPages || FError; });
-    if (FError) std::rethrow_exception(FError);
-    FPages.push_back(std::move(page));
-    FChanged.notify_all();
+    FPages.Push(std::move(page));
 }
 
 void PdfPageThread::Work() {
     try {
         TextShaper shaper;
         PdfGlyphFonts fonts(shaper, FBuilder);
-        for (;;) {
-            RecordedPage page;
-            {
-                std::unique_lock lock(FMutex);
-                FChanged.wait(lock, [&] { return !FPages.empty() || FClosing; });
-                if (FDropping) return;
-                if (FPages.empty()) break;
-                page = std::move(FPages.front());
-                FPages.pop_front();
-                FChanged.notify_all();
-            }
-            std::string content = FForm.ToDots;
-            {
-                PdfPageSurface surface(content, shaper, fonts, FForm.PageWidth);
-                ReplayPage(page, surface);
-            }
-            content += "Q\n";
-            const int stream = FBuilder.Reserve();
-            FBuilder.WriteStream(stream, "", std::move(content));
-            const int pageObject = FBuilder.Reserve();
-            std::string body = "<< " + FForm.PageEntries;
-            AppendInteger(body, stream);
-            body += " 0 R >>";
-            FBuilder.WriteObject(pageObject, std::move(body));
-            FPageObjects.push_back(pageObject);
-        }
+        while (const std::optional<RecordedPage> page = FPages.Pop())
+            WritePage(*page, shaper, fonts);
+        if (FPages.Dropped()) return;
         FBuilder.WriteObject(FForm.Resources, "<< /Font << " + fonts.WriteFonts() + ">> >>");
     } catch (...) {
-        std::lock_guard lock(FMutex);
-        FError = std::current_exception();
-        FPages.clear();
-        FChanged.notify_all();
+        FPages.Fail(std::current_exception());
     }
+}
+
+void PdfPageThread::WritePage(const RecordedPage& page, TextShaper& shaper, PdfGlyphFonts& fonts) {
+    std::string content = FForm.ToDots;
+    {
+        PdfPageSurface surface(content, shaper, fonts, FForm.PageWidth);
+        ReplayPage(page, surface);
+    }
+    content += "Q\n";
+    const int stream = FBuilder.Reserve();
+    FBuilder.WriteStream(stream, "", std::move(content));
+    const int pageObject = FBuilder.Reserve();
+    std::string body = "<< " + FForm.PageEntries;
+    AppendInteger(body, stream);
+    body += " 0 R >>";
+    FBuilder.WriteObject(pageObject, std::move(body));
+    FPageObjects.push_back(pageObject);
 }
 
 void PdfPageThread::Stop(bool writeRest) {
     if (!FWorker.joinable()) return;
-    {
-        std::lock_guard lock(FMutex);
-        FClosing = true;
-        FDropping = !writeRest;
-        FChanged.notify_all();
-    }
+    FPages.Close(!writeRest);
     FWorker.join();
 }
 
 std::vector<int> PdfPageThread::Finish() {
     Stop(true);
-    if (FError) std::rethrow_exception(FError);
+    if (const std::exception_ptr error = FPages.Error()) std::rethrow_exception(error);
     return std::move(FPageObjects);
 }

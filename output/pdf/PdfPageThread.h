@@ -1,17 +1,16 @@
 #pragma once
 
 #include <QFont>
-#include <condition_variable>
-#include <deque>
-#include <exception>
-#include <mutex>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "output/page/RecordedPage.h"
+#include "output/pdf/HandOverQueue.h"
 
 class PdfFileBuilder;
+class PdfGlyphFonts;
+class TextShaper;
 
 // A font equal to `font` that shares nothing with it, so that another
 // thread may lay text out with it while `font` is in use.
@@ -50,6 +49,7 @@ public:
 
 private:
     void Work();
+    void WritePage(const RecordedPage& page, TextShaper& shaper, PdfGlyphFonts& fonts);
     void Stop(bool writeRest);
     const QFont& Unshared(const QFont& font);
 
@@ -57,12 +57,8 @@ private:
     const TPageForm FForm;
     std::vector<int> FPageObjects;  // the thread's until it has stopped
 
-    std::mutex FMutex;
-    std::condition_variable FChanged;
-    std::deque<RecordedPage> FPages;
-    bool FClosing = false;
-    bool FDropping = false;
-    std::exception_ptr FError;
+    // Pages waiting for the thread; a few keep it busy.
+    HandOverQueue<RecordedPage> FPages{4};
     std::thread FWorker;
 
     // The composing thread's last font and the copy of it that the pages

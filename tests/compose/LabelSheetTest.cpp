@@ -64,7 +64,9 @@ TEST(LabelSheets, EverySheetsBlocksLieWithinHalfADotOfItsLabels) {
             const std::vector<TFrame> frames = Frames(printer.Pages[0]);
             ASSERT_EQ(frames.size(), static_cast<std::size_t>(sheet.Cols * sheet.Rows));
             const double mmPerDot = 25.4 / dpi;
-            const auto mm = [&](int pageDots) { return (pageDots + offset) * mmPerDot; };
+            const auto mm = [&, offset = offset](int pageDots) {
+                return (pageDots + offset) * mmPerDot;
+            };
             for (std::size_t i = 0; i < frames.size(); ++i) {
                 const auto col = static_cast<std::int64_t>(i) % sheet.Cols;
                 const auto row = static_cast<std::int64_t>(i) / sheet.Cols;
