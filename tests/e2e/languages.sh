@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # The command line speaks the user's language: Chinese under a Chinese
 # locale, English under any other, for its own texts and for the errors of
-# the layout alike. The language for texts decides (LANGUAGE, LC_ALL,
-# LC_MESSAGES, LANG, as the C library reads them).
+# the layout alike, in the program and in its module that prints ("/pc").
+# The language for texts decides (LANGUAGE, LC_ALL, LC_MESSAGES, LANG, as
+# the C library reads them).
 source "$(dirname "$0")/common.sh"
 tarrowby=$1
 
@@ -39,6 +40,8 @@ LANG=en_US.UTF-8 LANGUAGE=zh_CN|2|err.txt|未知的开关：/x|list.txt /x
 LANG=en_US.UTF-8|0|out.txt|Exit status:|--help
 LANG=zh_CN.UTF-8|4|err.txt|条形码列表是空的，没有可打印的页面.|empty.txt /pdf out.pdf
 LANG=en_US.UTF-8|4|err.txt|The barcode list is empty; there are no pages to print.|empty.txt /pdf out.pdf
+LANG=zh_CN.UTF-8|4|err.txt|条形码列表是空的，没有可打印的页面.|empty.txt /pc
+LANG=en_US.UTF-8|4|err.txt|The barcode list is empty; there are no pages to print.|empty.txt /pc
 LANG=zh_CN.UTF-8|1|err.txt|高与高间距之和为 0，无法自动计算每页的行数.|list.txt /pdf out.pdf flat.Txm
 LANG=en_US.UTF-8|1|err.txt|Height plus vertical gap is 0, so the rows per page cannot be counted automatically.|list.txt /pdf out.pdf flat.Txm
 LANG=en_US.UTF-8|1|err.txt|/start must be followed by a whole number from 1 up.|list.txt /pdf out.pdf /start x
