@@ -15,6 +15,8 @@
 #include "app/LayoutPanel.h"
 #include "app/PreviewBox.h"
 #include "app/W_Kelvane.h"
+#include "files/AppState.h"
+#include "files/IniFile.h"
 #include "output/print/PageMetricsReader.h"
 #include "translations/MessageText.h"
 
@@ -61,18 +63,23 @@ std::optional<QString> TWin_Kelvane::PrepareMainWindow(const TCommandLine& comma
     Action_PrintSetup->setEnabled(printerInstalled);
     Action_Calibrate->setEnabled(printerInstalled);
 
-    ReadAppState(AppIniPath().toStdString(), FTxm, FState);
+    {
+        // Read once for the layout, the window's settings and the printer's
+        // resolution.
+        IniFile appIni(AppIniPath().toStdString());
+        ReadAppState(appIni, FTxm, FState);
+        if (printerInstalled) {
+            QPrinter& printer = Printer;
+            SelectDefaultPrinter(printer);
+            FResolutionChoice = QString::fromStdString(
+                ReadPrinterResolution(appIni, printer.printerName().toStdString()));
+        }
+    }
     ApplySetupSwitches();
     if (QFileInfo(commandLine.ListArgument).isFile())
         FTxm.DataFile = commandLine.ListArgument.toStdString();
     std::optional<QString> list = ReadDataFile();
 
-    if (printerInstalled) {
-        QPrinter& printer = Printer;
-        SelectDefaultPrinter(printer);
-        FResolutionChoice = QString::fromStdString(
-            ReadPrinterResolution(AppIniPath().toStdString(), printer.printerName().toStdString()));
-    }
     Panel_Tool->SettingsToFields(FTxm);
     ReadPageMetrics();
     GoToPage(0);
