@@ -27,7 +27,6 @@ public:
     // The page on the queue's default paper and orientation, at the queue's
     // resolution choice named `resolutionChoice` when it offers one.
     virtual TPrinterReading Read(const std::string& resolutionChoice) = 0;
-    virtual bool CanPrint() const = 0;
     // A job on the printer of the last page read, its pages moved by `shift`.
     virtual std::unique_ptr<HeadlessJob> StartJob(const TDotShift& shift) = 0;
 };

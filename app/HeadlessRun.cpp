@@ -142,25 +142,30 @@ int Run(const TCommandLine& commandLine, const QString& applicationDir, std::ost
     return ExitDone;
 }
 
-}  // namespace
-
-int RunHeadless(const TCommandLine& commandLine, const QString& applicationDir,
-                std::ostream& output, std::ostream& errors, DefaultPrinter& printer) {
+// The run's status, or ExitError with the error's message on the error
+// stream.
+template <typename Work>
+int ReportingErrors(std::ostream& errors, const Work& work) {
     try {
-        return Run(commandLine, applicationDir, output, errors, printer);
+        return work();
     } catch (const std::exception& error) {
         errors << ErrorBoxText(ErrorText(error)).toStdString() << '\n';
         return ExitError;
     }
 }
 
+}  // namespace
+
+int RunHeadless(const TCommandLine& commandLine, const QString& applicationDir,
+                std::ostream& output, std::ostream& errors, DefaultPrinter& printer) {
+    return ReportingErrors(
+        errors, [&] { return Run(commandLine, applicationDir, output, errors, printer); });
+}
+
 int RunHeadless(const TCommandLine& commandLine, const QString& applicationDir,
                 std::ostream& output, std::ostream& errors) {
-    try {
+    return ReportingErrors(errors, [&] {
         SpoolerPrinter printer;
-        return RunHeadless(commandLine, applicationDir, output, errors, printer);
-    } catch (const std::exception& error) {
-        errors << ErrorBoxText(ErrorText(error)).toStdString() << '\n';
-        return ExitError;
-    }
+        return Run(commandLine, applicationDir, output, errors, printer);
+    });
 }

@@ -12,7 +12,6 @@ public:
 
     std::string Name() const override;
     TPrinterReading Read(const std::string& resolutionChoice) override;
-    bool CanPrint() const override { return true; }
     std::unique_ptr<HeadlessJob> StartJob(const TDotShift& shift) override;
 
 private:

@@ -11,7 +11,6 @@ public:
 
     std::string Name() const override { return FName; }
     TPrinterReading Read(const std::string& resolutionChoice) override;
-    bool CanPrint() const override { return false; }
     // Throws std::logic_error: printing goes through the part with Qt's
     // printer.
     std::unique_ptr<HeadlessJob> StartJob(const TDotShift& shift) override;

@@ -113,7 +113,8 @@ private:
     void ShowList(const QString& list);
     void ShowGeneratorInput();
     void ApplySetupSwitches();
-    // Composes the list afresh into the document, which composes each page
+    // Takes the fields into the layout and reloads the data file, then
+    // composes the list afresh into the document, which composes each page
     // again when it is shown, printed or verified, so that a list of any
     // length holds few pages. One pass over every page checks the layout
     // (and, with verify, reads every symbol back), counts the symbols that

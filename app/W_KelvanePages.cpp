@@ -56,8 +56,6 @@ void TWin_Kelvane::ShowList(const QString& list) {
 }
 
 void TWin_Kelvane::RefreshPages() {
-    Panel_Tool->FieldsToSettings(FTxm);
-    ReloadDataFile();
     ComposeFromList(false);
 }
 
@@ -75,6 +73,8 @@ TPreviewFrame FrameOf(const TSymbolReport& symbol) {
 }  // namespace
 
 std::optional<std::vector<TSymbolReport>> TWin_Kelvane::ComposeFromList(bool verify) {
+    Panel_Tool->FieldsToSettings(FTxm);
+    ReloadDataFile();
     const auto lines = std::make_shared<const std::vector<std::string>>(
         ListLines(ListBox_Txm->toPlainText().toStdString()));
     if (lines->empty()) return std::nullopt;
@@ -111,6 +111,7 @@ std::optional<std::vector<TSymbolReport>> TWin_Kelvane::ComposeFromList(bool ver
 
     Document.setPageMetrics(FPageMetrics);
     auto barcode = std::make_shared<TBarcode>(NewPageBarcode());
+    // The plan refers to the list and the layout: the composer keeps them.
     Document.ComposeOnDemand(plan->PageCount(), [lines, txm, plan, barcode, showGrid](
                                                     int index, VirtualPrinter& printer) {
         ComposePage(*plan, index + 1, *barcode, showGrid, printer);

@@ -21,8 +21,6 @@ QLabel* TWin_Kelvane::VerifyPanel() {
 }
 
 void TWin_Kelvane::Action_VerifyExecute() {
-    Panel_Tool->FieldsToSettings(FTxm);
-    ReloadDataFile();
     std::optional<std::vector<TSymbolReport>> failures = ComposeFromList(true);
     if (!failures) return;
     const TCheckCount& count = FCheckCount;

@@ -1,6 +1,7 @@
 #include "text/IntegerText.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cstdint>
 #include <limits>
 
@@ -95,4 +96,10 @@ std::int32_t IntegerOrThrow(const std::string& text) {
 std::int32_t FieldToInt(const std::string& text) {
     if (TrimBlanks(text).empty()) return 0;
     return ParseInteger(text).value_or(0);
+}
+
+void AppendInteger(std::string& out, long long value) {
+    char buffer[24];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+    out.append(buffer, result.ptr);
 }

@@ -31,3 +31,6 @@ std::int32_t IntegerOrThrow(const std::string& text);
 // The text of a numeric field as a number; empty, blank or unreadable text
 // counts as 0.
 std::int32_t FieldToInt(const std::string& text);
+
+// The integer in decimal digits, appended to `out`.
+void AppendInteger(std::string& out, long long value);

@@ -3,12 +3,6 @@
 #include <charconv>
 #include <cmath>
 
-void AppendInteger(std::string& out, long long value) {
-    char buffer[24];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
-    out.append(buffer, result.ptr);
-}
-
 void AppendNumber(std::string& out, double value, int decimals) {
     if (!std::isfinite(value)) value = 0;
     if (value == std::trunc(value) && std::fabs(value) < 1e15) {

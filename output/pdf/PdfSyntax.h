@@ -3,12 +3,13 @@
 #include <string>
 #include <string_view>
 
+#include "text/IntegerText.h"
+
 // Numbers and strings as a PDF file spells them, appended to `out`.
 
 // An integer-valued number is written without a decimal point; any other
 // with at most `decimals` digits after it, trailing zeros dropped.
 void AppendNumber(std::string& out, double value, int decimals = 4);
-void AppendInteger(std::string& out, long long value);
 
 // A text string for the document information: UTF-16BE with its byte order
 // mark, in hexadecimal, so that any character survives.

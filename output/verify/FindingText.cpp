@@ -4,8 +4,9 @@
 #include <QCoreApplication>
 #include <QStringList>
 #include <algorithm>
-#include <charconv>
 #include <cstdint>
+
+#include "text/IntegerText.h"
 
 // The context of the verification's texts.
 class Verification {
@@ -75,12 +76,6 @@ void AppendAsUtf8(std::string& out, const std::string& text) {
     }
 }
 
-void AppendNumber(std::string& out, std::int64_t number) {
-    char digits[24];
-    const auto end = std::to_chars(digits, digits + sizeof digits, number).ptr;
-    out.append(digits, end);
-}
-
 TSeverity SeverityOf(std::size_t index) {
     return index == 0 ? TSeverity::Failure : TSeverity::Warning;
 }
@@ -110,12 +105,12 @@ void ReportLines::Append(std::string& out, const TSymbolReport& symbol) const {
         length += Words(finding).size() + FSeparator.size() + finding.Detail.size() + 3;
     if (out.capacity() - out.size() < length)
         out.reserve(std::max(out.size() + length, 2 * out.capacity()));
-    AppendNumber(out, symbol.ListLine);
+    AppendInteger(out, symbol.ListLine);
     out += '\t';
     AppendAsUtf8(out, symbol.Text);
     for (const std::int64_t number : {std::int64_t{symbol.Page}, symbol.Row, symbol.Column}) {
         out += '\t';
-        AppendNumber(out, number);
+        AppendInteger(out, number);
     }
     out += '\t';
     bool first = true;

@@ -59,6 +59,23 @@ QString Written(const TDocument& recorder, const QTemporaryDir& dir,
     return fileName;
 }
 
+// A rendering marks every dot the replay inks, and no other, of a page with
+// some 20,000 dots of ink; a dot counts as marked when more than half dark.
+void ExpectTheSameDots(const GrayImage& actual, const GrayImage& expected) {
+    ASSERT_EQ(actual.Width, expected.Width);
+    ASSERT_EQ(actual.Height, expected.Height);
+    int differing = 0;
+    int ink = 0;
+    for (int y = 0; y < expected.Height; ++y) {
+        for (int x = 0; x < expected.Width; ++x) {
+            differing += (actual.At(x, y) < 128) != (expected.At(x, y) < 128);
+            ink += expected.At(x, y) < 128;
+        }
+    }
+    EXPECT_EQ(differing, 0);
+    EXPECT_GT(ink, 20000);
+}
+
 void PaintSymbol(Canvas& canvas, TBarcodeType type, const char* text, double angle, int left,
                  int top) {
     TBarcode barcode;
@@ -210,20 +227,7 @@ TEST(PdfOutput, TwoDimensionalSymbolsMarkTheDotsOfTheReplay) {
     QString messages;
     const GrayImage printed = GhostscriptRendered(pdf, 1, 254, messages);
     EXPECT_EQ(messages.toStdString(), "");
-    for (const GrayImage& actual : {printed, Rendered(pdf, 1)}) {
-        ASSERT_EQ(actual.Width, expected.Width);
-        ASSERT_EQ(actual.Height, expected.Height);
-        int differing = 0;
-        int ink = 0;
-        for (int y = 0; y < expected.Height; ++y) {
-            for (int x = 0; x < expected.Width; ++x) {
-                differing += (actual.At(x, y) < 128) != (expected.At(x, y) < 128);
-                ink += expected.At(x, y) < 128;
-            }
-        }
-        EXPECT_EQ(differing, 0);
-        EXPECT_GT(ink, 20000);
-    }
+    for (const GrayImage& actual : {printed, Rendered(pdf, 1)}) ExpectTheSameDots(actual, expected);
     QProcess qpdf;
     qpdf.setProcessChannelMode(QProcess::MergedChannels);
     qpdf.start(QStringLiteral("qpdf"), {"--check", pdf});
@@ -372,19 +376,7 @@ TEST(PdfOutput, AStripTooLongForAMaskIsFilledBarByBar) {
     EXPECT_EQ(MaskCount(pdf), 0);
     const GrayImage expected = ToGray(Replayed(recorder, 0, page.PageWidth, page.PageHeight));
     QString messages;
-    const GrayImage printed = GhostscriptRendered(pdf, 1, 300, messages);
-    ASSERT_EQ(printed.Width, expected.Width);
-    ASSERT_EQ(printed.Height, expected.Height);
-    int differing = 0;
-    int ink = 0;
-    for (int y = 0; y < expected.Height; ++y) {
-        for (int x = 0; x < expected.Width; ++x) {
-            differing += (printed.At(x, y) < 128) != (expected.At(x, y) < 128);
-            ink += expected.At(x, y) < 128;
-        }
-    }
-    EXPECT_EQ(differing, 0);
-    EXPECT_GT(ink, 20000);
+    ExpectTheSameDots(GhostscriptRendered(pdf, 1, 300, messages), expected);
 }
 
 struct TextCase {
