@@ -5,7 +5,9 @@
 #include <ostream>
 
 #include "app/ErrorText.h"
+#include "app/FileErrorReason.h"
 #include "app/LineBlocks.h"
+#include "app/RunPage.h"
 #include "app/SpoolerPrinter.h"
 #include "files/AppState.h"
 #include "files/FileError.h"
@@ -37,10 +39,19 @@ bool ComposeInto(PageOutput& output, const TTxm& txm, const TPageMetrics& metric
 }
 
 QString VerifiedText(const TCheckCount& count) {
-    return QCoreApplication::translate("HeadlessRun", "%1 of %2 symbols verified")
+    return QCoreApplication::translate("HeadlessRun", "%2 个条形码中有 %1 个校验通过")
         .arg(count.Passed)
         .arg(count.Total);
 }
+
+}  // namespace
+
+QString NoPrinterToPrintText() {
+    return QCoreApplication::translate("HeadlessRun",
+                                       "没有安装打印机，无法打印；/pdf 不需要打印机");
+}
+
+namespace {
 
 int Run(const TCommandLine& commandLine, const QString& applicationDir, std::ostream& output,
         std::ostream& errors, DefaultPrinter& printer) {
@@ -49,6 +60,12 @@ int Run(const TCommandLine& commandLine, const QString& applicationDir, std::ost
                       QCoreApplication::translate("HeadlessRun", "/start 之后应为从 1 起的整数"))
                       .toStdString()
                << '\n';
+        return ExitError;
+    }
+
+    const std::string printerName = printer.Name();
+    if (!PrintsNothing(commandLine) && printerName.empty()) {
+        errors << ErrorBoxText(NoPrinterToPrintText()).toStdString() << '\n';
         return ExitError;
     }
 
@@ -61,7 +78,7 @@ int Run(const TCommandLine& commandLine, const QString& applicationDir, std::ost
     // A script names the list it prints: one that cannot be read is an
     // error, never a reason to print the list APP.INI remembers.
     txm.DataFile = commandLine.ListArgument.toStdString();
-    if ((commandLine.WritePdf || commandLine.VerifyOnly) && !commandLine.LayoutFile.isEmpty()) {
+    if (!commandLine.LayoutFile.isEmpty()) {
         const std::string layoutFile = commandLine.LayoutFile.toStdString();
         if (!IsExistingFile(layoutFile)) throw CannotOpenFile(layoutFile);
         ReadLayout(layoutFile, txm);
@@ -72,8 +89,11 @@ int Run(const TCommandLine& commandLine, const QString& applicationDir, std::ost
     if (commandLine.WritePdf) pdf.emplace(commandLine.PdfFile);
     const std::vector<std::string> barcodeList = ListLines(ReadListText(txm.DataFile));
 
-    const std::string printerName = printer.Name();
-    const TPrinterReading reading = printer.Read(ReadPrinterResolution(appIni, printerName));
+    const TPrinterReading reading =
+        PrintsNothing(commandLine)
+            ? RunPage(printer.Read(ReadPrinterResolution(appIni, printerName)),
+                      !printerName.empty(), commandLine.Paper, commandLine.Dpi, txm.Sheet)
+            : printer.Read(ReadPrinterResolution(appIni, printerName));
     const TPageMetrics& metrics = reading.Metrics;
     const TDotShift shift = CalibrationDots(ReadCalibration(appIni, printerName), metrics);
     const TComposeOptions options{.StartPosition = commandLine.StartPosition,
@@ -143,13 +163,15 @@ int Run(const TCommandLine& commandLine, const QString& applicationDir, std::ost
 }
 
 // The run's status, or ExitError with the error's message on the error
-// stream.
+// stream, and for a file the system's reason on a line of its own.
 template <typename Work>
 int ReportingErrors(std::ostream& errors, const Work& work) {
     try {
         return work();
     } catch (const std::exception& error) {
         errors << ErrorBoxText(ErrorText(error)).toStdString() << '\n';
+        if (const QString reason = FileErrorReason(error); !reason.isEmpty())
+            errors << reason.toStdString() << '\n';
         return ExitError;
     }
 }

@@ -23,6 +23,9 @@ class DefaultPrinter;
 int RunHeadless(const TCommandLine& commandLine, const QString& applicationDir,
                 std::ostream& output, std::ostream& errors, DefaultPrinter& printer);
 
+// What "/pc" and "/p" say when no printer is installed.
+QString NoPrinterToPrintText();
+
 // The same on the default printer as the spooler describes it: for "/pdf"
 // and "/verify", which print nothing.
 int RunHeadless(const TCommandLine& commandLine, const QString& applicationDir,

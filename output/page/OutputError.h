@@ -2,10 +2,25 @@
 
 #include <QString>
 #include <stdexcept>
+#include <utility>
+
+#include "text/Message.h"
 
 // A print job or PDF file that could not be made; the message is the user's.
 class EPrintError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
     explicit EPrintError(const QString& message) : std::runtime_error(message.toStdString()) {}
+};
+
+// A file the output could not create or write: the message as for any print
+// error, and what went wrong as a value, so that the reason can be sought.
+class EOutputFileError : public EPrintError {
+public:
+    EOutputFileError(const QString& text, TMessage message)
+        : EPrintError(text), FMessage(std::move(message)) {}
+    const TMessage& Message() const noexcept { return FMessage; }
+
+private:
+    TMessage FMessage;
 };

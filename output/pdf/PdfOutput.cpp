@@ -17,6 +17,12 @@
 
 namespace {
 
+EOutputFileError FileError(MessageKind kind, const std::string& name) {
+    TMessage message{kind, {name}};
+    const QString text = TranslatedMessage(message);
+    return EOutputFileError(text, std::move(message));
+}
+
 constexpr double PointsPerInch = 72;
 // Enough digits that a dot edge lands on the same device pixel as the dot
 // count says, on any page a printer has.
@@ -89,9 +95,7 @@ struct PdfWriter::TFile {
     explicit TFile(const std::string& name)
         : Name(name), Output(name), Builder([this](std::string_view bytes) {
               Output.Write(bytes);
-              if (Output.Failed())
-                  throw EPrintError(
-                      TranslatedMessage(TMessage{MessageKind::UnableToWrite, {Name}}));
+              if (Output.Failed()) throw FileError(MessageKind::UnableToWrite, Name);
           }) {}
 
     std::string Name;
@@ -107,9 +111,7 @@ struct PdfWriter::TFile {
 
 PdfWriter::PdfWriter(const QString& fileName)
     : FFile(std::make_unique<TFile>(fileName.toStdString())) {
-    if (!FFile->Output.IsOpen())
-        throw EPrintError(
-            TranslatedMessage(TMessage{MessageKind::CannotCreateFile, {FFile->Name}}));
+    if (!FFile->Output.IsOpen()) throw FileError(MessageKind::CannotCreateFile, FFile->Name);
 }
 
 PdfWriter::~PdfWriter() = default;
@@ -167,10 +169,9 @@ void PdfWriter::Finish() {
         case WriteOutcome::Written:
             return;
         case WriteOutcome::CannotCreate:
-            throw EPrintError(
-                TranslatedMessage(TMessage{MessageKind::CannotCreateFile, {file.Name}}));
+            throw FileError(MessageKind::CannotCreateFile, file.Name);
         case WriteOutcome::CannotWrite:
-            throw EPrintError(TranslatedMessage(TMessage{MessageKind::UnableToWrite, {file.Name}}));
+            throw FileError(MessageKind::UnableToWrite, file.Name);
     }
 }
 
