@@ -50,13 +50,12 @@ done <<'TABLE'
 2|err.txt|未知的开关：/pdf.|list.txt /pdf. out.pdf
 2|err.txt|退出状态|list.txt /x
 2|err.txt|/pdf 之后缺少输出的 PDF 文件名|list.txt /pdf
-1|err.txt|Cannot open file missing.txt|missing.txt /pc
+1|err.txt|没有安装打印机，无法打印；/pdf 不需要打印机.|missing.txt /pc
 1|err.txt|Cannot open file missing.txt|missing.txt /pdf out.pdf
 1|err.txt|Cannot open file .|. /pdf out.pdf
 1|err.txt|Cannot open file |"" /pdf out.pdf
 1|err.txt|没有显示器|list.txt
 4|err.txt|条形码列表是空的|empty.txt /pdf out.pdf
-4|err.txt|条形码列表是空的|empty.txt /pc
 TABLE
 [ ! -e out.pdf ] || fail "a failed run wrote out.pdf"
 

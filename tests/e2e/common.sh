@@ -37,6 +37,7 @@ install_program() {
   mkdir -p "$2"
   cp "$1" "$2/tarrowby"
   cp "$(dirname "$1")/tarrowby-widgets.so" "$2/"
+  touch "$2/tarrowby.portable"
 }
 
 # enter_work_folder TARROWBY [CLEANUP]: a fresh folder to work in, removed at

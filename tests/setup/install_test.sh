@@ -54,12 +54,13 @@ decode_pdf "$zxdecode" out.pdf | diff - <(tr -d '\r' <list.txt) >/dev/null || fa
 "${as_user[@]}" env LANG=en_US.UTF-8 LANGUAGE= LC_ALL= LC_MESSAGES= "$work/prefix/bin/tarrowby" \
   list.txt /x 2>err.txt || true
 grep -qx 'Unknown switch: /x' err.txt || fail "the installed program speaks no English: $(head -3 err.txt)"
-# "/pc" runs in the module: an empty list is answered from there.
+# "/pc" runs in the module: no printer is answered from there.
 : >"$work/home/empty.txt"
 status=0
 "${as_user[@]}" env LANG=en_US.UTF-8 LANGUAGE= LC_ALL= LC_MESSAGES= "$work/prefix/bin/tarrowby" \
   empty.txt /pc 2>err.txt || status=$?
-[ "$status" = 4 ] || fail "the installed module did not run \"/pc\" ($status): $(head -3 err.txt)"
+[ "$status" = 1 ] && grep -qx 'No printer is installed, so nothing can be printed; /pdf needs no printer.' err.txt ||
+  fail "the installed module did not run \"/pc\" ($status): $(head -3 err.txt)"
 # Without its module the program says so, and "/pdf" still runs.
 mv "$module" "$work/moved.so"
 status=0
