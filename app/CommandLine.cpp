@@ -212,8 +212,8 @@ bool PrintsNothing(const TCommandLine& commandLine) {
 QString UsageText() {
     return CommandLine::
         tr("用法：\n"
-           "  tarrowby [列表文件]                         打开窗口；列表文件存在时载入它\n"
-           "  tarrowby 列表文件 /p                        先经打印对话框打印，再打开窗口\n"
+           "  tarrowby [列表文件]                           打开窗口；列表文件存在时载入它\n"
+           "  tarrowby 列表文件 /p                          先经打印对话框打印，再打开窗口\n"
            "  tarrowby 列表文件 /pc [排版.Txm]              在默认打印机上打印全部页面，不开窗口\n"
            "  tarrowby 列表文件 /pdf 输出.pdf [排版.Txm]    把全部页面写入 PDF 文件，不开窗口\n"
            "  tarrowby 列表文件 /verify [排版.Txm]          逐个校验条形码并报告，不打印\n"
@@ -223,8 +223,8 @@ QString UsageText() {
            "  /paper 纸张  （用于 /pdf、/verify）在这种纸上排版：%1；整张纸都是页面，\n"
            "               有打印机时留出它的页边距\n"
            "  /dpi N       （用于 /pdf、/verify）按 N 点每英寸排版（%2 到 %3）\n"
-           "  tarrowby --help | -h                        显示本说明\n"
-           "  tarrowby --version                          显示程序名称和版本\n"
+           "  tarrowby --help | -h                          显示本说明\n"
+           "  tarrowby --version                            显示程序名称和版本\n"
            "\n"
            "例如：\n"
            "  tarrowby codes.txt\n"

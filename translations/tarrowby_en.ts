@@ -57,8 +57,8 @@
     </message>
     <message>
         <source>用法：
-  tarrowby [列表文件]                         打开窗口；列表文件存在时载入它
-  tarrowby 列表文件 /p                        先经打印对话框打印，再打开窗口
+  tarrowby [列表文件]                           打开窗口；列表文件存在时载入它
+  tarrowby 列表文件 /p                          先经打印对话框打印，再打开窗口
   tarrowby 列表文件 /pc [排版.Txm]              在默认打印机上打印全部页面，不开窗口
   tarrowby 列表文件 /pdf 输出.pdf [排版.Txm]    把全部页面写入 PDF 文件，不开窗口
   tarrowby 列表文件 /verify [排版.Txm]          逐个校验条形码并报告，不打印
@@ -68,8 +68,8 @@
   /paper 纸张  （用于 /pdf、/verify）在这种纸上排版：%1；整张纸都是页面，
                有打印机时留出它的页边距
   /dpi N       （用于 /pdf、/verify）按 N 点每英寸排版（%2 到 %3）
-  tarrowby --help | -h                        显示本说明
-  tarrowby --version                          显示程序名称和版本
+  tarrowby --help | -h                          显示本说明
+  tarrowby --version                            显示程序名称和版本
 
 例如：
   tarrowby codes.txt
