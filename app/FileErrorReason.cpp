@@ -7,6 +7,7 @@
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <cerrno>
+#include <cstring>
 #include <optional>
 #include <string>
 
@@ -17,6 +18,31 @@ namespace {
 
 QString Reason(const char* text) {
     return QCoreApplication::translate("FileErrorReason", text);
+}
+
+// The words for the system's error numbers a user meets with files; the
+// system's own text for any other.
+QString SystemReason(int error) {
+    switch (error) {
+        case ENOSPC:
+        case EDQUOT:
+            return Reason(QT_TRANSLATE_NOOP("FileErrorReason", "磁盘已满"));
+        case EACCES:
+        case EPERM:
+            return Reason(QT_TRANSLATE_NOOP("FileErrorReason", "没有写入的权限"));
+        case EROFS:
+            return Reason(QT_TRANSLATE_NOOP("FileErrorReason", "文件系统是只读的"));
+        case EISDIR:
+            return Reason(QT_TRANSLATE_NOOP("FileErrorReason", "这是一个文件夹，不是文件"));
+        case ENOENT:
+            return Reason(QT_TRANSLATE_NOOP("FileErrorReason", "没有这个文件夹"));
+        case ENOTDIR:
+            return Reason(QT_TRANSLATE_NOOP("FileErrorReason", "路径中有一部分不是文件夹"));
+        case EFBIG:
+            return Reason(QT_TRANSLATE_NOOP("FileErrorReason", "文件超出了允许的大小"));
+        default:
+            return QString::fromLocal8Bit(std::strerror(error));
+    }
 }
 
 std::optional<TMessage> FileMessage(const std::exception& error) {
@@ -97,6 +123,9 @@ QString FileErrorReason(const std::exception& error) {
     if (!message || message->Args.empty()) return {};
     const std::string& name = message->Args.front();
     if (name.empty()) return Reason(QT_TRANSLATE_NOOP("FileErrorReason", "没有给出文件名"));
+    if (const auto* output = dynamic_cast<const EOutputFileError*>(&error);
+        output && output->SystemError() != 0)
+        return SystemReason(output->SystemError());
     switch (message->Kind) {
         case MessageKind::CannotOpenFile:
             return OpenReason(name);

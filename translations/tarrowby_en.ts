@@ -105,7 +105,7 @@
   /start N     (for /pc, /pdf, /verify) the first page starts at block N, the ones before stay empty
   /calibrated  (for /pdf) write the PDF file shifted by the printer calibration
   /paper NAME  (for /pdf, /verify) lay out on this paper: %1; the whole sheet is the page,
-               less the printer's margins when there is a printer
+               less the printer&apos;s margins when there is a printer
   /dpi N       (for /pdf, /verify) lay out at N dots per inch (%2 to %3)
   tarrowby --help | -h                        show this text
   tarrowby --version                          show the program name and version
@@ -124,8 +124,8 @@ Switches ignore case; an argument that starts with / or - and holds no other / i
 any other is a file name; an argument too many and an unknown switch are usage errors.
 /pc, /pdf and /verify need no display and never write APP.INI; their list file must exist
 and be readable; without a layout file they use the layout the window keeps.
-/pdf and /verify use the default printer's paper, margins and resolution; without a printer,
-a layout that names a label sheet is laid out on that sheet's paper, any other on a page of
+/pdf and /verify use the default printer&apos;s paper, margins and resolution; without a printer,
+a layout that names a label sheet is laid out on that sheet&apos;s paper, any other on a page of
 100 x 150 mm; without a printer a paper is laid out at %4 dpi.
 /pc and /p need an installed printer.
 
@@ -194,6 +194,10 @@ Exit status:
     <message>
         <source>没有给出文件名</source>
         <translation>No file name is given</translation>
+    </message>
+    <message>
+        <source>文件超出了允许的大小</source>
+        <translation>The file exceeds the size allowed</translation>
     </message>
 </context>
 <context>

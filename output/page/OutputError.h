@@ -14,13 +14,16 @@ public:
 };
 
 // A file the output could not create or write: the message as for any print
-// error, and what went wrong as a value, so that the reason can be sought.
+// error, what went wrong as a value, and the system's error number (errno)
+// when the system named one, 0 when not.
 class EOutputFileError : public EPrintError {
 public:
-    EOutputFileError(const QString& text, TMessage message)
-        : EPrintError(text), FMessage(std::move(message)) {}
+    EOutputFileError(const QString& text, TMessage message, int systemError)
+        : EPrintError(text), FMessage(std::move(message)), FSystemError(systemError) {}
     const TMessage& Message() const noexcept { return FMessage; }
+    int SystemError() const noexcept { return FSystemError; }
 
 private:
     TMessage FMessage;
+    int FSystemError;
 };

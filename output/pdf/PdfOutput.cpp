@@ -17,10 +17,10 @@
 
 namespace {
 
-EOutputFileError FileError(MessageKind kind, const std::string& name) {
+EOutputFileError FileError(MessageKind kind, const std::string& name, int systemError) {
     TMessage message{kind, {name}};
     const QString text = TranslatedMessage(message);
-    return EOutputFileError(text, std::move(message));
+    return EOutputFileError(text, std::move(message), systemError);
 }
 
 constexpr double PointsPerInch = 72;
@@ -95,7 +95,8 @@ struct PdfWriter::TFile {
     explicit TFile(const std::string& name)
         : Name(name), Output(name), Builder([this](std::string_view bytes) {
               Output.Write(bytes);
-              if (Output.Failed()) throw FileError(MessageKind::UnableToWrite, Name);
+              if (Output.Failed())
+                  throw FileError(MessageKind::UnableToWrite, Name, Output.Error());
           }) {}
 
     std::string Name;
@@ -111,7 +112,8 @@ struct PdfWriter::TFile {
 
 PdfWriter::PdfWriter(const QString& fileName)
     : FFile(std::make_unique<TFile>(fileName.toStdString())) {
-    if (!FFile->Output.IsOpen()) throw FileError(MessageKind::CannotCreateFile, FFile->Name);
+    if (!FFile->Output.IsOpen())
+        throw FileError(MessageKind::CannotCreateFile, FFile->Name, FFile->Output.Error());
 }
 
 PdfWriter::~PdfWriter() = default;
@@ -169,9 +171,9 @@ void PdfWriter::Finish() {
         case WriteOutcome::Written:
             return;
         case WriteOutcome::CannotCreate:
-            throw FileError(MessageKind::CannotCreateFile, file.Name);
+            throw FileError(MessageKind::CannotCreateFile, file.Name, file.Output.Error());
         case WriteOutcome::CannotWrite:
-            throw FileError(MessageKind::UnableToWrite, file.Name);
+            throw FileError(MessageKind::UnableToWrite, file.Name, file.Output.Error());
     }
 }
 

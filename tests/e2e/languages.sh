@@ -66,6 +66,9 @@ expect_file_error() {
     fail "$locale tarrowby $*: $(cat err.txt)"
 }
 mkdir folder
+# Blocks roomy enough that the layout checks have nothing to say.
+printf '[Txm]\nType=5\nW=600\nW1=20\nW2=20\nH=150\nH1=60\nH2=30\nCols=1\nRows=3\nHeight=70\nModule=2\n' \
+  >roomy.Txm
 as_user=()
 while IFS='|' read -r locale first reason args; do
   eval "set -- $args"
@@ -80,6 +83,8 @@ LANG=zh_CN.UTF-8|Cannot open file missing.Txm.|没有这个文件|list.txt /veri
 LANG=zh_CN.UTF-8|Cannot create file nowhere/out.pdf.|没有这个文件夹|list.txt /pdf nowhere/out.pdf
 LANG=en_US.UTF-8|Cannot create file nowhere/out.pdf.|No such folder|list.txt /pdf nowhere/out.pdf
 LANG=en_US.UTF-8|Cannot create file folder.|It is a folder, not a file|list.txt /pdf folder
+LANG=zh_CN.UTF-8|Unable to write to /dev/full.|磁盘已满|list.txt /pdf /dev/full roomy.Txm
+LANG=en_US.UTF-8|Unable to write to /dev/full.|The disk is full|list.txt /pdf /dev/full roomy.Txm
 TABLE
 [ ! -e out.pdf ] || fail "a failed run wrote out.pdf"
 
@@ -104,6 +109,7 @@ LANG=zh_CN.UTF-8|Cannot open file secret.txt.|没有读取这个文件的权限|
 LANG=en_US.UTF-8|Cannot open file secret.txt.|No permission to read the file|secret.txt /pdf /tmp/never.pdf
 LANG=zh_CN.UTF-8|Cannot create file locked/out.pdf.|没有写入的权限|list.txt /pdf locked/out.pdf
 LANG=en_US.UTF-8|Cannot create file locked/out.pdf.|No permission to write|list.txt /pdf locked/out.pdf
+LANG=zh_CN.UTF-8|Unable to write to /dev/full.|磁盘已满|list.txt /pdf /dev/full roomy.Txm
 TABLE
   [ -z "$(ls locked)" ] || fail "a refused run wrote into locked/"
 fi
