@@ -56,6 +56,11 @@ for ((label = 0; label < 48; label++)); do
     fail "label $((label + 1)) (page $page, row $((row + 1)), column $((column + 1))) holds '$read_code'"
 done
 
+# Ghostscript reads the same PDF: every code once.
+gs -q -dSAFER -dBATCH -dNOPAUSE -sDEVICE=pgmraw -r300 -sOutputFile=gs-%d.pgm a4.pdf
+zbarimg -q --raw gs-*.pgm 2>/dev/null | sort | diff - <(sort expected.txt) >/dev/null ||
+  fail "A4 without a printer, rendered by ghostscript: $(zbarimg -q --raw gs-*.pgm 2>/dev/null | wc -l) codes"
+
 # The sheets on a 600 dpi printer with A4 or Letter paper.
 start_private_cups "$work/cups" tarrowby-examples \
   -P /usr/share/ppd/cupsfilters/Generic-PDF_Printer-PDF.ppd -o Resolution=600dpi
