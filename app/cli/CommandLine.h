@@ -6,6 +6,8 @@
 #include <iosfwd>
 #include <optional>
 
+#include "text/Export.h"
+
 // How the program runs, decided once from the command line.
 enum class RunMode : std::uint8_t {
     Interactive = 0,
@@ -57,16 +59,16 @@ struct TCommandLine {
 
 // The arguments after the program's name, as the system hands them over,
 // read before any Qt application object could take one for itself.
-QStringList ReadOwnArguments(int argc, char* argv[]);
+TARROWBY_EXPORT QStringList ReadOwnArguments(int argc, char* argv[]);
 
 // Reads the arguments after the program name. The switch is compared after
 // lowercasing and trimming. A second argument that looks like a switch (it
 // starts with "/" or "-") but is none of ours is a usage error; any other
 // second argument means Interactive.
-TCommandLine ParseCommandLine(const QStringList& arguments);
+TARROWBY_EXPORT TCommandLine ParseCommandLine(const QStringList& arguments);
 
 // True for the runs that never show a window.
-bool RunsWithoutWindow(const TCommandLine& commandLine);
+TARROWBY_EXPORT bool RunsWithoutWindow(const TCommandLine& commandLine);
 // True for the runs that neither show a window nor print: "/pdf" and
 // "/verify".
 bool PrintsNothing(const TCommandLine& commandLine);

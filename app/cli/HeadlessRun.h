@@ -4,6 +4,7 @@
 #include <iosfwd>
 
 #include "app/cli/CommandLine.h"
+#include "text/Export.h"
 
 class DefaultPrinter;
 
@@ -20,8 +21,9 @@ class DefaultPrinter;
 // first and nothing is printed or written when any fails
 // (ExitVerificationFailed). "LIST /verify" only reads them back and reports
 // on the output stream.
-int RunHeadless(const TCommandLine& commandLine, const QString& applicationDir,
-                std::ostream& output, std::ostream& errors, DefaultPrinter& printer);
+TARROWBY_EXPORT int RunHeadless(const TCommandLine& commandLine, const QString& applicationDir,
+                                std::ostream& output, std::ostream& errors,
+                                DefaultPrinter& printer);
 
 // The same on the default printer as the spooler describes it: for "/pdf"
 // and "/verify", which print nothing.

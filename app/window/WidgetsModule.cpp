@@ -1,7 +1,7 @@
 #include "app/cli/WidgetsEntry.h"
 #include "app/window/WidgetsRun.h"
+#include "text/Export.h"
 
-extern "C" __attribute__((visibility("default"))) int TarrowbyRunWithWidgets(int argc,
-                                                                             char* argv[]) {
+extern "C" TARROWBY_EXPORT int TarrowbyRunWithWidgets(int argc, char* argv[]) {
     return RunWithWidgets(argc, argv);
 }
