@@ -20,7 +20,6 @@ class TARROWBY_EXPORT IniFile {
 public:
     explicit IniFile(std::string fileName);
 
-    const std::string& FileName() const { return fileName_; }
     // True when the file exists but its bytes could not be read; such a file
     // reads as empty and is never saved over.
     bool Unreadable() const { return unreadable_; }

@@ -53,11 +53,9 @@ configure_build() {
   cmake --build "$dir"
 }
 
-# reconfigure_build DIR [CMAKE ARGS...]: configures with these options every
+# preset_build NAME: configures with the preset of CMakePresets.json every
 # time (a folder first configured by run.sh gains the tests), then builds.
-reconfigure_build() {
-  local dir=$1
-  shift
-  cmake -S . -B "$dir" -G Ninja "$@" >/dev/null
-  cmake --build "$dir"
+preset_build() {
+  cmake --preset "$1" >/dev/null
+  cmake --build --preset "$1"
 }
