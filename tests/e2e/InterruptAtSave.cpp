@@ -37,7 +37,8 @@ void CloseTheWindowSoon() {
 
 Q_COREAPP_STARTUP_FUNCTION(CloseTheWindowSoon)
 
-extern "C" int fsync(int descriptor) {
+// Seen by the program in place of the C library's.
+extern "C" __attribute__((visibility("default"))) int fsync(int descriptor) {
     const std::string path = PathOf(descriptor);
     if (IsTemporaryTwin(path) && ::access(path.c_str(), F_OK) == 0) {
         std::fprintf(stderr, "interrupted while saving through %s\n", path.c_str());

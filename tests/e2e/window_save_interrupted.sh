@@ -5,7 +5,7 @@
 # and raises SIGINT once the save's temporary file is complete.
 source "$(dirname "$0")/common.sh"
 tarrowby=$1
-shim=$2
+shim=$(realpath "$2")
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 install_program "$tarrowby" "$work/program"
