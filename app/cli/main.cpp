@@ -12,8 +12,8 @@
 
 namespace {
 
-// A PDF run allocates and frees large buffers page after page (a page's
-// recorded marks, its content stream and the compressed copy). Above glibc's
+// A PDF run allocates and frees large buffers page after page (each page's
+// content stream, and zlib's working memory for compressing it). Above glibc's
 // default threshold each is mapped and cleared afresh and handed back at
 // once; kept in the heap, they are reused. Measured on "/pdf" of 3,000 and
 // 20,000 codes, this still saves 7 to 18 % of the system time and 3 to 12 %
