@@ -18,20 +18,23 @@ namespace {
 
 // The executable's folder from the name the kernel started it by, which
 // holds until the program changes its folder; links followed, so that a
-// link to the program in another folder finds the installed module.
+// link to the program in another folder finds the installed module. Empty
+// when that name no longer leads to a file.
 QString ExecutableDir() {
     const auto started = reinterpret_cast<const char*>(::getauxval(AT_EXECFN));
     char* real = started ? ::realpath(started, nullptr) : nullptr;
     const QString path = real ? QFile::decodeName(real) : QString();
     ::free(real);
-    return QFileInfo(path).path();
+    return path.isEmpty() ? QString() : QFileInfo(path).path();
 }
 
 // The installed module lies in the program's library folder, found from the
 // executable's own folder; in the build tree it lies beside the executable.
-// Only these two places are tried, never the loader's search path.
+// Only these two places are tried, never the loader's search path nor the
+// working folder.
 QStringList ModuleCandidates() {
     const QString executableDir = ExecutableDir();
+    if (executableDir.isEmpty()) return {};
     return {executableDir + QStringLiteral("/" TARROWBY_MODULE_FROM_BIN "/") + WidgetsModuleFile,
             executableDir + QLatin1Char('/') + WidgetsModuleFile};
 }
