@@ -31,8 +31,8 @@ decode_pdf() {
 }
 
 # install_program TARROWBY DIR: the program and its module with the window
-# and printing in a folder of their own, so that the APP.INI beside them is
-# the test's.
+# and printing in a folder of their own, marked portable, so that the
+# APP.INI beside them is the test's.
 install_program() {
   mkdir -p "$2"
   cp "$1" "$2/tarrowby"
