@@ -68,6 +68,11 @@ status=0
   empty.txt /pc 2>err.txt || status=$?
 [ "$status" = 1 ] && grep -q 'The window and printing part of the program is missing' err.txt ||
   fail "a missing module ($status): $(head -3 err.txt)"
+status=0
+"${as_user[@]}" env LANG=zh_CN.UTF-8 LANGUAGE= LC_ALL= LC_MESSAGES= "$work/prefix/bin/tarrowby" \
+  empty.txt /pc 2>err.txt || status=$?
+[ "$status" = 1 ] && grep -q '^找不到程序的窗口和打印部分：' err.txt ||
+  fail "a missing module in Chinese ($status): $(head -3 err.txt)"
 "${as_user[@]}" env HOME="$work/home" "$work/prefix/bin/tarrowby" list.txt /pdf again.pdf \
   2>err.txt || fail "\"/pdf\" needs the module: $(cat err.txt)"
 mv "$work/moved.so" "$module"
