@@ -203,10 +203,6 @@ Exit status:
 <context>
     <name>HeadlessRun</name>
     <message>
-        <source>/start 之后应为从 1 起的整数</source>
-        <translation>/start must be followed by a whole number from 1 up</translation>
-    </message>
-    <message>
         <source>条形码列表是空的，没有可打印的页面</source>
         <translation>The barcode list is empty; there are no pages to print</translation>
     </message>

@@ -49,8 +49,7 @@ struct TCommandLine {
     // symbol back first and refuse to print or write when any fails.
     bool VerifyFirst = false;
     // "/start N" anywhere after the list file: the first page of a run
-    // without a window begins at block N. 0 when the number after it is not
-    // a whole number from 1 up.
+    // without a window begins at block N, a whole number from 1 up.
     std::int32_t StartPosition = 1;
     // "/calibrated" anywhere after the list file: "/pdf" moves its pages by
     // the default printer's calibration, as printing on it would.

@@ -55,14 +55,6 @@ namespace {
 
 int Run(const TCommandLine& commandLine, const QString& applicationDir, std::ostream& output,
         std::ostream& errors, DefaultPrinter& printer) {
-    if (commandLine.StartPosition < 1) {
-        errors << ErrorBoxText(
-                      QCoreApplication::translate("HeadlessRun", "/start 之后应为从 1 起的整数"))
-                      .toStdString()
-               << '\n';
-        return ExitError;
-    }
-
     const std::string printerName = printer.Name();
     if (!PrintsNothing(commandLine) && printerName.empty()) {
         errors << ErrorBoxText(NoPrinterToPrintText()).toStdString() << '\n';
