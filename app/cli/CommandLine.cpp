@@ -152,9 +152,9 @@ TCommandLine ParseCommandLine(const QStringList& given) {
     QStringList options;
     if (auto error = TakeOptions(arguments, commandLine, options)) return *error;
 
-    // The mode's switch, then what it takes: the output file of "/pdf"
-    // always (it may be named like a switch), a layout file, and "/verify"
-    // after the others of "/pc" and "/pdf".
+    // The mode's switch, then what it takes: the output file of "/pdf" right
+    // after it (it may be named like a switch), then in any order a layout
+    // file and, for "/pc" and "/pdf", "/verify".
     qsizetype next = 2;
     bool takesLayout = false;
     bool takesVerify = false;
