@@ -110,8 +110,15 @@ RasterWindow WindowOf(const TSymbolReport& s, const TSymbolRun* run) {
     return window;
 }
 
+// The character set the program encodes each symbology's text in: libzint
+// takes the two-dimensional symbols' text as UTF-8 (with its ECI where it is
+// not ASCII); the linear symbols carry ASCII or Latin-1 bytes.
+std::string CharacterSetOf(TBarcodeType type) {
+    return IsTwoDimensional(type) ? "UTF-8" : "ISO-8859-1";
+}
+
 std::optional<std::string> Decode(const SymbolRaster& raster, std::size_t index,
-                                  const Reader& reader) {
+                                  const Reader& reader, TBarcodeType type) {
     const QRect& w = raster.Window(index);
     if (w.isEmpty()) return std::nullopt;
     ZXing::DecodeHints hints;
@@ -119,11 +126,18 @@ std::optional<std::string> Decode(const SymbolRaster& raster, std::size_t index,
     hints.setTryHarder(false);
     hints.setTryRotate(false);
     hints.setTryCode39ExtendedMode(reader.Code39Extended);
+    // Told, not guessed: a guess takes Latin-1 Code 128 for another script.
+    hints.setCharacterSet(CharacterSetOf(type));
     const ZXing::ImageView view(raster.Dots(index).data(), w.width(), raster.RowCount(index),
                                 ZXing::ImageFormat::Lum);
     const ZXing::Result result = ZXing::ReadBarcode(view, hints);
     if (!result.isValid()) return std::nullopt;
     return result.text();
+}
+
+bool HasInk(const SymbolRaster& raster, std::size_t index) {
+    const std::vector<std::uint8_t>& dots = raster.Dots(index);
+    return std::find(dots.begin(), dots.end(), std::uint8_t{0}) != dots.end();
 }
 
 struct Run {
@@ -229,8 +243,13 @@ void VerifyPage(const RecordedPage& page, TReportedPage& report) {
             continue;
         }
         const TSymbolRun* run = runs[i];
+        // A symbol whose place on the page holds no ink is not there to read.
+        if (!HasInk(raster, i)) {
+            Fail(s, TFindingReason::NoInk);
+            continue;
+        }
         if (const auto reader = ReaderFor(s.Type)) {
-            const std::optional<std::string> text = Decode(raster, i, *reader);
+            const std::optional<std::string> text = Decode(raster, i, *reader, s.Type);
             if (!text) {
                 Fail(s, TFindingReason::NotDecoded);
             } else if (reader->SameText && *text != (run ? run->Text : s.Text)) {
