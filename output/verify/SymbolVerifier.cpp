@@ -117,8 +117,31 @@ std::string CharacterSetOf(TBarcodeType type) {
     return IsTwoDimensional(type) ? "UTF-8" : "ISO-8859-1";
 }
 
-std::optional<std::string> Decode(const SymbolRaster& raster, std::size_t index,
-                                  const Reader& reader, TBarcodeType type) {
+struct ReadText {
+    std::string Text;   // UTF-8, in the character set the reader was told
+    std::string Shown;  // what the report shows of it
+};
+
+// The text as read; where the reader could not make a text of the bytes it
+// read, the bytes themselves, so that the report still says what was read.
+std::string Shown(const ZXing::Result& result) {
+    if (!result.text().empty()) return result.text();
+    static constexpr char Hex[] = "0123456789ABCDEF";
+    std::string shown;
+    for (const std::uint8_t byte : result.bytes()) {
+        if (byte >= 0x20 && byte < 0x7F) {
+            shown += static_cast<char>(byte);
+        } else {
+            shown += "\\x";
+            shown += Hex[byte >> 4];
+            shown += Hex[byte & 0xF];
+        }
+    }
+    return shown;
+}
+
+std::optional<ReadText> Decode(const SymbolRaster& raster, std::size_t index, const Reader& reader,
+                               TBarcodeType type) {
     const QRect& w = raster.Window(index);
     if (w.isEmpty()) return std::nullopt;
     ZXing::DecodeHints hints;
@@ -132,7 +155,7 @@ std::optional<std::string> Decode(const SymbolRaster& raster, std::size_t index,
                                 ZXing::ImageFormat::Lum);
     const ZXing::Result result = ZXing::ReadBarcode(view, hints);
     if (!result.isValid()) return std::nullopt;
-    return result.text();
+    return ReadText{result.text(), Shown(result)};
 }
 
 bool HasInk(const SymbolRaster& raster, std::size_t index) {
@@ -249,11 +272,11 @@ void VerifyPage(const RecordedPage& page, TReportedPage& report) {
             continue;
         }
         if (const auto reader = ReaderFor(s.Type)) {
-            const std::optional<std::string> text = Decode(raster, i, *reader, s.Type);
-            if (!text) {
+            const std::optional<ReadText> read = Decode(raster, i, *reader, s.Type);
+            if (!read) {
                 Fail(s, TFindingReason::NotDecoded);
-            } else if (reader->SameText && *text != (run ? run->Text : s.Text)) {
-                Fail(s, TFindingReason::DecodedOtherText, *text);
+            } else if (reader->SameText && read->Text != (run ? run->Text : s.Text)) {
+                Fail(s, TFindingReason::DecodedOtherText, read->Shown);
             }
         }
         if (run) CheckScanLine(raster, i, *run, s);
