@@ -341,16 +341,12 @@ Exit status:
 <context>
     <name>TDialogs</name>
     <message>
-        <source>有 %1 个条码无法识读，打印出来也读不出。仍然打印吗？</source>
-        <translation>%1 barcodes cannot be read and will not read when printed either. Print anyway?</translation>
+        <source>有 %1 个条码未通过检查，打印出来可能不能用。仍然打印吗？</source>
+        <translation>%1 barcodes fail the check; printed, they may not work. Print anyway?</translation>
     </message>
 </context>
 <context>
     <name>TFailureList</name>
-    <message>
-        <source>无法识读的条码</source>
-        <translation>Unreadable barcodes</translation>
-    </message>
     <message>
         <source>行</source>
         <translation>Line</translation>
@@ -366,6 +362,10 @@ Exit status:
     <message>
         <source>原因</source>
         <translation>Reason</translation>
+    </message>
+    <message>
+        <source>未通过检查的条码</source>
+        <translation>Barcodes that fail the check</translation>
     </message>
 </context>
 <context>
