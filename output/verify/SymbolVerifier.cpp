@@ -261,16 +261,16 @@ void VerifyPage(const RecordedPage& page, TReportedPage& report) {
 
     for (std::size_t i = 0; i < drawn.size(); ++i) {
         TSymbolReport& s = *drawn[i];
-        if (i >= runs.size()) {
-            Fail(s, TFindingReason::NotDecoded);
-            continue;
-        }
-        const TSymbolRun* run = runs[i];
         // A symbol whose place on the page holds no ink is not there to read.
         if (!HasInk(raster, i)) {
             Fail(s, TFindingReason::NoInk);
             continue;
         }
+        if (i >= runs.size()) {
+            Fail(s, TFindingReason::NotDecoded);
+            continue;
+        }
+        const TSymbolRun* run = runs[i];
         if (const auto reader = ReaderFor(s.Type)) {
             const std::optional<ReadText> read = Decode(raster, i, *reader, s.Type);
             if (!read) {
