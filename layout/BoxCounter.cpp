@@ -7,7 +7,9 @@
 
 namespace {
 
-constexpr std::size_t FewPairs = 64;
+// Below this many pairs comparing each pair costs less than sorting: a
+// page of a few dozen labels with their texts and frames.
+constexpr std::size_t FewPairs = 8192;
 
 struct Point {
     std::int64_t X;
@@ -76,7 +78,6 @@ std::int64_t AtOrAbove(const std::vector<std::int64_t>& sorted, std::int64_t val
 // coordinate's sign is turned where the comparison goes the other way.
 std::vector<std::int64_t> CountMeetings(const std::vector<TDotBox>& boxes,
                                         const std::vector<TDotBox>& questions) {
-    // A block's few boxes are quicker compared pair by pair than sorted.
     if (boxes.size() * questions.size() <= FewPairs) {
         std::vector<std::int64_t> met(questions.size(), 0);
         for (std::size_t i = 0; i < questions.size(); ++i)

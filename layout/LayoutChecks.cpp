@@ -15,6 +15,7 @@ namespace {
 // Lengths on paper are compared in micrometres.
 constexpr std::int64_t MicrometresPerInch = 25400;
 constexpr std::int64_t NarrowestModule = 190;  // 7.5 mil
+constexpr std::size_t FewOwnPairs = 256;
 
 std::int64_t Micrometres(std::int64_t dots, std::int32_t resolution) {
     return resolution > 0 ? dots * MicrometresPerInch / resolution : 0;
@@ -162,18 +163,27 @@ OwnTextMeetings CountOwnTexts(const TReportedPage& page, const Questions& q) {
         return page.Texts[a].ListLine < page.Texts[b].ListLine;
     });
     auto text = texts.begin();
+    std::vector<TDotBox> own;
+    std::vector<TDotBox> group;
     for (auto first = symbols.begin(); first != symbols.end();) {
         const std::int64_t line = page.Symbols[*first].ListLine;
         auto last = first;
         while (last != symbols.end() && page.Symbols[*last].ListLine == line) ++last;
         while (text != texts.end() && page.Texts[*text].ListLine < line) ++text;
-        std::vector<TDotBox> own;
+        own.clear();
         for (; text != texts.end() && page.Texts[*text].ListLine == line; ++text)
             own.push_back(page.Texts[*text].Box);
+        const auto count = static_cast<std::size_t>(last - first);
         for (auto [asked, answers] :
              {std::pair{&q.Zones, &met.Zones}, std::pair{&q.Bars, &met.Bars},
               std::pair{&q.TextLines, &met.TextLines}}) {
-            std::vector<TDotBox> group;
+            // A block's few copies are compared pair by pair.
+            if (own.size() * count <= FewOwnPairs) {
+                for (auto i = first; i != last; ++i)
+                    for (const TDotBox& box : own) (*answers)[*i] += (*asked)[*i].Intersects(box);
+                continue;
+            }
+            group.clear();
             for (auto i = first; i != last; ++i) group.push_back((*asked)[*i]);
             const std::vector<std::int64_t> counts = CountMeetings(own, group);
             for (auto i = first; i != last; ++i)
