@@ -94,6 +94,8 @@
   2  命令行用法错误
   3  校验失败
   4  列表是空的，没有可打印的页面
+  5  已打印或写好 PDF，但有条形码无法绘制（只印出文字，列在标准错误上）；
+     加 /verify 时这样的列表什么也不打印，退出状态为 3
 </source>
         <translation>Usage:
   tarrowby [list file]                        open the window; load the list file if it exists
@@ -105,7 +107,7 @@
   /start N     (for /pc, /pdf, /verify) the first page starts at block N, the ones before stay empty
   /calibrated  (for /pdf) write the PDF file shifted by the printer calibration
   /paper NAME  (for /pdf, /verify) lay out on this paper: %1; the whole sheet is the page,
-               less the printer&apos;s margins when there is a printer
+               less the printer's margins when there is a printer
   /dpi N       (for /pdf, /verify) lay out at N dots per inch (%2 to %3)
   tarrowby --help | -h                        show this text
   tarrowby --version                          show the program name and version
@@ -124,8 +126,8 @@ Switches ignore case; an argument that starts with / or - and holds no other / i
 any other is a file name; an argument too many and an unknown switch are usage errors.
 /pc, /pdf and /verify need no display and never write APP.INI; their list file must exist
 and be readable; without a layout file they use the layout the window keeps.
-/pdf and /verify use the default printer&apos;s paper, margins and resolution; without a printer,
-a layout that names a label sheet is laid out on that sheet&apos;s paper, any other on a page of
+/pdf and /verify use the default printer's paper, margins and resolution; without a printer,
+a layout that names a label sheet is laid out on that sheet's paper, any other on a page of
 100 x 150 mm; without a printer a paper is laid out at %4 dpi.
 /pc and /p need an installed printer.
 
@@ -135,6 +137,9 @@ Exit status:
   2  command line usage error
   3  verification failed
   4  the list is empty, no pages to print
+  5  printed or written, but some barcodes could not be drawn (only their text
+     is printed; they are listed on standard error); with /verify such a list
+     prints nothing and the status is 3
 </translation>
     </message>
 </context>
@@ -152,8 +157,20 @@ Exit status:
 <context>
     <name>FileErrorReason</name>
     <message>
-        <source>没有进入这个文件夹的权限</source>
-        <translation>No permission to enter the folder</translation>
+        <source>磁盘已满</source>
+        <translation>The disk is full</translation>
+    </message>
+    <message>
+        <source>没有写入的权限</source>
+        <translation>No permission to write</translation>
+    </message>
+    <message>
+        <source>文件系统是只读的</source>
+        <translation>The file system is read-only</translation>
+    </message>
+    <message>
+        <source>这是一个文件夹，不是文件</source>
+        <translation>It is a folder, not a file</translation>
     </message>
     <message>
         <source>没有这个文件夹</source>
@@ -164,28 +181,20 @@ Exit status:
         <translation>A part of the path is not a folder</translation>
     </message>
     <message>
+        <source>文件超出了允许的大小</source>
+        <translation>The file exceeds the size allowed</translation>
+    </message>
+    <message>
+        <source>没有进入这个文件夹的权限</source>
+        <translation>No permission to enter the folder</translation>
+    </message>
+    <message>
         <source>没有这个文件</source>
         <translation>No such file</translation>
     </message>
     <message>
-        <source>这是一个文件夹，不是文件</source>
-        <translation>It is a folder, not a file</translation>
-    </message>
-    <message>
         <source>没有读取这个文件的权限</source>
         <translation>No permission to read the file</translation>
-    </message>
-    <message>
-        <source>文件系统是只读的</source>
-        <translation>The file system is read-only</translation>
-    </message>
-    <message>
-        <source>没有写入的权限</source>
-        <translation>No permission to write</translation>
-    </message>
-    <message>
-        <source>磁盘已满</source>
-        <translation>The disk is full</translation>
     </message>
     <message>
         <source>磁盘已满或写入时出错</source>
@@ -195,16 +204,16 @@ Exit status:
         <source>没有给出文件名</source>
         <translation>No file name is given</translation>
     </message>
-    <message>
-        <source>文件超出了允许的大小</source>
-        <translation>The file exceeds the size allowed</translation>
-    </message>
 </context>
 <context>
     <name>HeadlessRun</name>
     <message>
         <source>条形码列表是空的，没有可打印的页面</source>
         <translation>The barcode list is empty; there are no pages to print</translation>
+    </message>
+    <message>
+        <source>已完成，但有 %1 个条形码无法绘制</source>
+        <translation>Done, but %1 barcodes could not be drawn</translation>
     </message>
     <message>
         <source>%2 个条形码中有 %1 个校验通过</source>
@@ -443,16 +452,12 @@ Exit status:
 <context>
     <name>TDialogs</name>
     <message>
-        <source>有 %1 个条码无法识读，打印出来也读不出。仍然打印吗？</source>
-        <translation>%1 barcodes cannot be read and will not read when printed either. Print anyway?</translation>
+        <source>有 %1 个条码未通过检查，打印出来可能不能用。仍然打印吗？</source>
+        <translation>%1 barcodes fail the check; printed, they may not work. Print anyway?</translation>
     </message>
 </context>
 <context>
     <name>TFailureList</name>
-    <message>
-        <source>无法识读的条码</source>
-        <translation>Unreadable barcodes</translation>
-    </message>
     <message>
         <source>行</source>
         <translation>Line</translation>
@@ -468,6 +473,10 @@ Exit status:
     <message>
         <source>原因</source>
         <translation>Reason</translation>
+    </message>
+    <message>
+        <source>未通过检查的条码</source>
+        <translation>Barcodes that fail the check</translation>
     </message>
 </context>
 <context>
@@ -1093,24 +1102,12 @@ Exit status:
         <translation>text of another block lies on the barcode or its quiet zone</translation>
     </message>
     <message>
-        <source>空白区超出了页面边缘</source>
-        <translation>the quiet zone reaches beyond the page edge</translation>
-    </message>
-    <message>
-        <source>条码超出了可打印区域</source>
-        <translation>the barcode reaches beyond the printable area</translation>
-    </message>
-    <message>
         <source>空白区窄于该码制的最小宽度</source>
         <translation>the quiet zone is narrower than the symbology&apos;s minimum</translation>
     </message>
     <message>
         <source>模块宽度小于 0.19 毫米</source>
         <translation>the module is narrower than 0.19 mm</translation>
-    </message>
-    <message>
-        <source>条高小于 6.35 毫米或条码宽度的 15%</source>
-        <translation>the bars are shorter than 6.35 mm or 15% of the barcode width</translation>
     </message>
     <message>
         <source>网格线穿过条码</source>
@@ -1123,10 +1120,6 @@ Exit status:
     <message>
         <source>无法识读</source>
         <translation>cannot be read</translation>
-    </message>
-    <message>
-        <source>识读出的内容不同</source>
-        <translation>reads as different text</translation>
     </message>
     <message>
         <source>扫描线上的条宽与编码不符</source>
@@ -1147,6 +1140,46 @@ Exit status:
     <message>
         <source>；</source>
         <translation>; </translation>
+    </message>
+    <message>
+        <source>空白区超出了纸张边缘</source>
+        <translation>a quiet zone runs past the edge of the paper</translation>
+    </message>
+    <message>
+        <source>条码在可打印区域之外</source>
+        <translation>the barcode lies outside the printable area</translation>
+    </message>
+    <message>
+        <source>条高低于该码制标准的最小条高</source>
+        <translation>the bars are shorter than the symbology&apos;s standard asks</translation>
+    </message>
+    <message>
+        <source>读出的是另一段内容</source>
+        <translation>reads as another text</translation>
+    </message>
+    <message>
+        <source>条码越过了打印机的页边</source>
+        <translation>crosses the printer&apos;s margin</translation>
+    </message>
+    <message>
+        <source>条码（连同空白区）超出了所在的标签</source>
+        <translation>runs past its label (with its quiet zones)</translation>
+    </message>
+    <message>
+        <source>文字超出了可打印区域</source>
+        <translation>its text runs past the printable area</translation>
+    </message>
+    <message>
+        <source>文字与其他区块的文字重叠</source>
+        <translation>its text overlaps another block&apos;s text</translation>
+    </message>
+    <message>
+        <source>条码没有条（条高或宽度不是正数）</source>
+        <translation>the barcode has no bars (its height or width is not positive)</translation>
+    </message>
+    <message>
+        <source>放条码的地方没有印迹</source>
+        <translation>no ink where the barcode was placed</translation>
     </message>
 </context>
 <context>

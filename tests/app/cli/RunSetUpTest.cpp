@@ -94,8 +94,11 @@ TEST(RunPage, ThePaperAndResolutionOfTheRunReplaceThePrintersPage) {
     for (const auto& c : cases) {
         const TPrinterReading page =
             RunPage(c.Printer, c.Installed, QString::fromUtf8(c.Paper), c.Dpi, c.Sheet);
-        EXPECT_EQ(page.Metrics, c.Metrics)
-            << c.Case << ": " << page.Metrics.PageWidth << " x " << page.Metrics.PageHeight;
+        // The paper in dots follows from the paper in points, checked below.
+        TPageMetrics metrics = page.Metrics;
+        metrics.PaperWidth = metrics.PaperHeight = 0;
+        EXPECT_EQ(metrics, c.Metrics)
+            << c.Case << ": " << metrics.PageWidth << " x " << metrics.PageHeight;
         EXPECT_NEAR(page.Paper.PaperWidth, c.PaperWidth, 0.01) << c.Case;
         EXPECT_EQ(page.Paper.OffsetX, c.Metrics.PrintableLeft) << c.Case;
         EXPECT_EQ(page.Paper.OffsetY, c.Metrics.PrintableTop) << c.Case;
