@@ -39,8 +39,8 @@ void Add(TSymbolReport& s, TFindingReason reason, TSeverity severity, std::strin
 }
 
 void CheckAgainstPage(TSymbolReport& s, const TPageMetrics& metrics) {
-    if (!s.Drawn && !s.EncoderMessage.empty()) {
-        Add(s, TFindingReason::BarsNotDrawn, TSeverity::Failure, s.EncoderMessage);
+    if (!s.Drawn && s.EncoderMessage) {
+        Add(s, TFindingReason::BarsNotDrawn, TSeverity::Failure);
         return;
     }
     if (s.Bars.Empty()) return;
@@ -143,7 +143,7 @@ struct PageIndex {
 void CheckAgainstOthers(TReportedPage& page, const PageIndex& index, std::size_t which) {
     TSymbolReport& s = page.Symbols[which];
     // Bars that were never drawn meet nothing.
-    if (!s.Drawn && !s.EncoderMessage.empty()) return;
+    if (!s.Drawn && s.EncoderMessage) return;
     if (s.Bars.Empty()) return;
     const TDotBox zone = s.WithQuietZones();
     for (std::size_t other : index.Symbols.Near(zone)) {

@@ -111,7 +111,8 @@ TEST(Verify, EveryLibzintSymbologyReadsBackOnAGoodLayout) {
         ComposeAndVerify(v, RoomyLayout(c.Type), c.Codes);
         ASSERT_EQ(v.Report.Pages.at(0).Symbols.size(), c.Codes.size());
         for (const TSymbolReport& s : v.Report.Pages.at(0).Symbols) {
-            EXPECT_TRUE(s.Drawn) << s.Text << ": " << s.EncoderMessage;
+            EXPECT_TRUE(s.Drawn) << s.Text << ": "
+                                 << (s.EncoderMessage ? MessageText(*s.EncoderMessage) : "");
             for (const TFinding& f : s.Findings)
                 EXPECT_NE(f.Severity, TSeverity::Failure)
                     << s.Text << ": reason " << static_cast<int>(f.Reason) << " " << f.Detail;
@@ -119,13 +120,13 @@ TEST(Verify, EveryLibzintSymbologyReadsBackOnAGoodLayout) {
     }
 }
 
-TEST(Verify, AWrongEanCheckDigitDoesNotRead) {
+TEST(Verify, AWrongEanCheckDigitIsRefusedBeforeItIsDrawn) {
     Verified v;
     ComposeAndVerify(v, RoomyLayout(bcCodeEAN13), {"4006381333932"});
     const TSymbolReport& s = v.Report.Pages[0].Symbols[0];
-    EXPECT_TRUE(s.Drawn);
-    // The bars are those encoded; only the reader refuses them.
-    EXPECT_EQ(Failures(s), std::set<TFindingReason>{TFindingReason::NotDecoded});
+    EXPECT_FALSE(s.Drawn);
+    EXPECT_EQ(Failures(s), std::set<TFindingReason>{TFindingReason::BarsNotDrawn});
+    EXPECT_EQ(s.EncoderMessage, (TMessage{MessageKind::CodeWrongCheckDigit, {"EAN-13", "1", "2"}}));
 }
 
 TEST(Verify, CrowdedSymbolsDoNotRead) {
