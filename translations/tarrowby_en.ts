@@ -236,6 +236,114 @@ Exit status:
         <source>请输入正确的数量</source>
         <translation>Please enter a valid quantity</translation>
     </message>
+    <message>
+        <source>未知的码制 %1</source>
+        <translation>Unknown symbology %1</translation>
+    </message>
+    <message>
+        <source>%1 只能包含数字 0 到 9</source>
+        <translation>%1 takes the digits 0 to 9 only</translation>
+    </message>
+    <message>
+        <source>%1 不能编码字符 %2</source>
+        <translation>%1 cannot encode the character %2</translation>
+    </message>
+    <message>
+        <source>%1 应为 %2 到 %3 位数字</source>
+        <translation>%1 takes %2 to %3 digits</translation>
+    </message>
+    <message>
+        <source>%1 应为 %2 位数字</source>
+        <translation>%1 takes %2 digits</translation>
+    </message>
+    <message>
+        <source>%1 的校验位应为 %2，而不是 %3</source>
+        <translation>The check digit of this %1 is %2, not %3</translation>
+    </message>
+    <message>
+        <source>%1 的附加码“%2”应为 2 位或 5 位数字</source>
+        <translation>The %1 add-on “%2” must have 2 or 5 digits</translation>
+    </message>
+    <message>
+        <source>%1 不能带附加码</source>
+        <translation>%1 takes no add-on</translation>
+    </message>
+    <message>
+        <source>%1 的数制位应为 0 或 1，而不是 %2</source>
+        <translation>The number system of %1 must be 0 or 1, not %2</translation>
+    </message>
+    <message>
+        <source>内容太长，%1 容纳不下</source>
+        <translation>Too long for %1</translation>
+    </message>
+    <message>
+        <source>%1 的校验位错误</source>
+        <translation>Wrong check digit in this %1</translation>
+    </message>
+    <message>
+        <source>%1 不能编码这段内容</source>
+        <translation>%1 cannot encode this text</translation>
+    </message>
+    <message>
+        <source>%1 的选项无效</source>
+        <translation>The options of %1 are not valid</translation>
+    </message>
+    <message>
+        <source>这段内容编码后的 %1 不符合其标准</source>
+        <translation>This text would make a %1 symbol that breaks its standard</translation>
+    </message>
+    <message>
+        <source>%1 需要 ECI 才能编码这段内容</source>
+        <translation>%1 needs an ECI to encode this text</translation>
+    </message>
+    <message>
+        <source>条码太大，无法绘制</source>
+        <translation>The barcode is too large to draw</translation>
+    </message>
+    <message>
+        <source>条码编码失败</source>
+        <translation>The barcode could not be encoded</translation>
+    </message>
+    <message>
+        <source>%1 的内容应为带括号应用标识符的 GS1 元素串，如 (01)09501101530003</source>
+        <translation>%1 takes GS1 element strings with each application identifier in parentheses, such as (01)09501101530003</translation>
+    </message>
+    <message>
+        <source>%1：应用标识符 (%2) 应为括号内的 2 到 4 位数字</source>
+        <translation>%1: the application identifier (%2) must be 2 to 4 digits in parentheses</translation>
+    </message>
+    <message>
+        <source>%1：未知的应用标识符 (%2)</source>
+        <translation>%1: unknown application identifier (%2)</translation>
+    </message>
+    <message>
+        <source>%1：应用标识符 (%2) 的数据应为 %3 个字符</source>
+        <translation>%1: the data of application identifier (%2) must have %3 characters</translation>
+    </message>
+    <message>
+        <source>%1：应用标识符 (%2) 的数据应为 %3 到 %4 个字符</source>
+        <translation>%1: the data of application identifier (%2) must have %3 to %4 characters</translation>
+    </message>
+    <message>
+        <source>%1：应用标识符 (%2) 的数据只能包含数字 0 到 9</source>
+        <translation>%1: the data of application identifier (%2) takes the digits 0 to 9 only</translation>
+    </message>
+    <message>
+        <source>%1：应用标识符 (%2) 的数据不能包含字符 %3</source>
+        <translation>%1: the data of application identifier (%2) cannot hold the character %3</translation>
+    </message>
+    <message>
+        <source>%1：应用标识符 (%2) 的校验位应为 %3，而不是 %4</source>
+        <translation>%1: the check digit of application identifier (%2) is %3, not %4</translation>
+    </message>
+    <message>
+        <source>%1：应用标识符 (%2) 的日期 %3 无效，应为 YYMMDD</source>
+        <translation>%1: the date %3 of application identifier (%2) is not a valid YYMMDD</translation>
+    </message>
+    <message>
+        <source>%1：应用标识符 (%2) 的日期时间 %3 无效</source>
+        <translation>%1: the date and time %3 of application identifier (%2) are not valid</translation>
+    </message>
 </context>
 <context>
     <name>OutsideLinks</name>
