@@ -20,9 +20,13 @@ struct Reader {
     ZXing::BarcodeFormat Format;
     bool Code39Extended = false;
     // False where the symbol carries the text in another form than it was
-    // typed (GS1 element strings, a check digit added): there a read that
-    // succeeds is the proof.
+    // typed: there a read that succeeds is the proof.
     bool SameText = true;
+    // A GS1 element string, which ZXing gives without its parentheses and
+    // with a separator after each field of variable length.
+    bool Gs1 = false;
+    // EAN and UPC: an add-on is read as well, after a space.
+    bool AddOn = false;
 };
 
 // The ZXing reader of each symbology; none for those ZXing does not read.
@@ -45,27 +49,27 @@ std::optional<Reader> ReaderFor(TBarcodeType type) {
         case bcCodeCodabar:
             return Reader{F::Codabar};
         case bcCodeEAN8:
-            return Reader{F::EAN8};
+            return Reader{.Format = F::EAN8, .AddOn = true};
         case bcCodeEAN13:
-            return Reader{F::EAN13};
+            return Reader{.Format = F::EAN13, .AddOn = true};
         case bcCodeQR:
             return Reader{F::QRCode};
         case bcCodeDataMatrix:
             return Reader{F::DataMatrix};
         case bcCodeGS1DataMatrix:
-            return Reader{F::DataMatrix, false, false};
+            return Reader{.Format = F::DataMatrix, .Gs1 = true};
         case bcCodePDF417:
             return Reader{F::PDF417};
         case bcCodeAztec:
             return Reader{F::Aztec};
         case bcCodeUPCA:
-            return Reader{F::UPCA, false, false};
+            return Reader{.Format = F::UPCA, .AddOn = true};
         case bcCodeUPCE:
-            return Reader{F::UPCE, false, false};
+            return Reader{.Format = F::UPCE, .AddOn = true};
         case bcCodeGS1_128:
-            return Reader{F::Code128, false, false};
+            return Reader{.Format = F::Code128, .Gs1 = true};
         case bcCodeITF14:
-            return Reader{F::ITF, false, false};
+            return Reader{F::ITF};
         case bcCode128Auto:
             return Reader{F::Code128};
         case bcCode_2_5_industrial:
@@ -119,11 +123,29 @@ std::optional<std::string> Decode(const SymbolRaster& raster, std::size_t index,
     hints.setTryHarder(false);
     hints.setTryRotate(false);
     hints.setTryCode39ExtendedMode(reader.Code39Extended);
+    if (reader.AddOn) hints.setEanAddOnSymbol(ZXing::EanAddOnSymbol::Read);
     const ZXing::ImageView view(raster.Dots(index).data(), w.width(), raster.RowCount(index),
                                 ZXing::ImageFormat::Lum);
     const ZXing::Result result = ZXing::ReadBarcode(view, hints);
     if (!result.isValid()) return std::nullopt;
     return result.text();
+}
+
+// The text a symbol's caption shows, in the form ZXing gives it.
+std::string AsRead(const Reader& reader, std::string text) {
+    if (reader.Gs1)
+        text.erase(
+            std::remove_if(text.begin(), text.end(), [](char c) { return c == '(' || c == ')'; }),
+            text.end());
+    if (reader.AddOn) std::replace(text.begin(), text.end(), '+', ' ');
+    return text;
+}
+
+// ZXing ends a GS1 field of variable length with a separator that no
+// caption shows.
+std::string WithoutSeparators(const Reader& reader, std::string text) {
+    if (reader.Gs1) text.erase(std::remove(text.begin(), text.end(), '\x1d'), text.end());
+    return text;
 }
 
 struct Run {
@@ -233,7 +255,8 @@ void VerifyPage(const RecordedPage& page, TReportedPage& report) {
             const std::optional<std::string> text = Decode(raster, i, *reader);
             if (!text) {
                 Fail(s, TFindingReason::NotDecoded);
-            } else if (reader->SameText && *text != (run ? run->Text : s.Text)) {
+            } else if (reader->SameText && WithoutSeparators(*reader, *text) !=
+                                               AsRead(*reader, run ? run->Text : s.Text)) {
                 Fail(s, TFindingReason::DecodedOtherText, *text);
             }
         }
