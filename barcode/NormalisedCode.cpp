@@ -109,10 +109,10 @@ std::string NormalisedRetailCode(TBarcodeType typ, const TRetailRule& rule, std:
 
 }  // namespace
 
-std::string NormalisedCode(TBarcodeType typ, std::string_view text) {
+std::optional<std::string> NormalisedCode(TBarcodeType typ, std::string_view text) {
     if (const std::optional<TRetailRule> rule = RetailRule(typ))
         return NormalisedRetailCode(typ, *rule, text);
     if (typ == bcCodeGS1_128) return NormalisedElementString("GS1-128", text);
     if (typ == bcCodeGS1DataMatrix) return NormalisedElementString("GS1 DataMatrix", text);
-    return std::string(text);
+    return std::nullopt;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -18,11 +19,12 @@
 //   has all 8.
 // - GS1-128 and GS1 DataMatrix take GS1 element strings (see
 //   Gs1ElementString.h).
-// - Every other symbology's text is returned as it stands: the component's
-//   own rules (2 of 5's pairs, Code 128 C's leading zero) apply.
+// - Every other symbology takes its text as it stands (the component's own
+//   rules, 2 of 5's pairs and Code 128 C's leading zero, apply): for them
+//   the result is empty, and the text is not copied.
 //
 // Blanks around the digits of the retail symbologies are dropped, as the
 // component drops them. Nothing is padded: any other length is refused.
 // Throws EBarcodeError whose Message() says why, with the check digit
 // expected where a wrong one was given.
-std::string NormalisedCode(TBarcodeType typ, std::string_view text);
+std::optional<std::string> NormalisedCode(TBarcodeType typ, std::string_view text);

@@ -63,7 +63,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     NullCanvas canvas;
     try {
         // As composition does: the code as its standard has it first.
-        barcode.setText((flags & 128) ? NormalisedCode(barcode.Typ(), input.Rest()) : input.Rest());
+        const std::string text = input.Rest();
+        barcode.setText((flags & 128) ? NormalisedCode(barcode.Typ(), text).value_or(text) : text);
         barcode.Width();
         barcode.PaintBarcode(canvas);
     } catch (const EBarcodeError&) {

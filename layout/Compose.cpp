@@ -186,14 +186,14 @@ void DrawBlock(Canvas& canvas, const TRect& rect, const std::string& text, const
     // The code as its symbology's standard has it is what the bars carry and
     // the caption shows; a code the standard refuses keeps its text and
     // gets no bars.
-    std::string encoded;
+    std::optional<std::string> normalised;
     std::optional<TMessage> refusal;
     try {
-        encoded = NormalisedCode(barcode.Typ(), text);
+        normalised = NormalisedCode(barcode.Typ(), text);
     } catch (const EBarcodeError& error) {
-        encoded = text;
         refusal = error.Message();
     }
+    const std::string& encoded = normalised ? *normalised : text;
     const std::string shown = IsLibzintSymbology(barcode.Typ()) ? FirstLine(encoded) : encoded;
     const int textHeight = canvas.TextHeight(shown);
     const TTextPiece code(shown);

@@ -137,7 +137,7 @@ TEST(NormalisedCode, PrintsWhatTheCaptionShows) {
     };
     for (const Row& row : rows) {
         SCOPED_TRACE("row at line " + std::to_string(row.Line));
-        const std::string code = NormalisedCode(row.Typ, row.Given);
+        const std::string code = NormalisedCode(row.Typ, row.Given).value_or("");
         EXPECT_EQ(code, row.Shown);
         const RasterCanvas canvas = Drawn(row.Typ, code);
         const auto read = DecodeSymbol(canvas.Image(), {.Formats = row.Format, .EanAddOn = true});
@@ -159,7 +159,7 @@ TEST(NormalisedCode, AnEan13WithItsRightCheckDigitIsLeftAsItIs) {
 
 TEST(NormalisedCode, OtherSymbologiesKeepTheirText) {
     for (TBarcodeType typ : {bcCode128B, bcCode_2_5_interleaved, bcCode128C, bcCodeQR, bcCode39})
-        EXPECT_EQ(NormalisedCode(typ, " 123 "), " 123 ");
+        EXPECT_EQ(NormalisedCode(typ, " 123 "), std::nullopt);
 }
 
 TEST(NormalisedCode, RefusesWhatTheStandardsForbid) {
