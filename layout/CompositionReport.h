@@ -7,6 +7,7 @@
 
 #include "barcode/Barcode.h"
 #include "layout/PageMetrics.h"
+#include "text/Export.h"
 #include "text/Message.h"
 
 // Why a symbol may not scan. The reasons are values; the program's edge
@@ -52,7 +53,7 @@ struct TDotBox {
 };
 
 // One symbol as composition placed it: one per copy of a block.
-struct TSymbolReport {
+struct TARROWBY_EXPORT TSymbolReport {
     std::int64_t ListLine = 0;  // counted from 1
     std::string Text;           // the code as encoded (or as listed, when refused)
     int Page = 0;               // counted from 1
