@@ -351,6 +351,7 @@ private:
         for (std::size_t i = 0; i < piece.size(); ++i) {
             if (InSet(part.Set, piece[i])) continue;
             if (part.Set == Digits) Refuse(MessageKind::Gs1NotNumeric);
+            if (piece[i] == ' ') Refuse(MessageKind::Gs1Space);
             Refuse(MessageKind::Gs1BadCharacter, {QuotedCharacter(piece, i)});
         }
         switch (part.Check) {

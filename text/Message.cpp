@@ -105,6 +105,8 @@ const char* MessageFormat(MessageKind kind) {
             return TRANSLATABLE("Message", "%1：应用标识符 (%2) 的数据只能包含数字 0 到 9");
         case MessageKind::Gs1BadCharacter:
             return TRANSLATABLE("Message", "%1：应用标识符 (%2) 的数据不能包含字符 %3");
+        case MessageKind::Gs1Space:
+            return TRANSLATABLE("Message", "%1：应用标识符 (%2) 的数据不能包含空格");
         case MessageKind::Gs1WrongCheckDigit:
             return TRANSLATABLE("Message", "%1：应用标识符 (%2) 的校验位应为 %3，而不是 %4");
         case MessageKind::Gs1BadDate:

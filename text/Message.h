@@ -70,6 +70,7 @@ enum class MessageKind {
     Gs1LengthRange,      // the symbology, the AI, the shortest and the longest
     Gs1NotNumeric,       // the symbology, the AI
     Gs1BadCharacter,     // the symbology, the AI, the character
+    Gs1Space,            // the symbology, the AI
     Gs1WrongCheckDigit,  // the symbology, the AI, the check digit expected, the one given
     Gs1BadDate,          // the symbology, the AI, the date as given
     Gs1BadTime,          // the symbology, the AI, the date and time as given

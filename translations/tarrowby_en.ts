@@ -344,6 +344,10 @@ Exit status:
         <source>%1：应用标识符 (%2) 的日期时间 %3 无效</source>
         <translation>%1: the date and time %3 of application identifier (%2) are not valid</translation>
     </message>
+    <message>
+        <source>%1：应用标识符 (%2) 的数据不能包含空格</source>
+        <translation>%1: the data of application identifier (%2) cannot hold a space</translation>
+    </message>
 </context>
 <context>
     <name>OutsideLinks</name>

@@ -214,7 +214,7 @@ TEST(NormalisedCode, RefusesWhatTheStandardsForbid) {
          {Gs1BadTime, {"GS1-128", "7003", "2601012460"}}},
         {__LINE__, bcCodeGS1_128, "(23)123", {Gs1UnknownAi, {"GS1-128", "23"}}},
         {__LINE__, bcCodeGS1_128, "(3106)000189", {Gs1UnknownAi, {"GS1-128", "3106"}}},
-        {__LINE__, bcCodeGS1_128, "(10)AB 123", {Gs1BadCharacter, {"GS1-128", "10", "0x20"}}},
+        {__LINE__, bcCodeGS1_128, "(10)AB 123", {Gs1Space, {"GS1-128", "10"}}},
         {__LINE__, bcCodeGS1_128, "(10)AB)123", {Gs1BadCharacter, {"GS1-128", "10", "“)”"}}},
         {__LINE__, bcCodeGS1_128, "(10)ABé", {Gs1BadCharacter, {"GS1-128", "10", "“é”"}}},
         {__LINE__, bcCodeGS1_128, "(8010)AB-c", {Gs1BadCharacter, {"GS1-128", "8010", "“c”"}}},
