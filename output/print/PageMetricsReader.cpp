@@ -1,5 +1,7 @@
 #include "output/print/PageMetricsReader.h"
 
+#include <cups/ipp.h>
+
 #include <QPrintEngine>
 #include <QPrinter>
 #include <QPrinterInfo>
@@ -101,9 +103,11 @@ void SetJobOptions(QPrinter& printer, const TPrinterReading& reading) {
     if (reading.Resolution)
         options << QString::fromStdString(reading.Resolutions.OptionName)
                 << QString::fromStdString(reading.Resolution->Name);
-    // Qt asks for landscape itself but leaves portrait to the queue, which
-    // may default to turning pages.
-    if (printer.pageLayout().orientation() == QPageLayout::Portrait)
-        options << QStringLiteral("orientation-requested") << QStringLiteral("3");
+    // The orientation the page was composed in, in so many words: Qt's own
+    // request for landscape does not reach the job's attributes, and a
+    // queue may default to turning pages.
+    const bool landscape = printer.pageLayout().orientation() == QPageLayout::Landscape;
+    options << QStringLiteral("orientation-requested")
+            << QString::number(landscape ? IPP_ORIENT_LANDSCAPE : IPP_ORIENT_PORTRAIT);
     SetCupsOptions(printer, options);
 }

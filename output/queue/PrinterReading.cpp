@@ -32,11 +32,16 @@ QString AssumedPageText(const QString& name, const TPrinterReading& reading, boo
     const auto hundredths = [](double points) {
         return static_cast<int>(std::lround(points * 2540 / 72));
     };
-    const int width = hundredths(reading.Paper.PaperWidth);
-    const int length = hundredths(reading.Paper.PaperHeight);
-    // The name the queue's media option takes for the sheet laid out on.
+    int width = hundredths(reading.Paper.PaperWidth);
+    int length = hundredths(reading.Paper.PaperHeight);
+    // The name the queue's media option takes for the sheet laid out on,
+    // and that paper's own size rather than its size in whole points.
     const pwg_media_t* media = pwgMediaForSize(width, length);
     const QString mediaName = media ? QString::fromLatin1(media->pwg) : QStringLiteral("A4");
+    if (media) {
+        width = media->width;
+        length = media->length;
+    }
     return QCoreApplication::translate(
                "PageMetrics",
                "打印机 %1 没有说明它的分辨率或纸张，按 %2 dpi 和 %3 × %4 mm 的纸张排版。"

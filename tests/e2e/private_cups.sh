@@ -22,6 +22,8 @@ start_private_cups() {
   local queue=$2
   mkdir -p "$cups_dir"/{spool,tmp,cache,state,log,ppd,home}
   chmod 0755 "$cups_dir"
+  # Filters run as another user when the scheduler is root's.
+  chmod 1777 "$cups_dir/tmp"
   export HOME="$cups_dir/home" CUPS_SERVERROOT="$cups_dir"
   cat >"$cups_dir/cups-files.conf" <<CONF
 ServerRoot $cups_dir
