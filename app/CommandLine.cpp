@@ -159,7 +159,8 @@ std::optional<int> AnswerBeforeRunning(const TCommandLine& commandLine, bool has
                                        std::ostream& out, std::ostream& errors) {
     switch (commandLine.Answer) {
         case CommandLineAnswer::Help:
-            out << UsageText().toStdString() << RunPrinterText(DefaultQueueName()).toStdString();
+            out << UsageText().toStdString() << '\n'
+                << RunPrinterText(DefaultQueueName()).toStdString();
             return ExitDone;
         case CommandLineAnswer::Version:
             out << VersionText().toStdString();
