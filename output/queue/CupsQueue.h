@@ -4,6 +4,7 @@
 
 #include "output/queue/CupsResolution.h"
 #include "output/queue/QueuePaper.h"
+#include "text/Export.h"
 
 // What the scheduler says about a queue that the page depends on.
 struct TQueueDefaults {
@@ -23,4 +24,4 @@ struct TQueueDefaults {
 // job's options before the queue's defaults); and its PPD's default paper
 // with the same options laid over it.
 // A queue that names no resolution (a raw queue) gives none.
-TQueueDefaults ReadQueueDefaults(const std::string& queue);
+TARROWBY_EXPORT TQueueDefaults ReadQueueDefaults(const std::string& queue);
