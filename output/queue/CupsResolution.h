@@ -38,7 +38,7 @@ struct TQueueResolutions {
 
 // "600dpi", "1200x600dpi" and the same in dots per centimetre ("240dpcm");
 // nothing for any other name (a driver's own names such as "Normal").
-std::optional<TDeviceResolution> ParseResolutionName(std::string_view name);
+TARROWBY_EXPORT std::optional<TDeviceResolution> ParseResolutionName(std::string_view name);
 
 // The name CUPS gives a resolution: "600dpi" when both are equal,
 // "1200x600dpi" otherwise.

@@ -38,7 +38,8 @@ TARROWBY_EXPORT TPrinterReading ReadQueueResolution(TQueueResolutions resolution
 // What a page of the queue `name` read as `reading` was laid out at when
 // the queue names no resolution or (`paperNamed` false) no paper, with the
 // command that sets them; empty when it names both.
-QString AssumedPageText(const QString& name, const TPrinterReading& reading, bool paperNamed);
+TARROWBY_EXPORT QString AssumedPageText(const QString& name, const TPrinterReading& reading,
+                                        bool paperNamed);
 
 // The printer text of the status bar for the queue `name` read as `reading`.
 TARROWBY_EXPORT QString PrinterStatusText(const QString& name, const TPrinterReading& reading);

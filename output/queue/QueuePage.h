@@ -5,11 +5,12 @@
 
 #include "output/queue/PrinterReading.h"
 #include "output/queue/QueuePaper.h"
+#include "text/Export.h"
 
 // The queue the window's printer starts on: the one lp prints on (LPDEST,
 // PRINTER, the user's lpoptions, the scheduler's default), else the first
 // one listed; empty when no printer is installed or no scheduler answers.
-std::string DefaultQueueName();
+TARROWBY_EXPORT std::string DefaultQueueName();
 
 // The page of `queue` ("name" or "name/instance") on its default paper and
 // orientation, with the resolution choice named `resolutionChoice` when the
@@ -22,4 +23,4 @@ TPrinterReading ReadQueuePage(const std::string& queue, const std::string& resol
 // by its PPD name is the standard's own size, whatever the PPD's numbers;
 // any other is its size in whole points, or the standard paper within a
 // point or two of it.
-QSizeF QueueSheet(const TPpdPaper& paper);
+TARROWBY_EXPORT QSizeF QueueSheet(const TPpdPaper& paper);

@@ -7,7 +7,7 @@
 #include <QPrinter>
 #include <iostream>
 
-#include "app/PrinterSetupDialog.h"
+#include "app/window/PrinterSetupDialog.h"
 #include "output/print/PageMetricsReader.h"
 
 int main(int argc, char* argv[]) {
