@@ -143,7 +143,9 @@ QString UsageText() {
         "  1  出错（消息写在标准错误上）\n"
         "  2  命令行用法错误\n"
         "  3  校验失败\n"
-        "  4  列表是空的，没有可打印的页面\n");
+        "  4  列表是空的，没有可打印的页面\n"
+        "  5  已打印或写好 PDF，但有条形码无法绘制（只印出文字，列在标准错误上）；\n"
+        "     加 /verify 时这样的列表什么也不打印，退出状态为 3\n");
 }
 
 QString RunPrinterText(const std::string& queue) {
