@@ -39,6 +39,11 @@
 开关不区分大小写。/pc、/pdf 和 /verify 不需要显示器，也从不写 APP.INI；
 它们的列表文件必须存在且可读。
 
+打印机：窗口、/p、/pc、/pdf 和 /verify 都用 lp 所用的打印机（环境变量 LPDEST、
+PRINTER，用户的 lpoptions，系统的默认打印机），按它的驱动程序的分辨率、纸张和
+方向排版。原始队列不说明分辨率和纸张，请为它设定，例如：
+  lpoptions -p 打印机 -o printer-resolution=203dpi -o media=Letter
+
 退出状态：
   0  完成
   1  出错（消息写在标准错误上）
@@ -71,6 +76,12 @@ Examples:
 Switches ignore case. /pc, /pdf and /verify need no display and never write APP.INI;
 their list file must exist and be readable.
 
+Printer: the window, /p, /pc, /pdf and /verify all take the printer lp uses (the LPDEST
+and PRINTER environment variables, the user&apos;s lpoptions, the system&apos;s default printer)
+and lay out at its driver&apos;s resolution, paper and orientation. A raw queue says neither
+resolution nor paper; set them for it, for example:
+  lpoptions -p PRINTER -o printer-resolution=203dpi -o media=Letter
+
 Exit status:
   0  done
   1  error (the message is on standard error)
@@ -80,6 +91,18 @@ Exit status:
   5  printed or written, but some barcodes could not be drawn (only their text
      is printed; they are listed on standard error); with /verify such a list
      prints nothing and the status is 3
+</translation>
+    </message>
+    <message>
+        <source>这次运行没有打印机。
+</source>
+        <translation>This run has no printer.
+</translation>
+    </message>
+    <message>
+        <source>这次运行用打印机 %1。
+</source>
+        <translation>This run prints on %1.
 </translation>
     </message>
 </context>
@@ -378,6 +401,12 @@ Exit status:
     <message>
         <source> 打印机未给出分辨率，按 %1 dpi 排版</source>
         <translation> The printer gives no resolution; laid out at %1 dpi</translation>
+    </message>
+    <message>
+        <source>打印机 %1 没有说明它的分辨率或纸张，按 %2 dpi 和 %3 × %4 mm 的纸张排版。请按打印机的实际情况设定，例如：
+  lpoptions -p %1 -o printer-resolution=%2dpi -o media=%5</source>
+        <translation>The printer %1 does not say its resolution or paper; the page is laid out at %2 dpi on paper of %3 × %4 mm. Set what the printer really has, for example:
+  lpoptions -p %1 -o printer-resolution=%2dpi -o media=%5</translation>
     </message>
 </context>
 <context>
