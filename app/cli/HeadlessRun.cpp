@@ -101,11 +101,17 @@ int Run(const TCommandLine& commandLine, const QString& applicationDir, std::ost
     if (commandLine.WritePdf) pdf.emplace(commandLine.PdfFile);
     const std::vector<std::string> barcodeList = ListLines(ReadListText(txm.DataFile));
 
+    const TPrinterReading printerPage = printer.Read(ReadPrinterResolution(appIni, printerName));
     const TPrinterReading reading =
-        PrintsNothing(commandLine)
-            ? RunPage(printer.Read(ReadPrinterResolution(appIni, printerName)),
-                      !printerName.empty(), commandLine.Paper, commandLine.Dpi, txm.Sheet)
-            : printer.Read(ReadPrinterResolution(appIni, printerName));
+        PrintsNothing(commandLine) ? RunPage(printerPage, !printerName.empty(), commandLine.Paper,
+                                             commandLine.Dpi, txm.Sheet)
+                                   : printerPage;
+    // A queue that names no resolution or paper is laid out on a guess the
+    // user has to know of; a run that names both its paper and resolution
+    // takes none of the queue's.
+    const bool ownPage = !commandLine.Paper.isEmpty() && commandLine.Dpi != 0;
+    if (!ownPage && !reading.AssumedText.isEmpty())
+        errors << reading.AssumedText.toStdString() << '\n';
     const TPageMetrics& metrics = reading.Metrics;
     const TDotShift shift = CalibrationDots(ReadCalibration(appIni, printerName), metrics);
     const TComposeOptions options{.StartPosition = commandLine.StartPosition,
