@@ -120,6 +120,14 @@ lpadmin -p back -E -v file:///dev/null
 lpadmin -d back
 run 1 list.txt /pc missing.Txm
 grep -qx 'Cannot open file missing.Txm.' err.txt || fail "/pc missing.Txm: $(cat err.txt)"
+# That raw queue names neither paper nor resolution: a PDF laid out on its
+# guesses says so, one on a paper and resolution of its own does not.
+run 0 list.txt /pdf out.pdf
+grep -q 'lpoptions -p back ' err.txt || fail "/pdf on a raw queue told of no guess: $(cat err.txt)"
+run 0 list.txt /pdf out.pdf /paper A4 /dpi 600
+! grep -q 'lpoptions -p back ' err.txt || fail "/pdf /paper /dpi on a raw queue told of the queue's guess"
+pdfinfo out.pdf | grep -q '^Page size: *595.276 x 841.89 pts (A4)' || fail "/paper A4 on a raw queue"
+rm out.pdf
 stop_private_cups
 export CUPS_SERVER="$work/no-printer.sock"
 
