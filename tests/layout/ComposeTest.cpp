@@ -37,7 +37,8 @@ protected:
         Progress.Calls = &Printer.Calls;
     }
     bool Run(const std::vector<std::string>& list, bool grid = true) {
-        return ComposePages(Txm, TPageMetrics{}, list, Barcode, grid, Printer, Progress);
+        return ComposePages({Txm, TPageMetrics{}, list, {.ShowGrid = grid}}, Barcode,
+                            {Printer, Progress});
     }
 };
 

@@ -55,16 +55,17 @@ TEST(DocumentOnDemand, PagesComposedOneAtATimeAreThePagesComposedInOneGo) {
         whole.setPageMetrics(metrics);
         TBarcode barcode = NewPageBarcode();
         SilentProgress progress;
-        ASSERT_TRUE(
-            ComposePages(txm, metrics, list, barcode, true, whole, progress, nullptr, options));
+        TComposeOptions gridded = options;
+        gridded.ShowGrid = true;
+        ASSERT_TRUE(ComposePages({txm, metrics, list, gridded}, barcode, {whole, progress}));
         ASSERT_GT(whole.PageCount(), 3);
 
-        const TPagePlan plan(txm, metrics, list, options);
+        const TPagePlan plan(txm, metrics, list, gridded);
         auto onDemandBarcode = std::make_shared<TBarcode>(NewPageBarcode());
         TDocument onDemand;
         onDemand.setPageMetrics(metrics);
         onDemand.ComposeOnDemand(plan.PageCount(), [&](int index, VirtualPrinter& printer) {
-            ComposePage(plan, index + 1, *onDemandBarcode, true, printer);
+            ComposePage(plan, index + 1, *onDemandBarcode, printer);
         });
         ASSERT_EQ(onDemand.PageCount(), whole.PageCount());
         ASSERT_EQ(onDemand.FinishedPages(), whole.FinishedPages());

@@ -440,9 +440,13 @@ void CommandsTest::PagesComposedWhenAskedForAreThoseOfTheWholeList() {
     whole.setPageMetrics(window.PageMetrics());
     TBarcode barcode = NewPageBarcode();
     SilentProgress progress;
-    QVERIFY(ComposePages(window.Txm(), window.PageMetrics(),
-                         ListLines(window.ListBox_Txm->toPlainText().toStdString()), barcode, true,
-                         whole, progress, nullptr, {.StartPosition = 4, .PerLineQuantity = true}));
+    const std::vector<std::string> list =
+        ListLines(window.ListBox_Txm->toPlainText().toStdString());
+    QVERIFY(ComposePages({window.Txm(),
+                          window.PageMetrics(),
+                          list,
+                          {.StartPosition = 4, .PerLineQuantity = true, .ShowGrid = true}},
+                         barcode, {whole, progress}));
     QVERIFY(whole.PageCount() > 2);
     QCOMPARE(window.Document.PageCount(), whole.PageCount());
     QCOMPARE(window.StatusPanel[1]->text(), QStringLiteral("共 %1 页").arg(whole.PageCount()));
