@@ -27,7 +27,7 @@ void BM_ComposeLabelSheet(benchmark::State& state) {
     SilentProgress progress;
     CountingPrinter printer(14, 28);
     for (auto _ : state) {
-        ComposePages({txm, TPageMetrics{}, codes, {.ShowGrid = true}}, barcode,
+        ComposePages(ComposeJob{txm, TPageMetrics{}, codes, {.ShowGrid = true}}, barcode,
                      {printer, progress});
         benchmark::DoNotOptimize(printer.Surface.Marks);
     }

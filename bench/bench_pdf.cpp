@@ -41,7 +41,7 @@ void Compose(TDocument& pages, TBarcodeType type, int modul, std::int64_t count)
     TBarcode barcode = NewPageBarcode();
     SilentProgress progress;
     pages.setPageMetrics(Page);
-    ComposePages({txm, Page, codes, {.ShowGrid = true}}, barcode, {pages, progress});
+    ComposePages(ComposeJob{txm, Page, codes, {.ShowGrid = true}}, barcode, {pages, progress});
 }
 
 void WriteSheets(benchmark::State& state, TBarcodeType type, int modul) {

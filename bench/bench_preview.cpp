@@ -55,7 +55,7 @@ struct TPreviewAt1200 {
         SilentProgress progress;
         Document.setPageMetrics(metrics);
         const std::vector<std::string> codes = Codes(30 * PageCount);
-        ComposePages({txm, metrics, codes}, barcode, {Document, progress});
+        ComposePages(ComposeJob{txm, metrics, codes}, barcode, {Document, progress});
         Box.resize(PreviewSize);
         Box.show();
         QApplication::processEvents();

@@ -37,7 +37,7 @@ protected:
         Progress.Calls = &Printer.Calls;
     }
     bool Run(const std::vector<std::string>& list, bool grid = true) {
-        return ComposePages({Txm, TPageMetrics{}, list, {.ShowGrid = grid}}, Barcode,
+        return ComposePages(ComposeJob{Txm, TPageMetrics{}, list, {.ShowGrid = grid}}, Barcode,
                             {Printer, Progress});
     }
 };

@@ -58,7 +58,7 @@ TEST(LabelSheets, EverySheetsBlocksLieWithinHalfADotOfItsLabels) {
             progress.Calls = &printer.Calls;
             const TPageMetrics metrics = PrinterFor(sheet, dpi, offset);
             const std::vector<std::string> list(sheet.Cols * sheet.Rows, "1");
-            ASSERT_TRUE(ComposePages({txm, metrics, list, {.ShowGrid = true}}, barcode,
+            ASSERT_TRUE(ComposePages(ComposeJob{txm, metrics, list, {.ShowGrid = true}}, barcode,
                                      {printer, progress}));
             ASSERT_EQ(printer.Pages.size(), 1u);
             const std::vector<TFrame> frames = Frames(printer.Pages[0]);
@@ -137,7 +137,8 @@ TEST(LabelSheets, AnUnknownSheetNameLeavesTheLayoutsOwnLengths) {
     FakeProgress progress;
     progress.Calls = &printer.Calls;
     const std::vector<std::string> list = {"1"};
-    ComposePages({txm, TPageMetrics{}, list, {.ShowGrid = true}}, barcode, {printer, progress});
+    ComposePages(ComposeJob{txm, TPageMetrics{}, list, {.ShowGrid = true}}, barcode,
+                 {printer, progress});
     EXPECT_EQ(Frames(printer.Pages[0])[0].Right, 150);
 }
 
@@ -160,7 +161,7 @@ TEST(LabelSheets, ASheetKeepsTheDecorationsFontAndSymbol) {
     FakeProgress progress;
     progress.Calls = &printer.Calls;
     const std::vector<std::string> list = {"Ab"};
-    ComposePages({txm, PrinterFor(*sheet, 300, 0), list}, barcode, {printer, progress});
+    ComposePages(ComposeJob{txm, PrinterFor(*sheet, 300, 0), list}, barcode, {printer, progress});
     ASSERT_EQ(printer.Pages.size(), 1u);
     std::vector<std::string> texts;
     int bars = 0;

@@ -56,7 +56,8 @@ TEST(PagePlan, EachPageAloneIsThePageOfTheWholeComposition) {
         TCompositionReport report;
         TComposeOptions gridded = options;
         gridded.ShowGrid = true;
-        ComposePages({txm, TPageMetrics{}, list, gridded}, barcode, {whole, progress, &report});
+        ComposePages(ComposeJob{txm, TPageMetrics{}, list, gridded}, barcode,
+                     {whole, progress, &report});
         ASSERT_EQ(whole.PageCount(), pages);
 
         const TPagePlan plan(txm, TPageMetrics{}, list, gridded);

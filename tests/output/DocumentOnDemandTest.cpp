@@ -57,7 +57,8 @@ TEST(DocumentOnDemand, PagesComposedOneAtATimeAreThePagesComposedInOneGo) {
         SilentProgress progress;
         TComposeOptions gridded = options;
         gridded.ShowGrid = true;
-        ASSERT_TRUE(ComposePages({txm, metrics, list, gridded}, barcode, {whole, progress}));
+        ASSERT_TRUE(
+            ComposePages(ComposeJob{txm, metrics, list, gridded}, barcode, {whole, progress}));
         ASSERT_GT(whole.PageCount(), 3);
 
         const TPagePlan plan(txm, metrics, list, gridded);

@@ -88,9 +88,9 @@ TEST(PageRecorder, AnOutputErrorStopsCompositionAndReachesTheCaller) {
         TBarcode barcode = NewPageBarcode();
         SilentProgress progress;
         const std::vector<std::string> codes = Codes(c.Codes);
-        EXPECT_THROW(
-            ComposePages({txm, metrics, codes, {.ShowGrid = true}}, barcode, {recorder, progress}),
-            std::runtime_error)
+        EXPECT_THROW(ComposePages(ComposeJob{txm, metrics, codes, {.ShowGrid = true}}, barcode,
+                                  {recorder, progress}),
+                     std::runtime_error)
             << c.Codes << " codes";
         EXPECT_EQ(output.MarksPerPage.size(), static_cast<std::size_t>(c.FailAtPage - 1));
     }
@@ -113,8 +113,8 @@ TEST(PdfWriter, PagesWrittenAsTheyComeMakeTheSameFileAsTheWholeDocument) {
     document.setPageMetrics(metrics);
     TBarcode barcode = NewPageBarcode();
     SilentProgress progress;
-    ASSERT_TRUE(
-        ComposePages({txm, metrics, codes, {.ShowGrid = true}}, barcode, {document, progress}));
+    ASSERT_TRUE(ComposePages(ComposeJob{txm, metrics, codes, {.ShowGrid = true}}, barcode,
+                             {document, progress}));
     ASSERT_GT(document.PageCount(), 2);
     const QString whole = dir.filePath(QStringLiteral("whole.pdf"));
     WritePdf(document, whole);
@@ -124,8 +124,8 @@ TEST(PdfWriter, PagesWrittenAsTheyComeMakeTheSameFileAsTheWholeDocument) {
     PageRecorder recorder(writer);
     recorder.setPageMetrics(metrics);
     TBarcode second = NewPageBarcode();
-    ASSERT_TRUE(
-        ComposePages({txm, metrics, codes, {.ShowGrid = true}}, second, {recorder, progress}));
+    ASSERT_TRUE(ComposePages(ComposeJob{txm, metrics, codes, {.ShowGrid = true}}, second,
+                             {recorder, progress}));
     EXPECT_FALSE(QFile::exists(streamed)) << "the file is put in place only when finished";
     writer.Finish();
 
@@ -187,7 +187,8 @@ TEST(CheckedPages, ChecksEveryPageAndHoldsBackFromTheFirstFailureWhenVerifying) 
         recorder.setPageMetrics(metrics);
         TBarcode barcode = NewPageBarcode();
         SilentProgress progress;
-        ASSERT_TRUE(ComposePages({txm, metrics, codes}, barcode, {recorder, progress, &report}));
+        ASSERT_TRUE(
+            ComposePages(ComposeJob{txm, metrics, codes}, barcode, {recorder, progress, &report}));
 
         ASSERT_EQ(told.size(), 1u) << "verify " << verify;
         EXPECT_EQ(told[0].ListLine, 31);

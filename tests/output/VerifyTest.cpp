@@ -42,7 +42,7 @@ void ComposeAndVerify(Verified& v, const TTxm& txm, const std::vector<std::strin
     v.Pages.setPageMetrics(Page600);
     TBarcode barcode = NewPageBarcode();
     SilentProgress progress;
-    ASSERT_TRUE(ComposePages({txm, Page600, codes, {.ShowGrid = grid}}, barcode,
+    ASSERT_TRUE(ComposePages(ComposeJob{txm, Page600, codes, {.ShowGrid = grid}}, barcode,
                              {v.Pages, progress, &v.Report}));
     CheckLayout(v.Report);
     VerifyDocument(v.Pages, v.Report, progress);
@@ -157,7 +157,8 @@ TEST(Verify, TheScanLineFindsABarThatIsNotInThePattern) {
         TBarcode barcode = NewPageBarcode();
         SilentProgress progress;
         const std::vector<std::string> list = {"1234"};
-        ComposePages({RoomyLayout(type), Page600, list}, barcode, {v.Pages, progress, &v.Report});
+        ComposePages(ComposeJob{RoomyLayout(type), Page600, list}, barcode,
+                     {v.Pages, progress, &v.Report});
         TSymbolReport& s = v.Report.Pages[0].Symbols[0];
         RecordedPage page = v.Pages.Page(0);
         // Fills the space after the first bar, the full height of the bars.

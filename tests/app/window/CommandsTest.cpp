@@ -442,11 +442,12 @@ void CommandsTest::PagesComposedWhenAskedForAreThoseOfTheWholeList() {
     SilentProgress progress;
     const std::vector<std::string> list =
         ListLines(window.ListBox_Txm->toPlainText().toStdString());
-    QVERIFY(ComposePages({window.Txm(),
-                          window.PageMetrics(),
-                          list,
-                          {.StartPosition = 4, .PerLineQuantity = true, .ShowGrid = true}},
-                         barcode, {whole, progress}));
+    QVERIFY(
+        ComposePages(ComposeJob{window.Txm(),
+                                window.PageMetrics(),
+                                list,
+                                {.StartPosition = 4, .PerLineQuantity = true, .ShowGrid = true}},
+                     barcode, {whole, progress}));
     QVERIFY(whole.PageCount() > 2);
     QCOMPARE(window.Document.PageCount(), whole.PageCount());
     QCOMPARE(window.StatusPanel[1]->text(), QStringLiteral("共 %1 页").arg(whole.PageCount()));
