@@ -18,7 +18,7 @@
 #include "layout/Compose.h"
 #include "output/page/Document.h"
 #include "output/page/PageReplay.h"
-#include "output/pdf/PdfOutput.h"
+#include "output/pdf/PdfWriter.h"
 
 namespace {
 

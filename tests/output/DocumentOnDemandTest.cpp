@@ -11,7 +11,7 @@
 #include "layout/Compose.h"
 #include "layout/Progress.h"
 #include "output/page/Document.h"
-#include "output/pdf/PdfOutput.h"
+#include "output/pdf/PdfWriter.h"
 
 namespace {
 

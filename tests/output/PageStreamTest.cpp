@@ -12,8 +12,8 @@
 #include "layout/Progress.h"
 #include "output/page/Document.h"
 #include "output/page/PageRecorder.h"
-#include "output/pdf/PdfOutput.h"
 #include "output/pdf/PdfPageThread.h"
+#include "output/pdf/PdfWriter.h"
 #include "output/verify/CheckedPages.h"
 
 namespace {

@@ -16,7 +16,7 @@
 #include "layout/Compose.h"
 #include "output/page/Document.h"
 #include "output/page/PageRecorder.h"
-#include "output/pdf/PdfOutput.h"
+#include "output/pdf/PdfWriter.h"
 #include "tests/output/GhostscriptRender.h"
 #include "tests/output/ReplayedImage.h"
 #include "tests/support/CountingPrinter.h"

@@ -20,7 +20,7 @@
 #include "files/AppState.h"
 #include "files/ListFile.h"
 #include "layout/Compose.h"
-#include "output/pdf/PdfOutput.h"
+#include "output/pdf/PdfWriter.h"
 
 namespace {
 
