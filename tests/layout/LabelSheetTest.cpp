@@ -136,8 +136,7 @@ TEST(LabelSheets, AnUnknownSheetNameLeavesTheLayoutsOwnLengths) {
     FakePrinter printer;
     FakeProgress progress;
     progress.Calls = &printer.Calls;
-    const std::vector<std::string> list = {"1"};
-    ComposePages(ComposeJob{txm, TPageMetrics{}, list, {.ShowGrid = true}}, barcode,
+    ComposePages(ComposeJob{txm, TPageMetrics{}, {"1"}, {.ShowGrid = true}}, barcode,
                  {printer, progress});
     EXPECT_EQ(Frames(printer.Pages[0])[0].Right, 150);
 }
@@ -160,8 +159,7 @@ TEST(LabelSheets, ASheetKeepsTheDecorationsFontAndSymbol) {
     FakePrinter printer;
     FakeProgress progress;
     progress.Calls = &printer.Calls;
-    const std::vector<std::string> list = {"Ab"};
-    ComposePages(ComposeJob{txm, PrinterFor(*sheet, 300, 0), list}, barcode, {printer, progress});
+    ComposePages(ComposeJob{txm, PrinterFor(*sheet, 300, 0), {"Ab"}}, barcode, {printer, progress});
     ASSERT_EQ(printer.Pages.size(), 1u);
     std::vector<std::string> texts;
     int bars = 0;
