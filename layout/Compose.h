@@ -156,8 +156,9 @@ struct BlockDrawing {
 // Draws one block: Num copies of the barcode with the decorated text under
 // each, the frame and the dotted slice separators when the grid is on. A
 // barcode that cannot be drawn costs only its bars. The text is the code
-// between the decorations; txm's own decorations are not read. Copies that lie wholly
-// above or below a page of pageHeight dots print nothing and are left out.
+// between the drawing's decorations; the layout's own are not read. Copies
+// that lie wholly above or below a page of PageHeight dots print nothing and
+// are left out.
 // With a report, each copy drawn goes into it with its bars and quiet zones,
 // its text and the grid lines; a block none of whose copies reaches the page
 // is told as its first copy, not drawn.
