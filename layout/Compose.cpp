@@ -81,7 +81,8 @@ void ReportFrame(TReportedPage& report, std::int64_t listLine, const TRect& rect
 }
 
 TSymbolReport SymbolOf(const TBlockPlace& place, const std::string& text, const TTxm& txm,
-                       std::int32_t copy, CopyBars bars) {
+                       const TRect& rect, std::int32_t copy, CopyBars bars,
+                       const TDotBox& textLine = {}) {
     TSymbolReport symbol;
     symbol.ListLine = place.ListLine;
     symbol.Text = text;
@@ -95,6 +96,8 @@ TSymbolReport SymbolOf(const TBlockPlace& place, const std::string& text, const 
     symbol.QuietLeft = quiet.Left * txm.Module;
     symbol.QuietRight = quiet.Right * txm.Module;
     symbol.Bars = bars.Bars;
+    symbol.Block = DotsOf(rect.Left, rect.Top, rect.Right, rect.Bottom);
+    symbol.TextLine = textLine;
     symbol.Drawn = bars.Drawn;
     symbol.EncoderMessage = std::move(bars.Message);
     return symbol;
@@ -208,8 +211,9 @@ void DrawBlock(Canvas& canvas, const BlockDrawing& drawing, const TRect& rect,
     const std::int64_t lastDrawn = sliceHeight == 0 ? copies.Last : txm.Num;
     const auto textLeft = OnDotPlane(rect.Left + (std::int64_t{txm.W} - textWidth) / 2);
     if (report && copies.First > copies.Last) {
-        report->Symbols.push_back(SymbolOf(
-            place, text, txm, 1, PaintCopyBars(canvas, rect, rect.Top + offset, barcode, false)));
+        report->Symbols.push_back(
+            SymbolOf(place, text, txm, rect, 1,
+                     PaintCopyBars(canvas, rect, rect.Top + offset, barcode, false)));
     }
     for (std::int64_t k = copies.First; k <= copies.Last; ++k) {
         const std::int64_t sliceTop = rect.Top + (k - 1) * sliceHeight;
@@ -217,12 +221,12 @@ void DrawBlock(Canvas& canvas, const BlockDrawing& drawing, const TRect& rect,
         const auto textY = OnDotPlane(sliceTop + textTop);
         if (textLeft && textY) canvas.LineOut(*textLeft, *textY, decorated);
         if (report) {
-            report->Symbols.push_back(
-                SymbolOf(place, text, txm, static_cast<std::int32_t>(k), std::move(bars)));
             const std::int64_t left = rect.Left + (std::int64_t{txm.W} - textWidth) / 2;
-            report->Texts.push_back(
-                {place.ListLine,
-                 {left, sliceTop + textTop, left + textWidth, sliceTop + textTop + textHeight}});
+            const TDotBox line{left, sliceTop + textTop, left + textWidth,
+                               sliceTop + textTop + textHeight};
+            report->Symbols.push_back(SymbolOf(place, text, txm, rect, static_cast<std::int32_t>(k),
+                                               std::move(bars), line));
+            report->Texts.push_back({place.ListLine, line});
         }
         if (k < lastDrawn && showGrid) {
             const auto separator = static_cast<int>(rect.Top + k * sliceHeight);
