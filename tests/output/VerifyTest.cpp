@@ -188,8 +188,8 @@ TEST(Verify, NoInkWhereASymbolWasPlacedFails) {
         v.Pages.setPageMetrics(Page600);
         TBarcode barcode = NewPageBarcode();
         SilentProgress progress;
-        ComposePages(RoomyLayout(type), Page600, {"1234"}, barcode, false, v.Pages, progress,
-                     &v.Report);
+        ComposePages(ComposeJob{RoomyLayout(type), Page600, {"1234"}}, barcode,
+                     {v.Pages, progress, &v.Report});
         ASSERT_TRUE(v.Report.Pages.at(0).Symbols.at(0).Drawn);
         VerifyPage(RecordedPage{}, v.Report.Pages[0]);
         EXPECT_EQ(Failures(v.Report.Pages[0].Symbols[0]),
