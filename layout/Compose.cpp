@@ -5,6 +5,7 @@
 #include <optional>
 #include <utility>
 
+#include "barcode/ZintAhead.h"
 #include "layout/ListEntries.h"
 #include "layout/SheetPlacement.h"
 
@@ -320,6 +321,19 @@ TPagePlan::TPagePlan(const TTxm& txm, const TPageMetrics& metrics,
     }
 }
 
+std::function<std::optional<std::string>()> TPagePlan::TextsInOrder() const {
+    return [this, line = std::size_t{0}]() mutable -> std::optional<std::string> {
+        for (; line < FList.size(); ++line) {
+            const TListEntry entry = ListEntry(FList[line], line, FOptions.PerLineQuantity);
+            if (entry.Copies < 1) continue;
+            std::string text(entry.Text);
+            ++line;
+            return text;
+        }
+        return std::nullopt;
+    };
+}
+
 void TPagePlan::DrawPage(int page, Canvas& canvas, const TDecorations& decorations,
                          TBarcode& barcode, bool showGrid, TReportedPage* report,
                          ProgressSink& progress) const {
@@ -382,6 +396,15 @@ bool ComposePages(const TPagePlan& plan, TBarcode& barcode, bool showGrid, Virtu
     SetUpBarcode(barcode, plan.Txm());
     if (plan.PageCount() == 0) return false;
     const TDecorations decorations(plan.Txm());
+    // libzint's symbols are slow to encode next to drawing them: the next
+    // ones are encoded on another core while this one composes.
+    std::optional<TZintAhead> ahead;
+    if (IsZintSymbology(barcode.Typ())) {
+        ahead.emplace(barcode.Typ(), TZintOptions{barcode.QRLevel(), barcode.DMRectangular()},
+                      plan.TextsInOrder());
+        barcode.setZintAhead(&*ahead);
+    }
+    const OnScopeExit detach([&] { barcode.setZintAhead(nullptr); });
 
     if (report) {
         report->Metrics = plan.Metrics();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -90,6 +91,11 @@ public:
                   bool showGrid, TReportedPage* report, ProgressSink& progress) const;
 
     const TTxm& Txm() const { return FTxm; }
+
+    // The texts of the list's blocks one after the other, a text once for
+    // all copies of its line, as ComposePages draws them; nullopt after the
+    // last. Safe to call on another thread while pages are drawn.
+    std::function<std::optional<std::string>()> TextsInOrder() const;
 
 private:
     // The layout the blocks are drawn with: a known label sheet's lengths

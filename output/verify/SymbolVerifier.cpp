@@ -119,6 +119,10 @@ std::optional<std::string> Decode(const SymbolRaster& raster, std::size_t index,
     hints.setTryHarder(false);
     hints.setTryRotate(false);
     hints.setTryCode39ExtendedMode(reader.Code39Extended);
+    // The raster holds the printer's dots, ink or paper and nothing
+    // between: any threshold gives the same bits, and a fixed one costs
+    // nothing (the local average spent a third of the reading).
+    hints.setBinarizer(ZXing::Binarizer::FixedThreshold);
     const ZXing::ImageView view(raster.Dots(index).data(), w.width(), raster.RowCount(index),
                                 ZXing::ImageFormat::Lum);
     const ZXing::Result result = ZXing::ReadBarcode(view, hints);
