@@ -1,5 +1,6 @@
 #include "output/verify/PageVerifierThreads.h"
 
+#include <QThreadPool>
 #include <algorithm>
 #include <utility>
 #include <variant>
@@ -33,7 +34,21 @@ void UnshareFonts(RecordedPage& page) {
 
 PageVerifierThreads::PageVerifierThreads(int threads)
     : FCapacity(PagesPerThread * static_cast<std::size_t>(std::max(threads, 1))) {
-    for (int i = 0; i < std::max(threads, 1); ++i) FThreads.emplace_back([this] { Work(); });
+    // The reading threads are the shared pool's, which it grows by as many:
+    // Qt's painter spreads large fills over that pool's threads, except
+    // when it paints on one of them, and handing out and collecting the
+    // pieces of every glyph of a caption costs more than it saves.
+    QThreadPool& pool = *QThreadPool::globalInstance();
+    FThreads = std::max(threads, 1);
+    pool.setMaxThreadCount(pool.maxThreadCount() + FThreads);
+    for (int i = 0; i < FThreads; ++i) {
+        pool.start([this] {
+            Work();
+            std::lock_guard lock(FMutex);
+            ++FStopped;
+            FChanged.notify_all();
+        });
+    }
 }
 
 PageVerifierThreads::~PageVerifierThreads() {
@@ -42,7 +57,10 @@ PageVerifierThreads::~PageVerifierThreads() {
         FStopping = true;
         FChanged.notify_all();
     }
-    for (std::thread& thread : FThreads) thread.join();
+    std::unique_lock lock(FMutex);
+    FChanged.wait(lock, [&] { return FStopped == FThreads; });
+    QThreadPool& pool = *QThreadPool::globalInstance();
+    pool.setMaxThreadCount(pool.maxThreadCount() - FThreads);
 }
 
 bool PageVerifierThreads::Full() {

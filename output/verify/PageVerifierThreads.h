@@ -6,7 +6,6 @@
 #include <exception>
 #include <mutex>
 #include <optional>
-#include <thread>
 #include <vector>
 
 #include "layout/CompositionReport.h"
@@ -60,5 +59,6 @@ private:
     std::condition_variable FChanged;
     std::deque<TJob> FJobs;  // oldest first
     bool FStopping = false;
-    std::vector<std::thread> FThreads;
+    int FThreads = 0;  // reading on the pool's threads
+    int FStopped = 0;  // of those, done
 };
