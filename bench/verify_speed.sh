@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Whole runs that verify and write QR Codes and Code 128 on the 3 x 8 sheet
-# of pdf_vs_peers.sh, timed by hyperfine: 5,000 QR Codes verified by
+# Whole runs that verify and write QR Codes and Code 128 on the A4 sheet of
+# 3 x 8 labels of examples/ at 600 dpi, timed by hyperfine: 5,000 QR Codes verified by
 # "/verify" and by the window's verify command (bench_window_verify),
 # 100,000 QR Codes to PDF and 100,000 Code 128 verified by "/verify". With
 # BASELINE set to another build folder, its binaries run in the same
@@ -20,22 +20,29 @@ for dir in "$build" ${baseline:+"$baseline"}; do
 done
 
 work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-# The no-printer page (1000 x 1500 dots at 254 dpi), so that the figures do
-# not depend on the printers of the machine.
-export CUPS_SERVER="$work/no-printer.sock" QT_QPA_PLATFORM=offscreen
+source "$root/tests/e2e/private_cups.sh"
+trap 'stop_private_cups; rm -rf "$work"' EXIT
+# The A4 sheet of 3 x 8 labels on a Generic PostScript queue at 600 dpi of
+# a private scheduler, as a user with a laser printer has it.
+/usr/lib/cups/driver/foomatic-db-compressed-ppds cat \
+  foomatic-db-compressed-ppds:0/ppd/foomatic-ppd/Generic-PostScript_Printer-Postscript.ppd \
+  >"$work/generic-ps.ppd"
+start_private_cups "$work/cups" bench600 -P "$work/generic-ps.ppd" -o Resolution=600x600dpi \
+  -o PageSize=A4 2>/dev/null
+export QT_QPA_PLATFORM=offscreen
 unset DISPLAY WAYLAND_DISPLAY
 # Each binary reads APP.INI beside itself: a folder per build and symbology.
 setup() {  # setup NAME BUILD_DIR TYPE MODULE
   mkdir -p "$work/$1"
-  cp "$2/app/tarrowby" "$work/$1/"
-  sed -e "s/^Type=5\$/Type=$3/" -e "s/^Module=2\$/Module=$4/" "$root/bench/sheet_3x8.ini" >"$work/$1/APP.INI"
+  cp "$2/app/tarrowby" "$2/app/tarrowby-widgets.so" "$work/$1/"
+  sed -e "s/^Type=5\$/Type=$3/" -e "s/^Module=6\$/Module=$4/" "$root/examples/a4-3x8-600dpi.Txm" \
+    >"$work/$1/APP.INI"
 }
-setup ours-qr "$build" 15 4
-setup ours-128 "$build" 5 2
+setup ours-qr "$build" 15 10
+setup ours-128 "$build" 5 6
 if [ -n "$baseline" ]; then
-  setup base-qr "$baseline" 15 4
-  setup base-128 "$baseline" 5 2
+  setup base-qr "$baseline" 15 10
+  setup base-128 "$baseline" 5 6
 fi
 awk 'BEGIN { for (i = 1; i <= 5000; i++) printf "TB%06d\r\n", i }' >"$work/5000.txt"
 awk 'BEGIN { for (i = 1; i <= 100000; i++) printf "TB%06d\r\n", i }' >"$work/100000.txt"
