@@ -87,7 +87,10 @@ TEST(ZintAhead, TextsSkippedRepeatedOrUnknownAreEncodedAllTheSame) {
         {"CODE3", options},   {"not in the list", options}, {"CODE6", {qrLevelL, false}},
         {"CODE150", options}, {"CODE199", options},         {"CODE199", options},
     };
-    for (const auto& [text, asking] : asked) {
+    for (const auto& item : asked) {
+        // Named apart: a lambda may not take a structured binding in C++20.
+        const std::string& text = item.first;
+        const TZintOptions& asking = item.second;
         ExpectSame(Try([&] { return ahead.Encode(bcCodeQR, text, asking); }),
                    Try([&] { return EncodeWithZint(bcCodeQR, text, asking); }), text);
     }
