@@ -9,12 +9,16 @@ namespace {
 // texts repeat, few enough to hold little memory.
 constexpr std::size_t AheadLimit = 64;
 
+// Encoding a QR Code costs more than composing and writing it: two threads
+// encode, one after the other's text, and keep the composer fed.
+constexpr int EncodingThreads = 2;
+
 }  // namespace
 
 TZintAhead::TZintAhead(TBarcodeType typ, TZintOptions options,
                        std::function<std::optional<std::string>()> nextText)
     : FTyp(typ), FOptions(options), FNextText(std::move(nextText)) {
-    FWorker = std::thread([this] { Work(); });
+    for (int i = 0; i < EncodingThreads; ++i) FWorkers.emplace_back([this] { Work(); });
 }
 
 TZintAhead::~TZintAhead() {
@@ -23,7 +27,7 @@ TZintAhead::~TZintAhead() {
         FStopping = true;
         FChanged.notify_all();
     }
-    FWorker.join();
+    for (std::thread& worker : FWorkers) worker.join();
 }
 
 TModuleGrid TZintAhead::Encode(TBarcodeType typ, const std::string& text,
@@ -31,21 +35,36 @@ TModuleGrid TZintAhead::Encode(TBarcodeType typ, const std::string& text,
     if (typ == FTyp && options.QRLevel == FOptions.QRLevel &&
         options.DMRectangular == FOptions.DMRectangular) {
         std::unique_lock lock(FMutex);
-        // The thread may not have reached any text yet.
-        FChanged.wait(lock, [&] { return !FAhead.empty() || FNoMore; });
-        const auto found = std::find_if(FAhead.begin(), FAhead.end(),
+        const auto untaken = [&] {
+            return std::find_if(FAhead.begin(), FAhead.end(),
+                                [&](const TAhead& ahead) { return ahead.Sequence > FTakenUpTo; });
+        };
+        // The threads may not have reached any text yet.
+        if (untaken() == FAhead.end() && !FNoMore) {
+            ++FComposerWaiting;
+            FChanged.wait(lock, [&] { return untaken() != FAhead.end() || FNoMore; });
+            --FComposerWaiting;
+        }
+        const auto found = std::find_if(untaken(), FAhead.end(),
                                         [&](const TAhead& ahead) { return ahead.Text == text; });
         if (found != FAhead.end()) {
-            // Those before it were not asked for: composition has passed them.
-            FAhead.erase(FAhead.begin(), found);
-            FChanged.notify_all();
-            FChanged.wait(lock, [&] { return FAhead.front().Done; });
-            TAhead ahead = std::move(FAhead.front());
-            FAhead.pop_front();
-            FChanged.notify_all();
+            TAhead& ahead = *found;
+            if (!ahead.Done) {
+                ++FComposerWaiting;
+                FChanged.wait(lock, [&] { return ahead.Done; });
+                --FComposerWaiting;
+            }
+            // Those before it were not asked for: composition has passed
+            // them, and they go as soon as they are encoded.
+            FTakenUpTo = ahead.Sequence;
+            TModuleGrid grid = std::move(ahead.Grid);
+            const std::exception_ptr error = ahead.Error;
+            while (!FAhead.empty() && FAhead.front().Done && FAhead.front().Sequence <= FTakenUpTo)
+                FAhead.pop_front();
+            if (FEncoderWaiting > 0) FChanged.notify_all();
             lock.unlock();
-            if (ahead.Error) std::rethrow_exception(ahead.Error);
-            return std::move(ahead.Grid);
+            if (error) std::rethrow_exception(error);
+            return grid;
         }
     }
     return EncodeWithZint(typ, text, options);
@@ -54,30 +73,33 @@ TModuleGrid TZintAhead::Encode(TBarcodeType typ, const std::string& text,
 void TZintAhead::Work() {
     std::unique_lock lock(FMutex);
     while (true) {
-        FChanged.wait(lock, [&] { return FStopping || FAhead.size() < AheadLimit; });
-        if (FStopping) return;
-        lock.unlock();
+        if (!FStopping && !FNoMore && FAhead.size() >= AheadLimit) {
+            ++FEncoderWaiting;
+            FChanged.wait(lock, [&] { return FStopping || FNoMore || FAhead.size() < AheadLimit; });
+            --FEncoderWaiting;
+        }
+        if (FStopping || FNoMore) return;
+        // The list is read by one thread at a time, in order.
         std::optional<std::string> text;
-        std::exception_ptr listError;
         try {
             text = FNextText();
         } catch (...) {
-            listError = std::current_exception();
+            // A list the threads cannot read further is read by composition
+            // itself, which meets the error where it would have anyway.
         }
-        lock.lock();
-        // A list the thread cannot read further is read by composition
-        // itself, which meets the error where it would have anyway.
-        if (!text || listError) {
+        if (!text) {
             FNoMore = true;
             FChanged.notify_all();
             return;
         }
         // A block repeats its text for every copy; the symbol before is
         // still the barcode's own then.
-        if (!FAhead.empty() && FAhead.back().Text == *text) continue;
+        if (text == FLastText) continue;
+        FLastText = *text;
         TAhead& ahead = FAhead.emplace_back();
         ahead.Text = std::move(*text);
-        FChanged.notify_all();
+        ahead.Sequence = ++FSequence;
+        if (FComposerWaiting > 0) FChanged.notify_all();
         lock.unlock();
         TModuleGrid grid;
         std::exception_ptr error;
@@ -90,6 +112,9 @@ void TZintAhead::Work() {
         ahead.Grid = std::move(grid);
         ahead.Error = std::move(error);
         ahead.Done = true;
-        FChanged.notify_all();
+        if (FComposerWaiting > 0) FChanged.notify_all();
+        // Encoded after the composer passed it: nobody takes it.
+        while (!FAhead.empty() && FAhead.front().Done && FAhead.front().Sequence <= FTakenUpTo)
+            FAhead.pop_front();
     }
 }

@@ -2,6 +2,7 @@
 
 #include <condition_variable>
 #include <cstddef>
+#include <cstdint>
 #include <deque>
 #include <exception>
 #include <functional>
@@ -9,22 +10,24 @@
 #include <optional>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "barcode/ZintEncoder.h"
 
-// Encodes with libzint, on a thread of its own, the texts a composition is
+// Encodes with libzint, on threads of its own, the texts a composition is
 // about to draw, so that encoding the next symbols and composing the page
-// share two cores. A symbol asked for is the one encoded ahead for the same
+// share the cores. A symbol asked for is the one encoded ahead for the same
 // symbology, options and text, or is encoded on the spot when none was: the
 // grid is the same either way, and so is an encoder's error, thrown where
 // it is asked for. Texts encoded ahead but never asked for are dropped.
 class TZintAhead {
 public:
     // `nextText` gives the texts in the order they will be asked for,
-    // called on the encoding thread alone; nullopt when there are no more.
+    // called by one encoding thread at a time; nullopt when there are no
+    // more.
     TZintAhead(TBarcodeType typ, TZintOptions options,
                std::function<std::optional<std::string>()> nextText);
-    // Stops the thread once it has encoded the symbol at hand.
+    // Stops the threads once they have encoded the symbols at hand.
     ~TZintAhead();
     TZintAhead(const TZintAhead&) = delete;
     TZintAhead& operator=(const TZintAhead&) = delete;
@@ -35,6 +38,7 @@ public:
 private:
     struct TAhead {
         std::string Text;
+        std::uint64_t Sequence = 0;  // from 1, in the order of the texts
         bool Done = false;
         TModuleGrid Grid;
         std::exception_ptr Error;
@@ -47,8 +51,15 @@ private:
     std::function<std::optional<std::string>()> FNextText;
     std::mutex FMutex;
     std::condition_variable FChanged;
-    std::deque<TAhead> FAhead;  // in the order they will be asked for
-    bool FNoMore = false;       // the thread has given every text
+    // In the order they will be asked for; the oldest go once encoded and
+    // taken or passed.
+    std::deque<TAhead> FAhead;
+    std::uint64_t FSequence = 0;
+    std::uint64_t FTakenUpTo = 0;  // the last taken; those before are passed
+    std::optional<std::string> FLastText;
+    int FComposerWaiting = 0;
+    int FEncoderWaiting = 0;
+    bool FNoMore = false;  // every text has been given
     bool FStopping = false;
-    std::thread FWorker;
+    std::vector<std::thread> FWorkers;
 };
