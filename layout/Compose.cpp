@@ -397,7 +397,7 @@ bool ComposePages(const TPagePlan& plan, TBarcode& barcode, bool showGrid, Virtu
     if (plan.PageCount() == 0) return false;
     const TDecorations decorations(plan.Txm());
     // libzint's symbols are slow to encode next to drawing them: the next
-    // ones are encoded on another core while this one composes.
+    // ones are encoded on other cores while this one composes.
     std::optional<TZintAhead> ahead;
     if (IsZintSymbology(barcode.Typ())) {
         ahead.emplace(barcode.Typ(), TZintOptions{barcode.QRLevel(), barcode.DMRectangular()},
