@@ -9,23 +9,26 @@ namespace {
 // texts repeat, few enough to hold little memory.
 constexpr std::size_t AheadLimit = 64;
 
-// Encoding a QR Code costs more than composing and writing it: two threads
-// encode, one after the other's text, and keep the composer fed.
-constexpr int EncodingThreads = 2;
+// Encoding a QR Code costs more than composing and writing it together:
+// at least two threads encode, each the next text, to keep the composer
+// fed, and up to four where there are the cores.
+int EncodingThreads() {
+    return static_cast<int>(std::clamp(std::thread::hardware_concurrency(), 2u, 4u));
+}
 
 }  // namespace
 
 TZintAhead::TZintAhead(TBarcodeType typ, TZintOptions options,
                        std::function<std::optional<std::string>()> nextText)
     : FTyp(typ), FOptions(options), FNextText(std::move(nextText)) {
-    for (int i = 0; i < EncodingThreads; ++i) FWorkers.emplace_back([this] { Work(); });
+    for (int i = 0, n = EncodingThreads(); i < n; ++i) FWorkers.emplace_back([this] { Work(); });
 }
 
 TZintAhead::~TZintAhead() {
     {
         std::lock_guard lock(FMutex);
         FStopping = true;
-        FChanged.notify_all();
+        FRoom.notify_all();
     }
     for (std::thread& worker : FWorkers) worker.join();
 }
@@ -42,7 +45,7 @@ TModuleGrid TZintAhead::Encode(TBarcodeType typ, const std::string& text,
         // The threads may not have reached any text yet.
         if (untaken() == FAhead.end() && !FNoMore) {
             ++FComposerWaiting;
-            FChanged.wait(lock, [&] { return untaken() != FAhead.end() || FNoMore; });
+            FReady.wait(lock, [&] { return untaken() != FAhead.end() || FNoMore; });
             --FComposerWaiting;
         }
         const auto found = std::find_if(untaken(), FAhead.end(),
@@ -51,7 +54,7 @@ TModuleGrid TZintAhead::Encode(TBarcodeType typ, const std::string& text,
             TAhead& ahead = *found;
             if (!ahead.Done) {
                 ++FComposerWaiting;
-                FChanged.wait(lock, [&] { return ahead.Done; });
+                FReady.wait(lock, [&] { return ahead.Done; });
                 --FComposerWaiting;
             }
             // Those before it were not asked for: composition has passed
@@ -59,9 +62,12 @@ TModuleGrid TZintAhead::Encode(TBarcodeType typ, const std::string& text,
             FTakenUpTo = ahead.Sequence;
             TModuleGrid grid = std::move(ahead.Grid);
             const std::exception_ptr error = ahead.Error;
+            const std::size_t before = FAhead.size();
             while (!FAhead.empty() && FAhead.front().Done && FAhead.front().Sequence <= FTakenUpTo)
                 FAhead.pop_front();
-            if (FEncoderWaiting > 0) FChanged.notify_all();
+            for (std::size_t freed = before - FAhead.size(); freed > 0 && FEncoderWaiting > 0;
+                 --freed)
+                FRoom.notify_one();
             lock.unlock();
             if (error) std::rethrow_exception(error);
             return grid;
@@ -75,7 +81,7 @@ void TZintAhead::Work() {
     while (true) {
         if (!FStopping && !FNoMore && FAhead.size() >= AheadLimit) {
             ++FEncoderWaiting;
-            FChanged.wait(lock, [&] { return FStopping || FNoMore || FAhead.size() < AheadLimit; });
+            FRoom.wait(lock, [&] { return FStopping || FNoMore || FAhead.size() < AheadLimit; });
             --FEncoderWaiting;
         }
         if (FStopping || FNoMore) return;
@@ -89,7 +95,8 @@ void TZintAhead::Work() {
         }
         if (!text) {
             FNoMore = true;
-            FChanged.notify_all();
+            FReady.notify_all();
+            FRoom.notify_all();
             return;
         }
         // A block repeats its text for every copy; the symbol before is
@@ -99,7 +106,7 @@ void TZintAhead::Work() {
         TAhead& ahead = FAhead.emplace_back();
         ahead.Text = std::move(*text);
         ahead.Sequence = ++FSequence;
-        if (FComposerWaiting > 0) FChanged.notify_all();
+        if (FComposerWaiting > 0) FReady.notify_one();
         lock.unlock();
         TModuleGrid grid;
         std::exception_ptr error;
@@ -112,7 +119,7 @@ void TZintAhead::Work() {
         ahead.Grid = std::move(grid);
         ahead.Error = std::move(error);
         ahead.Done = true;
-        if (FComposerWaiting > 0) FChanged.notify_all();
+        if (FComposerWaiting > 0) FReady.notify_one();
         // Encoded after the composer passed it: nobody takes it.
         while (!FAhead.empty() && FAhead.front().Done && FAhead.front().Sequence <= FTakenUpTo)
             FAhead.pop_front();

@@ -50,7 +50,8 @@ private:
     const TZintOptions FOptions;
     std::function<std::optional<std::string>()> FNextText;
     std::mutex FMutex;
-    std::condition_variable FChanged;
+    std::condition_variable FReady;  // the composer waits for a symbol
+    std::condition_variable FRoom;   // the encoders wait for room
     // In the order they will be asked for; the oldest go once encoded and
     // taken or passed.
     std::deque<TAhead> FAhead;
