@@ -17,9 +17,9 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "app/Dialogs.h"
-#include "app/W_Kelvane.h"
-#include "app/W_ProgressBar.h"
+#include "app/window/Dialogs.h"
+#include "app/window/W_Kelvane.h"
+#include "app/window/W_ProgressBar.h"
 
 int main(int argc, char** argv) {
     if (argc != 3 && argc != 4) {

@@ -7,6 +7,7 @@
 #include "layout/CompositionReport.h"
 #include "layout/LayoutChecks.h"
 #include "output/page/PageOutput.h"
+#include "text/Export.h"
 
 class PageVerifierThreads;
 
@@ -23,7 +24,7 @@ class PageVerifierThreads;
 // handed on once it is read, in order, at the latest when the document
 // ends. What is told and handed on is what reading each page in turn would
 // give.
-class CheckedPages : public PageOutput {
+class TARROWBY_EXPORT CheckedPages : public PageOutput {
 public:
     // The report is the one composition fills, started afresh as recording
     // begins; it must outlive the checker.
