@@ -94,8 +94,8 @@ public:
     const TTxm& Txm() const { return FTxm; }
 
     // The texts of the list's blocks one after the other, a text once for
-    // all copies of its line, as ComposePages draws them; nullopt after the
-    // last. Safe to call on another thread while pages are drawn.
+    // all copies of its line, as ComposePages gives them to the barcode;
+    // nullopt after the last. Safe to call on another thread while pages are drawn.
     std::function<std::optional<std::string>()> TextsInOrder() const;
 
 private:
