@@ -131,8 +131,8 @@ void VerifyCommandTest::FailingBlocksAreFramedOnTheScreenOnly() {
 void VerifyCommandTest::CancellingKeepsTheLastVerificationAndTheWindowResponds() {
     TWindowFixture fixture;
     fixture.WriteFile("APP.INI",
-                      "[Txm]\r\nType=15\r\nW=280\r\nH=155\r\nW2=20\r\nH2=20\r\nModule=4\r\n"
-                      "Height=80\r\nCols=3\r\nRows=8\r\n[Setup]\r\nShowGrid=0\r\n");
+                      "[Txm]\r\nType=15\r\nW=300\r\nH=180\r\nW2=10\r\nH2=10\r\nModule=3\r\n"
+                      "Cols=3\r\nRows=8\r\n[Setup]\r\nShowGrid=0\r\n");
     QVERIFY(fixture.Start());
     TWin_Kelvane& window = *fixture.Window;
     window.ListBox_Txm->setPlainText(NumberedList(48));
