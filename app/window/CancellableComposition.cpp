@@ -36,8 +36,7 @@ constexpr int BarMilliseconds = 40;
 }  // namespace
 
 bool ComposeCancellable(QWidget* owner, const char* message, const TPagePlan& plan,
-                        TBarcode& barcode, bool showGrid, VirtualPrinter& printer,
-                        TCompositionReport* report) {
+                        TBarcode& barcode, VirtualPrinter& printer, TCompositionReport* report) {
     ThreadProgress progress;
     QPointer<TWin_ProgressBar> window = new TWin_ProgressBar(owner);
     window->setWindowModality(Qt::ApplicationModal);
@@ -55,7 +54,8 @@ bool ComposeCancellable(QWidget* owner, const char* message, const TPagePlan& pl
     std::exception_ptr error;
     std::thread worker([&] {
         try {
-            ComposePages(plan, barcode, showGrid, printer, progress, report);
+            ComposePages(plan, barcode,
+                         {.Printer = printer, .Progress = progress, .Report = report});
         } catch (const TCancelled&) {
             cancelled = true;
         } catch (...) {

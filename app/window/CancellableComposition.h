@@ -15,5 +15,4 @@
 // here. Neither the barcode nor the printer may be used by anything else
 // meanwhile.
 bool ComposeCancellable(QWidget* owner, const char* message, const TPagePlan& plan,
-                        TBarcode& barcode, bool showGrid, VirtualPrinter& printer,
-                        TCompositionReport* report);
+                        TBarcode& barcode, VirtualPrinter& printer, TCompositionReport* report);

@@ -13,9 +13,9 @@
 #include "layout/Progress.h"
 #include "output/page/Document.h"
 #include "output/page/PageRecorder.h"
-#include "output/pdf/PdfOutput.h"
 #include "output/page/UnsharedFont.h"
 #include "output/pdf/PdfPageThread.h"
+#include "output/pdf/PdfWriter.h"
 #include "output/verify/CheckedPages.h"
 #include "output/verify/SymbolVerifier.h"
 
@@ -90,7 +90,9 @@ TEST(PageRecorder, AnOutputErrorStopsCompositionAndReachesTheCaller) {
         recorder.setPageMetrics(metrics);
         TBarcode barcode = NewPageBarcode();
         SilentProgress progress;
-        EXPECT_THROW(ComposePages(txm, metrics, Codes(c.Codes), barcode, true, recorder, progress),
+        const std::vector<std::string> codes = Codes(c.Codes);
+        EXPECT_THROW(ComposePages(ComposeJob{txm, metrics, codes, {.ShowGrid = true}}, barcode,
+                                  {recorder, progress}),
                      std::runtime_error)
             << c.Codes << " codes";
         EXPECT_EQ(output.MarksPerPage.size(), static_cast<std::size_t>(c.FailAtPage - 1));
@@ -114,7 +116,8 @@ TEST(PdfWriter, PagesWrittenAsTheyComeMakeTheSameFileAsTheWholeDocument) {
     document.setPageMetrics(metrics);
     TBarcode barcode = NewPageBarcode();
     SilentProgress progress;
-    ASSERT_TRUE(ComposePages(txm, metrics, codes, barcode, true, document, progress));
+    ASSERT_TRUE(ComposePages(ComposeJob{txm, metrics, codes, {.ShowGrid = true}}, barcode,
+                             {document, progress}));
     ASSERT_GT(document.PageCount(), 2);
     const QString whole = dir.filePath(QStringLiteral("whole.pdf"));
     WritePdf(document, whole);
@@ -124,7 +127,8 @@ TEST(PdfWriter, PagesWrittenAsTheyComeMakeTheSameFileAsTheWholeDocument) {
     PageRecorder recorder(writer);
     recorder.setPageMetrics(metrics);
     TBarcode second = NewPageBarcode();
-    ASSERT_TRUE(ComposePages(txm, metrics, codes, second, true, recorder, progress));
+    ASSERT_TRUE(ComposePages(ComposeJob{txm, metrics, codes, {.ShowGrid = true}}, second,
+                             {recorder, progress}));
     EXPECT_FALSE(QFile::exists(streamed)) << "the file is put in place only when finished";
     writer.Finish();
 
@@ -187,7 +191,8 @@ TEST(CheckedPages, ChecksEveryPageAndHoldsBackFromTheFirstFailureWhenVerifying) 
         recorder.setPageMetrics(metrics);
         TBarcode barcode = NewPageBarcode();
         SilentProgress progress;
-        ASSERT_TRUE(ComposePages(txm, metrics, codes, barcode, false, recorder, progress, &report));
+        ASSERT_TRUE(
+            ComposePages(ComposeJob{txm, metrics, codes}, barcode, {recorder, progress, &report}));
 
         ASSERT_EQ(told.size(), 1u) << "verify " << verify;
         EXPECT_EQ(told[0].ListLine, 31);
@@ -232,7 +237,8 @@ TEST(CheckedPages, TellsWhatReadingEachPageInTurnTells) {
     TCompositionReport serial;
     TBarcode serialBarcode = NewPageBarcode();
     SilentProgress progress;
-    ASSERT_TRUE(ComposePages(txm, metrics, codes, serialBarcode, false, pages, progress, &serial));
+    ASSERT_TRUE(
+        ComposePages(ComposeJob{txm, metrics, codes}, serialBarcode, {pages, progress, &serial}));
     std::vector<TSymbolReport> expected;
     std::int64_t passed = 0;
     for (int i = 0; i < pages.FinishedPages(); ++i) {
@@ -255,7 +261,8 @@ TEST(CheckedPages, TellsWhatReadingEachPageInTurnTells) {
     PageRecorder recorder(checked);
     recorder.setPageMetrics(metrics);
     TBarcode barcode = NewPageBarcode();
-    ASSERT_TRUE(ComposePages(txm, metrics, codes, barcode, false, recorder, progress, &report));
+    ASSERT_TRUE(
+        ComposePages(ComposeJob{txm, metrics, codes}, barcode, {recorder, progress, &report}));
 
     ASSERT_EQ(told.size(), expected.size());
     for (std::size_t i = 0; i < told.size(); ++i) {
