@@ -176,6 +176,10 @@ Exit status:
         <source>正在输出条形码，请稍候……</source>
         <translation>Writing the barcodes, please wait...</translation>
     </message>
+    <message>
+        <source>正在校验条形码，请稍候……</source>
+        <translation>Verifying the barcodes, please wait...</translation>
+    </message>
 </context>
 <context>
     <name>FileErrorReason</name>
@@ -1226,6 +1230,10 @@ Exit status:
     <message>
         <source>正在进行中，请稍候……</source>
         <translation>Working, please wait...</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
     </message>
 </context>
 <context>
