@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <ostream>
 
+#include "files/WholeFile.h"
 #include "text/PlainText.h"
 
 // The context of the command line's texts.
@@ -108,36 +109,44 @@ bool PrintsNothing(const TCommandLine& commandLine) {
 }
 
 QString UsageText() {
-    return CommandLine::tr(
-        "用法：\n"
-        "  tarrowby [列表文件]                       打开窗口；列表文件存在时载入它\n"
-        "  tarrowby 列表文件 /p                      先经打印对话框打印，再打开窗口\n"
-        "  tarrowby 列表文件 /pc                     在默认打印机上打印全部页面，不开窗口\n"
-        "  tarrowby 列表文件 /pdf 输出.pdf [排版.Txm]  把全部页面写入 PDF 文件，不开窗口\n"
-        "  tarrowby 列表文件 /verify [排版.Txm]        逐个校验条形码并报告，不打印\n"
-        "  （在 /pc 或 /pdf 的参数之后加 /verify：先校验，有条形码不合格就不打印也不写文件）\n"
-        "  /start N     （用于 /pc、/pdf、/verify）第一页从第 N 个区块开始，前面的留空\n"
-        "  /calibrated  （用于 /pdf）按打印机校准的偏移写 PDF 文件\n"
-        "  tarrowby --help | -h                      显示本说明\n"
-        "  tarrowby --version                        显示程序名称和版本\n"
-        "\n"
-        "例如：\n"
-        "  tarrowby codes.txt\n"
-        "  tarrowby codes.txt /p\n"
-        "  tarrowby codes.txt /pc\n"
-        "  tarrowby codes.txt /pdf codes.pdf labels.Txm\n"
-        "  tarrowby codes.txt /verify labels.Txm\n"
-        "  tarrowby codes.txt /pdf codes.pdf labels.Txm /verify\n"
-        "\n"
-        "开关不区分大小写。/pc、/pdf 和 /verify 不需要显示器，也从不写 APP.INI；\n"
-        "它们的列表文件必须存在且可读。\n"
-        "\n"
-        "退出状态：\n"
-        "  0  完成\n"
-        "  1  出错（消息写在标准错误上）\n"
-        "  2  命令行用法错误\n"
-        "  3  校验失败\n"
-        "  4  列表是空的，没有可打印的页面\n");
+    return CommandLine::
+        tr("用法：\n"
+           "  tarrowby [列表文件]                       打开窗口；列表文件存在时载入它\n"
+           "  tarrowby 列表文件 /p                      先经打印对话框打印，再打开窗口\n"
+           "  tarrowby 列表文件 /pc                     在默认打印机上打印全部页面，不开窗口\n"
+           "  tarrowby 列表文件 /pdf 输出.pdf [排版.Txm]  把全部页面写入 PDF 文件，不开窗口\n"
+           "  tarrowby 列表文件 /verify [排版.Txm]        逐个校验条形码并报告，不打印\n"
+           "  （在 /pc 或 /pdf 的参数之后加 /verify：先校验，有条形码不合格就不打印也不写文件）\n"
+           "  /start N     （用于 /pc、/pdf、/verify）第一页从第 N 个区块开始，前面的留空\n"
+           "  /calibrated  （用于 /pdf）按打印机校准的偏移写 PDF 文件\n"
+           "  tarrowby --help | -h                      显示本说明\n"
+           "  tarrowby --version                        显示程序名称和版本\n"
+           "\n"
+           "例如：\n"
+           "  tarrowby codes.txt\n"
+           "  tarrowby codes.txt /p\n"
+           "  tarrowby codes.txt /pc\n"
+           "  tarrowby codes.txt /pdf codes.pdf labels.Txm\n"
+           "  tarrowby codes.txt /verify labels.Txm\n"
+           "  tarrowby codes.txt /pdf codes.pdf labels.Txm /verify\n"
+           "\n"
+           "开关不区分大小写。/pc、/pdf 和 /verify 不需要显示器，也从不写 APP.INI；\n"
+           "它们的列表文件必须存在且可读；列表文件写作 - 时读标准输入。\n"
+           "列表只能是普通文件（或标准输入），最大 %1 字节；\n"
+           "文件末尾的空行不算条码，其他空行印作没有文字的条码并给出警告。\n"
+           "列表的编码：有字节顺序标记时按标记（UTF-8 或 UTF-16）；没有标记而每隔一个\n"
+           "字节为零时是 UTF-16；否则按 UTF-8 读，不是 UTF-8 的字节少于 1% 的行时，\n"
+           "这些字节读作 U+FFFD 并报告行号；更多时整个文件按 GB18030 读。\n"
+           "PDF 文件不能是列表、排版文件或 APP.INI 本身，也不写入别人可写的\n"
+           "文件夹里的管道或设备。\n"
+           "\n"
+           "退出状态：\n"
+           "  0  完成\n"
+           "  1  出错（消息写在标准错误上）\n"
+           "  2  命令行用法错误\n"
+           "  3  校验失败\n"
+           "  4  列表是空的，没有可打印的页面\n")
+            .arg(MaxReadBytes);
 }
 
 QString VersionText() {

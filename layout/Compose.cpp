@@ -5,6 +5,7 @@
 #include <optional>
 #include <utility>
 
+#include "layout/LayoutBounds.h"
 #include "layout/ListEntries.h"
 #include "layout/SheetPlacement.h"
 
@@ -80,8 +81,10 @@ void ReportFrame(TReportedPage& report, std::int64_t listLine, const TRect& rect
         report.GridLines.push_back({listLine, line});
 }
 
+// The module is the barcode's own: a layout's module that the barcode does
+// not take is drawn as the one it had, and that is what the checks judge.
 TSymbolReport SymbolOf(const TBlockPlace& place, const std::string& text, const TTxm& txm,
-                       std::int32_t copy, CopyBars bars) {
+                       std::int32_t module, std::int32_t copy, CopyBars bars) {
     TSymbolReport symbol;
     symbol.ListLine = place.ListLine;
     symbol.Text = text;
@@ -90,10 +93,10 @@ TSymbolReport SymbolOf(const TBlockPlace& place, const std::string& text, const 
     symbol.Column = place.Column;
     symbol.Copy = copy;
     symbol.Type = txm.Type;
-    symbol.Module = txm.Module;
+    symbol.Module = module;
     const TQuietModules quiet = QuietZoneModules(txm.Type);
-    symbol.QuietLeft = quiet.Left * txm.Module;
-    symbol.QuietRight = quiet.Right * txm.Module;
+    symbol.QuietLeft = quiet.Left * module;
+    symbol.QuietRight = quiet.Right * module;
     symbol.Bars = bars.Bars;
     symbol.Drawn = bars.Drawn;
     symbol.EncoderMessage = std::move(bars.Message);
@@ -203,8 +206,9 @@ void DrawBlock(Canvas& canvas, const TRect& rect, const std::string& text, const
     const std::int64_t lastDrawn = sliceHeight == 0 ? copies.Last : txm.Num;
     const auto textLeft = OnDotPlane(rect.Left + (std::int64_t{txm.W} - textWidth) / 2);
     if (report && copies.First > copies.Last) {
-        report->Symbols.push_back(SymbolOf(
-            place, text, txm, 1, PaintCopyBars(canvas, rect, rect.Top + offset, barcode, false)));
+        report->Symbols.push_back(
+            SymbolOf(place, text, txm, barcode.Modul(), 1,
+                     PaintCopyBars(canvas, rect, rect.Top + offset, barcode, false)));
     }
     for (std::int64_t k = copies.First; k <= copies.Last; ++k) {
         const std::int64_t sliceTop = rect.Top + (k - 1) * sliceHeight;
@@ -212,8 +216,8 @@ void DrawBlock(Canvas& canvas, const TRect& rect, const std::string& text, const
         const auto textY = OnDotPlane(sliceTop + textTop);
         if (textLeft && textY) canvas.LineOut(*textLeft, *textY, decorated);
         if (report) {
-            report->Symbols.push_back(
-                SymbolOf(place, text, txm, static_cast<std::int32_t>(k), std::move(bars)));
+            report->Symbols.push_back(SymbolOf(place, text, txm, barcode.Modul(),
+                                               static_cast<std::int32_t>(k), std::move(bars)));
             const std::int64_t left = rect.Left + (std::int64_t{txm.W} - textWidth) / 2;
             report->Texts.push_back(
                 {place.ListLine,
@@ -289,6 +293,7 @@ TPagePlan::TPagePlan(const TTxm& txm, const TPageMetrics& metrics,
         placement = PlaceSheet(*sheet, metrics);
         ApplyPlacement(FPlaced.emplace(WithoutDecorations(txm)), *placement);
     }
+    CheckLayoutBounds(Layout());
     FGrid = PlanPageGrid(Layout(), PrintArea(metrics, Layout()));
     if (placement) UseLabelEdges(FGrid, *placement);
     if (__builtin_mul_overflow(FGrid.Rows, FGrid.Cols, &FBlocksPerPage))

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
+#include <limits>
 #include <utility>
 
 #include "barcode/Elements.h"
@@ -11,11 +12,24 @@
 namespace {
 
 constexpr int MaxFontPixels = 32767;
+// No line of fewer characters, each at most two ems wide, can be wider than
+// the dot plane.
+constexpr qsizetype kShortLine = 16384;
 
 std::int64_t SymbolElementWidth(const TSymbolRun& run, char code) {
     const TElementCode element = DecodeElement(code);
     if (!element.Valid) ThrowInternalError();
     return run.Widths[element.WidthIndex];
+}
+
+// A text's width in whole dots, rounded as Qt rounds. A text wider than the
+// dot plane (over a hundred million characters) is held at its edge: it
+// covers every page it starts on anyway, and a rounding past the edge would
+// wrap round to a negative width.
+int DotWidth(qreal advance) {
+    constexpr qreal widest = std::numeric_limits<int>::max();
+    if (!(advance < widest)) return std::numeric_limits<int>::max();
+    return advance > 0 ? qRound(advance) : 0;
 }
 
 }  // namespace
@@ -71,12 +85,12 @@ int RecordingCanvas::TextWidth(const std::string& text) {
 
 int RecordingCanvas::LineWidth(const TTextLine& line) {
     const Measured measured = Measure(line);
-    return measured.Plain ? qRound(measured.Advance) : WholeWidth();
+    return measured.Plain ? DotWidth(measured.Advance) : WholeWidth();
 }
 
 void RecordingCanvas::LineOut(int x, int y, const TTextLine& line) {
     const Measured measured = Measure(line);
-    const int width = measured.Plain ? qRound(measured.Advance) : WholeWidth();
+    const int width = measured.Plain ? DotWidth(measured.Advance) : WholeWidth();
     const QFont& font = PageFont();
     const LineBox& box = PageLineBox();
     // Glyphs may reach past their line's box, by less than the font's size.
@@ -166,8 +180,13 @@ int RecordingCanvas::WholeWidth() {
     if (!FWholeWidth) {
         // Rounded as QFontMetrics rounds the advance it shapes.
         const std::optional<qreal> plain = FShaper.PlainAdvance(PageFont(), FWholeLine);
-        FWholeWidth =
-            plain ? qRound(*plain) : QFontMetrics(PageFont()).horizontalAdvance(FWholeLine);
+        if (plain) {
+            FWholeWidth = DotWidth(*plain);
+        } else if (FWholeLine.size() < kShortLine) {
+            FWholeWidth = QFontMetrics(PageFont()).horizontalAdvance(FWholeLine);
+        } else {
+            FWholeWidth = DotWidth(QFontMetricsF(PageFont()).horizontalAdvance(FWholeLine));
+        }
     }
     return *FWholeWidth;
 }
