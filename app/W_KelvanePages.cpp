@@ -107,6 +107,7 @@ std::optional<std::vector<TSymbolReport>> TWin_Kelvane::ComposeFromList(bool ver
         if (progress) progress->deleteLater();
         throw;
     }
+    Panel_Tool->SetDrawnModule(Barcode1.Modul());
     FCheckCount = checked.Count();
 
     Document.setPageMetrics(FPageMetrics);

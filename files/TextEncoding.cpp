@@ -128,8 +128,8 @@ namespace {
 enum class Utf16Order { None, LittleEndian, BigEndian };
 
 // Text of Latin letters and digits in UTF-16 holds a zero in one byte of
-// every unit: at least a quarter of the units have one, always on the same
-// side, and never on the other. UTF-8 and GB18030 text holds no zero bytes.
+// every unit: at least a quarter of the units have one on the same side, and
+// hardly any on the other. UTF-8 and GB18030 text holds no zero bytes.
 Utf16Order Utf16ByItsZeros(std::string_view bytes) {
     if (bytes.size() < 2 || bytes.size() % 2 != 0) return Utf16Order::None;
     std::size_t zeroFirst = 0, zeroSecond = 0;
@@ -138,8 +138,13 @@ Utf16Order Utf16ByItsZeros(std::string_view bytes) {
         zeroSecond += bytes[at + 1] == '\0';
     }
     const std::size_t units = bytes.size() / 2;
-    if (zeroFirst == 0 && zeroSecond * 4 >= units) return Utf16Order::LittleEndian;
-    if (zeroSecond == 0 && zeroFirst * 4 >= units) return Utf16Order::BigEndian;
+    // The other side's zeros are characters such as U+4E00, whose low or
+    // high byte is zero: few next to the Latin ones.
+    const auto pattern = [&](std::size_t zeros, std::size_t others) {
+        return zeros * 4 >= units && others * 3 <= zeros;
+    };
+    if (pattern(zeroSecond, zeroFirst)) return Utf16Order::LittleEndian;
+    if (pattern(zeroFirst, zeroSecond)) return Utf16Order::BigEndian;
     return Utf16Order::None;
 }
 

@@ -23,7 +23,7 @@ struct TDecodedList {
 // The text of a list file as UTF-8. After a UTF-16 byte order mark (little
 // or big endian) the file is UTF-16; without a mark it is UTF-16 too when its
 // zero bytes say so: text of mostly Latin letters and digits holds a zero
-// byte in every other place, always on the same side of each pair. A UTF-8
+// byte in every other place, nearly always on the same side of each pair. A UTF-8
 // mark is dropped. The rest is UTF-8 when bytes that are not UTF-8 stand on
 // fewer than 1 % of its lines: each such byte becomes U+FFFD and its line is
 // told. Otherwise it came from a Chinese Windows program and is read as

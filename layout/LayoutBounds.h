@@ -10,6 +10,9 @@
 inline constexpr std::int32_t MaxLayoutLength = 1'000'000;
 // The most rows, columns or copies per block a layout may ask for.
 inline constexpr std::int32_t MaxLayoutCount = 10'000;
+// The modules the barcode takes; it draws any other with the module it had.
+inline constexpr std::int32_t MinBarcodeModule = 1;
+inline constexpr std::int32_t MaxBarcodeModule = 49;
 // The largest text size in points.
 inline constexpr std::int32_t MaxFontSize = 1000;
 

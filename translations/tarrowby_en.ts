@@ -12,6 +12,10 @@
         <translation>Unknown switch: %1</translation>
     </message>
     <message>
+        <source>没有显示器，无法打开窗口；/pc 和 /pdf 不需要显示器</source>
+        <translation>No display, so no window can open; /pc and /pdf need no display</translation>
+    </message>
+    <message>
         <source>用法：
   tarrowby [列表文件]                       打开窗口；列表文件存在时载入它
   tarrowby 列表文件 /p                      先经打印对话框打印，再打开窗口
@@ -33,7 +37,14 @@
   tarrowby codes.txt /pdf codes.pdf labels.Txm /verify
 
 开关不区分大小写。/pc、/pdf 和 /verify 不需要显示器，也从不写 APP.INI；
-它们的列表文件必须存在且可读。
+它们的列表文件必须存在且可读；列表文件写作 - 时读标准输入。
+列表只能是普通文件（或标准输入），最大 %1 字节；
+文件末尾的空行不算条码，其他空行印作没有文字的条码并给出警告。
+列表的编码：有字节顺序标记时按标记（UTF-8 或 UTF-16）；没有标记而每隔一个
+字节为零时是 UTF-16；否则按 UTF-8 读，不是 UTF-8 的字节少于 1% 的行时，
+这些字节读作 U+FFFD 并报告行号；更多时整个文件按 GB18030 读。
+PDF 文件不能是列表、排版文件或 APP.INI 本身，也不写入别人可写的
+文件夹里的管道或设备。
 
 退出状态：
   0  完成
@@ -63,7 +74,16 @@ Examples:
   tarrowby codes.txt /pdf codes.pdf labels.Txm /verify
 
 Switches ignore case. /pc, /pdf and /verify need no display and never write APP.INI;
-their list file must exist and be readable.
+their list file must exist and be readable; a list file given as - reads standard input.
+A list must be a regular file (or standard input) of at most %1 bytes;
+blank lines at the end of a list are no codes, any other blank line prints as a code
+without text and is warned about.
+The list's encoding: after a byte order mark, the mark's (UTF-8 or UTF-16); without
+a mark, UTF-16 when every other byte is zero; otherwise UTF-8, where bytes that are
+not UTF-8 read as U+FFFD and their lines are told, as long as they stand on fewer than
+1 % of the lines; with more, the whole file is read as GB18030.
+The PDF file may not be the list, the layout file or APP.INI itself, and is never
+written into a pipe or a device in a folder that others may write into.
 
 Exit status:
   0  done
@@ -72,10 +92,6 @@ Exit status:
   3  verification failed
   4  the list is empty, no pages to print
 </translation>
-    </message>
-    <message>
-        <source>没有显示器，无法打开窗口；/pc 和 /pdf 不需要显示器</source>
-        <translation>No display, so no window can open; /pc and /pdf need no display</translation>
     </message>
 </context>
 <context>
@@ -109,6 +125,57 @@ Exit status:
     <message>
         <source>自定义</source>
         <translation>Custom</translation>
+    </message>
+</context>
+<context>
+    <name>LayoutField</name>
+    <message>
+        <source>宽</source>
+        <translation>block width</translation>
+    </message>
+    <message>
+        <source>高</source>
+        <translation>block height</translation>
+    </message>
+    <message>
+        <source>宽边距</source>
+        <translation>horizontal margin</translation>
+    </message>
+    <message>
+        <source>高边距</source>
+        <translation>vertical margin</translation>
+    </message>
+    <message>
+        <source>宽间距</source>
+        <translation>horizontal gap</translation>
+    </message>
+    <message>
+        <source>高间距</source>
+        <translation>vertical gap</translation>
+    </message>
+    <message>
+        <source>列数</source>
+        <translation>columns</translation>
+    </message>
+    <message>
+        <source>行数</source>
+        <translation>rows</translation>
+    </message>
+    <message>
+        <source>个数</source>
+        <translation>copies per block</translation>
+    </message>
+    <message>
+        <source>文本间距</source>
+        <translation>text gap</translation>
+    </message>
+    <message>
+        <source>尺寸</source>
+        <translation>font size</translation>
+    </message>
+    <message>
+        <source>高度</source>
+        <translation>bar height</translation>
     </message>
 </context>
 <context>
@@ -235,6 +302,34 @@ Exit status:
     <message>
         <source>请输入正确的数量</source>
         <translation>Please enter a valid quantity</translation>
+    </message>
+    <message>
+        <source>无法读取 %1：它不是普通文件（而是管道、设备或套接字）</source>
+        <translation>Cannot read %1: it is not a regular file (but a pipe, a device or a socket)</translation>
+    </message>
+    <message>
+        <source>无法读取 %1：文件超过了 %2 字节的上限</source>
+        <translation>Cannot read %1: the file is larger than the limit of %2 bytes</translation>
+    </message>
+    <message>
+        <source>不能写入 %1：它就是要读取的文件 %2</source>
+        <translation>Will not write %1: it is the file %2 that is being read</translation>
+    </message>
+    <message>
+        <source>不能写入 %1：它是别人可以写入的文件夹中的管道或设备</source>
+        <translation>Will not write %1: it is a pipe or a device in a folder that others may write into</translation>
+    </message>
+    <message>
+        <source>警告：列表第 %1 行含有不是 UTF-8 的字节，已读作 U+FFFD</source>
+        <translation>Warning: line %1 of the list holds bytes that are not UTF-8; they were read as U+FFFD</translation>
+    </message>
+    <message>
+        <source>警告：列表第 %1 行是空行，印作没有文字的条码</source>
+        <translation>Warning: line %1 of the list is blank; it prints as a code without text</translation>
+    </message>
+    <message>
+        <source>版面的%1（%2）为 %3，超出了可以排版的范围 %4 到 %5</source>
+        <translation>The layout's %1 (%2) is %3, outside what can be composed: %4 to %5</translation>
     </message>
 </context>
 <context>

@@ -1,6 +1,7 @@
 #include "output/page/RecordingCanvas.h"
 
 #include <QGuiApplication>
+#include <QStringDecoder>
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
@@ -30,6 +31,13 @@ int DotWidth(qreal advance) {
     constexpr qreal widest = std::numeric_limits<int>::max();
     if (!(advance < widest)) return std::numeric_limits<int>::max();
     return advance > 0 ? qRound(advance) : 0;
+}
+
+// The text as written: a line that starts with U+FEFF keeps it, where Qt's
+// plain conversion would take it for a byte order mark and drop it.
+QString TextAsWritten(const std::string& utf8) {
+    QStringDecoder decoder(QStringConverter::Utf8, QStringConverter::Flag::ConvertInitialBom);
+    return decoder.decode(QByteArrayView(utf8.data(), static_cast<qsizetype>(utf8.size())));
 }
 
 }  // namespace
@@ -110,7 +118,7 @@ void RecordingCanvas::LineOut(int x, int y, const TTextLine& line) {
                                   shown, firstX);
             start += measured.Pieces[i]->Advance;
         }
-        mark.Text = QString::fromStdString(shown);
+        mark.Text = TextAsWritten(shown);
         mark.TextX = firstX.value_or(0);
         mark.Plain = true;
     } else {
@@ -171,7 +179,7 @@ void RecordingCanvas::WholeLine(const TTextLine& line) {
     if (numbers == FWholeLineOf) return;
     // The last line is let go before the next is made.
     FWholeLine = QString();
-    FWholeLine = QString::fromStdString(line.Joined());
+    FWholeLine = TextAsWritten(line.Joined());
     FWholeLineOf = numbers;
     FWholeWidth.reset();
 }

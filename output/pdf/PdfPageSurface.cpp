@@ -141,7 +141,9 @@ void PdfPageSurface::Text(const TextMark& mark) {
     // split one into several, or show different characters by one glyph:
     // no map from glyphs to characters can tell such a text as written, so
     // it carries its characters along, which is what readers give back.
-    const bool actualText = !mark.Plain;
+    // Readers take such a text for one in the order of its glyphs, so a
+    // right-to-left one is told by the characters of its glyphs instead.
+    const bool actualText = !mark.Plain && !mark.Text.isRightToLeft();
     if (actualText) {
         FOut += "/Span << /ActualText ";
         AppendTextString(FOut,

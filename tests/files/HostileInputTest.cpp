@@ -131,6 +131,8 @@ TEST(HostileInput, Utf16WithoutAMarkIsToldByItsZeros) {
     } cases[] = {
         {"A\0001\0\r\0\n\0\x61\x67"s, "A1\r\n条"},
         {"\0A\0001\0\n\x67\x61"s, "A1\n条"},
+        // U+4E00 "一" has a zero byte on the other side.
+        {"\0\x4E\x41\0\x42\0\x43\0\x31\0"s, "一ABC1"},
         // Zeros on both sides, or too few of them, are no UTF-16.
         {"A\0\0B"s, "A\0\0B"s},
         {"\x61\x67\x01\x78\x61\x67\x01\x78\x61\x67\x01\x78\x41\0"s,
