@@ -78,7 +78,7 @@ their list file must exist and be readable; a list file given as - reads standar
 A list must be a regular file (or standard input) of at most %1 bytes;
 blank lines at the end of a list are no codes, any other blank line prints as a code
 without text and is warned about.
-The list's encoding: after a byte order mark, the mark's (UTF-8 or UTF-16); without
+The list&apos;s encoding: after a byte order mark, the mark&apos;s (UTF-8 or UTF-16); without
 a mark, UTF-16 when every other byte is zero; otherwise UTF-8, where bytes that are
 not UTF-8 read as U+FFFD and their lines are told, as long as they stand on fewer than
 1 % of the lines; with more, the whole file is read as GB18030.
@@ -329,7 +329,7 @@ Exit status:
     </message>
     <message>
         <source>版面的%1（%2）为 %3，超出了可以排版的范围 %4 到 %5</source>
-        <translation>The layout's %1 (%2) is %3, outside what can be composed: %4 to %5</translation>
+        <translation>The layout&apos;s %1 (%2) is %3, outside what can be composed: %4 to %5</translation>
     </message>
 </context>
 <context>
@@ -748,6 +748,10 @@ Exit status:
     <message>
         <source>列表中的一行 &quot;条码&lt;Tab&gt;数量&quot; 打印数量个相同的条码</source>
         <translation>A list line &quot;barcode&lt;Tab&gt;quantity&quot; prints the barcode quantity times</translation>
+    </message>
+    <message>
+        <source>按 %1 绘制</source>
+        <translation>drawn as %1</translation>
     </message>
 </context>
 <context>

@@ -13,9 +13,10 @@
 namespace {
 
 constexpr int MaxFontPixels = 32767;
-// No line of fewer characters, each at most two ems wide, can be wider than
-// the dot plane.
-constexpr qsizetype kShortLine = 16384;
+// Qt lays text out in fixed point, 26 bits of whole pixels: a line longer
+// than that is measured in pieces that each stay well inside, every
+// character taken as at most two ems wide.
+constexpr qreal kLayoutPixels = 1 << 24;
 
 std::int64_t SymbolElementWidth(const TSymbolRun& run, char code) {
     const TElementCode element = DecodeElement(code);
@@ -190,10 +191,25 @@ int RecordingCanvas::WholeWidth() {
         const std::optional<qreal> plain = FShaper.PlainAdvance(PageFont(), FWholeLine);
         if (plain) {
             FWholeWidth = DotWidth(*plain);
-        } else if (FWholeLine.size() < kShortLine) {
-            FWholeWidth = QFontMetrics(PageFont()).horizontalAdvance(FWholeLine);
         } else {
-            FWholeWidth = DotWidth(QFontMetricsF(PageFont()).horizontalAdvance(FWholeLine));
+            const QFont& font = PageFont();
+            const auto piece = static_cast<qsizetype>(
+                std::max<qreal>(1, kLayoutPixels / (2.0 * std::max(1, font.pixelSize()))));
+            if (FWholeLine.size() <= piece) {
+                FWholeWidth = QFontMetrics(font).horizontalAdvance(FWholeLine);
+            } else {
+                const QFontMetricsF metrics(font);
+                qreal advance = 0;
+                for (qsizetype at = 0; at < FWholeLine.size();) {
+                    qsizetype length = std::min(piece, FWholeLine.size() - at);
+                    // A pair of surrogates stays together.
+                    if (at + length < FWholeLine.size() && FWholeLine[at + length].isLowSurrogate())
+                        ++length;
+                    advance += metrics.horizontalAdvance(FWholeLine.mid(at, length));
+                    at += length;
+                }
+                FWholeWidth = DotWidth(advance);
+            }
         }
     }
     return *FWholeWidth;

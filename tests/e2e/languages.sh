@@ -11,14 +11,14 @@ enter_work_folder "$tarrowby"
 
 make_codes 3 LIST list.txt
 : >empty.txt
-# Rows counted automatically with a height and a gap of 0: the layout cannot
-# be composed.
+# Rows counted automatically with a height and a gap that add up to 0: the
+# layout cannot be composed.
 cat >flat.Txm <<'INI'
 [Txm]
 Type=5
 W=300
-H=0
-H2=0
+H=20
+H2=-20
 Rows=0
 INI
 
@@ -50,7 +50,7 @@ TABLE
 [ ! -e out.pdf ] || fail "a failed run wrote out.pdf"
 
 # The verification report in both languages: a code EAN-13 cannot draw.
-sed -e 's/Type=5/Type=14/' -e '/^H=0/d' -e '/^H2=0/d' flat.Txm >ean.Txm
+sed -e 's/Type=5/Type=14/' -e '/^H=20/d' -e '/^H2=-20/d' flat.Txm >ean.Txm
 printf '400638133393X\r\n' >ean.txt
 for row in "LANG=en_US.UTF-8|Error: the barcode cannot be drawn" "LANG=zh_CN.UTF-8|错误：条码无法绘制"; do
   locale=${row%%|*} finding=${row#*|}
