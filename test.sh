@@ -9,16 +9,14 @@ source scripts/deps.sh
 ensure_packages "${TARROWBY_BUILD_PACKAGES[@]}" "${TARROWBY_TEST_PACKAGES[@]}"
 
 export QT_QPA_PLATFORM=offscreen
-strict=(-DCMAKE_COMPILE_WARNING_AS_ERROR=ON -DBUILD_TESTING=ON)
+# Each build is a preset of CMakePresets.json.
 
 echo "== core under address and undefined behaviour sanitizers"
-reconfigure_build build-asan -DCMAKE_BUILD_TYPE=Debug -DTARROWBY_CORE_ONLY=ON -DTARROWBY_SANITIZE=ON \
-  "${strict[@]}"
-ctest --test-dir build-asan --output-on-failure
+preset_build asan-core
+ctest --preset asan-core
 
 echo "== fuzzers, ${FUZZ_SECONDS:=15} s each"
-CC=clang CXX=clang++ reconfigure_build build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DTARROWBY_CORE_ONLY=ON -DTARROWBY_FUZZ=ON -DCMAKE_COMPILE_WARNING_AS_ERROR=ON
+preset_build fuzz
 for fuzzer in build-fuzz/fuzz/fuzz_*; do
   [ -x "$fuzzer" ] || continue
   name=$(basename "$fuzzer")
@@ -33,5 +31,5 @@ echo "== a user's Release build: the program alone, no test library, no -Werror"
 scripts/user_build.sh build-release
 
 echo "== all tests"
-reconfigure_build build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTARROWBY_BENCH=ON "${strict[@]}"
-ctest --test-dir build --output-on-failure
+preset_build all
+ctest --preset all
