@@ -84,7 +84,8 @@ void ReportFrame(TReportedPage& report, std::int64_t listLine, const TRect& rect
 // The module is the barcode's own: a layout's module that the barcode does
 // not take is drawn as the one it had, and that is what the checks judge.
 TSymbolReport SymbolOf(const TBlockPlace& place, const std::string& text, const TTxm& txm,
-                       std::int32_t module, std::int32_t copy, CopyBars bars) {
+                       std::int32_t module, const TRect& rect, std::int32_t copy, CopyBars bars,
+                       const TDotBox& textLine = {}) {
     TSymbolReport symbol;
     symbol.ListLine = place.ListLine;
     symbol.Text = text;
@@ -98,6 +99,8 @@ TSymbolReport SymbolOf(const TBlockPlace& place, const std::string& text, const 
     symbol.QuietLeft = quiet.Left * module;
     symbol.QuietRight = quiet.Right * module;
     symbol.Bars = bars.Bars;
+    symbol.Block = DotsOf(rect.Left, rect.Top, rect.Right, rect.Bottom);
+    symbol.TextLine = textLine;
     symbol.Drawn = bars.Drawn;
     symbol.EncoderMessage = std::move(bars.Message);
     return symbol;
@@ -207,7 +210,7 @@ void DrawBlock(Canvas& canvas, const TRect& rect, const std::string& text, const
     const auto textLeft = OnDotPlane(rect.Left + (std::int64_t{txm.W} - textWidth) / 2);
     if (report && copies.First > copies.Last) {
         report->Symbols.push_back(
-            SymbolOf(place, text, txm, barcode.Modul(), 1,
+            SymbolOf(place, text, txm, barcode.Modul(), rect, 1,
                      PaintCopyBars(canvas, rect, rect.Top + offset, barcode, false)));
     }
     for (std::int64_t k = copies.First; k <= copies.Last; ++k) {
@@ -216,12 +219,13 @@ void DrawBlock(Canvas& canvas, const TRect& rect, const std::string& text, const
         const auto textY = OnDotPlane(sliceTop + textTop);
         if (textLeft && textY) canvas.LineOut(*textLeft, *textY, decorated);
         if (report) {
-            report->Symbols.push_back(SymbolOf(place, text, txm, barcode.Modul(),
-                                               static_cast<std::int32_t>(k), std::move(bars)));
             const std::int64_t left = rect.Left + (std::int64_t{txm.W} - textWidth) / 2;
-            report->Texts.push_back(
-                {place.ListLine,
-                 {left, sliceTop + textTop, left + textWidth, sliceTop + textTop + textHeight}});
+            const TDotBox line{left, sliceTop + textTop, left + textWidth,
+                               sliceTop + textTop + textHeight};
+            report->Symbols.push_back(SymbolOf(place, text, txm, barcode.Modul(), rect,
+                                               static_cast<std::int32_t>(k), std::move(bars),
+                                               line));
+            report->Texts.push_back({place.ListLine, line});
         }
         if (k < lastDrawn && showGrid) {
             const auto separator = static_cast<int>(rect.Top + k * sliceHeight);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -14,17 +15,25 @@ enum class TFindingReason : std::uint8_t {
     BarsNotDrawn,        // the encoder refused the text; Detail holds its message
     OverlapsSymbol,      // another symbol lies on the bars or in the quiet zones
     OverlapsText,        // another block's text lies on the bars or in the quiet zones
-    QuietZonePastEdge,   // a quiet zone runs past the page's edge
-    CutByPrintableArea,  // the bars run past the printable area
+    QuietZonePastEdge,   // a quiet zone runs past the paper's edge
+    CutByPrintableArea,  // no part of the symbol lies in the printable area
     QuietZoneNarrow,     // the block's own text or a grid line narrows a quiet zone
     ModuleTooNarrow,     // the narrowest element is below 0.19 mm
-    BarsTooShort,        // bars below 6.35 mm or 15 % of the symbol's width
+    BarsTooShort,        // bars below the symbology's least height
     GridCrossesBars,     // a grid line runs through the bars
     TextCrossesBars,     // the block's own text runs into the bars
     NotDecoded,          // nothing was read from the printed symbol
     DecodedOtherText,    // the symbol read back as another text; Detail holds it
     WidthsDiffer,        // the element widths read back differ from the pattern
+    CrossesMargin,       // the symbol crosses the printable area's edge
+    RunsPastLabel,       // the symbol with its quiet zones runs past its block
+    TextPastPrintable,   // the copy's text line runs past the printable area
+    TextOverlapsText,    // the copy's text line meets another block's text
+    NoBars,              // the bars have no height or no width: nothing to read
+    NoInk,               // the printed page is blank where the symbol was placed
 };
+inline constexpr std::size_t FindingReasonCount =
+    static_cast<std::size_t>(TFindingReason::NoInk) + 1;
 
 enum class TSeverity : std::uint8_t { Failure, Warning };
 
@@ -61,6 +70,8 @@ struct TARROWBY_EXPORT TSymbolReport {
     TBarcodeType Type = bcCode39;
     std::int32_t Module = 1;     // the narrowest element in dots
     TDotBox Bars;                // where the bars are (or would be, when not drawn)
+    TDotBox Block;               // the block (label) the copy belongs to
+    TDotBox TextLine;            // the copy's human-readable text; empty when none
     std::int32_t QuietLeft = 0;  // the symbology's least quiet zone, in dots
     std::int32_t QuietRight = 0;
     bool Drawn = false;
@@ -73,6 +84,9 @@ struct TARROWBY_EXPORT TSymbolReport {
     TDotBox WithQuietZones() const {
         return {Bars.Left - QuietLeft, Bars.Top, Bars.Right + QuietRight, Bars.Bottom};
     }
+    // The space the symbol needs clear: a two-dimensional symbol's quiet
+    // zone surrounds it on all four sides.
+    TDotBox ClearSpace() const;
 };
 
 // What else a page holds that a symbol's space can collide with: the text

@@ -52,6 +52,8 @@ PDF 文件不能是列表、排版文件或 APP.INI 本身，也不写入别人�
   2  命令行用法错误
   3  校验失败
   4  列表是空的，没有可打印的页面
+  5  已打印或写好 PDF，但有条形码无法绘制（只印出文字，列在标准错误上）；
+     加 /verify 时这样的列表什么也不打印，退出状态为 3
 </source>
         <translation>Usage:
   tarrowby [list file]                        open the window; load the list file if it exists
@@ -91,6 +93,9 @@ Exit status:
   2  command line usage error
   3  verification failed
   4  the list is empty, no pages to print
+  5  printed or written, but some barcodes could not be drawn (only their text
+     is printed; they are listed on standard error); with /verify such a list
+     prints nothing and the status is 3
 </translation>
     </message>
 </context>
@@ -118,6 +123,10 @@ Exit status:
     <message>
         <source>条形码列表是空的，没有可打印的页面</source>
         <translation>The barcode list is empty; there are no pages to print</translation>
+    </message>
+    <message>
+        <source>已完成，但有 %1 个条形码无法绘制</source>
+        <translation>Done, but %1 barcodes could not be drawn</translation>
     </message>
 </context>
 <context>
@@ -427,16 +436,12 @@ Exit status:
 <context>
     <name>TDialogs</name>
     <message>
-        <source>有 %1 个条码无法识读，打印出来也读不出。仍然打印吗？</source>
-        <translation>%1 barcodes cannot be read and will not read when printed either. Print anyway?</translation>
+        <source>有 %1 个条码未通过检查，打印出来可能不能用。仍然打印吗？</source>
+        <translation>%1 barcodes fail the check; printed, they may not work. Print anyway?</translation>
     </message>
 </context>
 <context>
     <name>TFailureList</name>
-    <message>
-        <source>无法识读的条码</source>
-        <translation>Unreadable barcodes</translation>
-    </message>
     <message>
         <source>行</source>
         <translation>Line</translation>
@@ -452,6 +457,10 @@ Exit status:
     <message>
         <source>原因</source>
         <translation>Reason</translation>
+    </message>
+    <message>
+        <source>未通过检查的条码</source>
+        <translation>Barcodes that fail the check</translation>
     </message>
 </context>
 <context>
@@ -1081,24 +1090,12 @@ Exit status:
         <translation>text of another block lies on the barcode or its quiet zone</translation>
     </message>
     <message>
-        <source>空白区超出了页面边缘</source>
-        <translation>the quiet zone reaches beyond the page edge</translation>
-    </message>
-    <message>
-        <source>条码超出了可打印区域</source>
-        <translation>the barcode reaches beyond the printable area</translation>
-    </message>
-    <message>
         <source>空白区窄于该码制的最小宽度</source>
         <translation>the quiet zone is narrower than the symbology&apos;s minimum</translation>
     </message>
     <message>
         <source>模块宽度小于 0.19 毫米</source>
         <translation>the module is narrower than 0.19 mm</translation>
-    </message>
-    <message>
-        <source>条高小于 6.35 毫米或条码宽度的 15%</source>
-        <translation>the bars are shorter than 6.35 mm or 15% of the barcode width</translation>
     </message>
     <message>
         <source>网格线穿过条码</source>
@@ -1111,10 +1108,6 @@ Exit status:
     <message>
         <source>无法识读</source>
         <translation>cannot be read</translation>
-    </message>
-    <message>
-        <source>识读出的内容不同</source>
-        <translation>reads as different text</translation>
     </message>
     <message>
         <source>扫描线上的条宽与编码不符</source>
@@ -1135,6 +1128,46 @@ Exit status:
     <message>
         <source>；</source>
         <translation>; </translation>
+    </message>
+    <message>
+        <source>空白区超出了纸张边缘</source>
+        <translation>a quiet zone runs past the edge of the paper</translation>
+    </message>
+    <message>
+        <source>条码在可打印区域之外</source>
+        <translation>the barcode lies outside the printable area</translation>
+    </message>
+    <message>
+        <source>条高低于该码制标准的最小条高</source>
+        <translation>the bars are shorter than the symbology&apos;s standard asks</translation>
+    </message>
+    <message>
+        <source>读出的是另一段内容</source>
+        <translation>reads as another text</translation>
+    </message>
+    <message>
+        <source>条码越过了打印机的页边</source>
+        <translation>crosses the printer&apos;s margin</translation>
+    </message>
+    <message>
+        <source>条码（连同空白区）超出了所在的标签</source>
+        <translation>runs past its label (with its quiet zones)</translation>
+    </message>
+    <message>
+        <source>文字超出了可打印区域</source>
+        <translation>its text runs past the printable area</translation>
+    </message>
+    <message>
+        <source>文字与其他区块的文字重叠</source>
+        <translation>its text overlaps another block&apos;s text</translation>
+    </message>
+    <message>
+        <source>条码没有条（条高或宽度不是正数）</source>
+        <translation>the barcode has no bars (its height or width is not positive)</translation>
+    </message>
+    <message>
+        <source>放条码的地方没有印迹</source>
+        <translation>no ink where the barcode was placed</translation>
     </message>
 </context>
 <context>

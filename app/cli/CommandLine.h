@@ -30,6 +30,7 @@ enum ExitStatus : int {
     ExitUsage = 2,
     ExitVerificationFailed = 3,
     ExitNothingToPrint = 4,
+    ExitSymbolsNotDrawn = 5,  // printed or written, but some symbols have no bars
 };
 
 struct TCommandLine {

@@ -103,7 +103,8 @@ TEST(Verify, EveryLibzintSymbologyReadsBackOnAGoodLayout) {
         {bcCodeUPCE, {"0123456"}},
         {bcCodeGS1_128, {"(01)09501101530003"}},
         {bcCodeITF14, {"1234567890123"}},
-        {bcCode128Auto, {"Abc123456789", "lot 42"}},
+        // Latin-1 through FNC4, read as the text it encodes.
+        {bcCode128Auto, {"Abc123456789", "lot 42", "éàü", "Ærø 7"}},
     };
     for (const SymbologyCase& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.Type));
@@ -173,6 +174,24 @@ TEST(Verify, TheScanLineFindsABarThatIsNotInThePattern) {
         page.Marks.emplace_back(ink);
         VerifyPage(page, v.Report.Pages[0]);
         EXPECT_TRUE(Failures(s).contains(TFindingReason::WidthsDiffer));
+    }
+}
+
+// Where the page holds no ink at a symbol's place, whatever the layout
+// said, the symbol fails: a blank page is never a pass.
+TEST(Verify, NoInkWhereASymbolWasPlacedFails) {
+    for (TBarcodeType type : {bcCode128B, bcCodeMSI, bcCodeQR}) {
+        SCOPED_TRACE(static_cast<int>(type));
+        Verified v;
+        v.Pages.setPageMetrics(Page600);
+        TBarcode barcode = NewPageBarcode();
+        SilentProgress progress;
+        ComposePages(RoomyLayout(type), Page600, {"1234"}, barcode, false, v.Pages, progress,
+                     &v.Report);
+        ASSERT_TRUE(v.Report.Pages.at(0).Symbols.at(0).Drawn);
+        VerifyPage(RecordedPage{}, v.Report.Pages[0]);
+        EXPECT_EQ(Failures(v.Report.Pages[0].Symbols[0]),
+                  std::set<TFindingReason>{TFindingReason::NoInk});
     }
 }
 
