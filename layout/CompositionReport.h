@@ -2,17 +2,19 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "barcode/Barcode.h"
 #include "layout/PageMetrics.h"
 #include "text/Export.h"
+#include "text/Message.h"
 
 // Why a symbol may not scan. The reasons are values; the program's edge
 // (window, command line) turns them into words.
 enum class TFindingReason : std::uint8_t {
-    BarsNotDrawn,        // the encoder refused the text; Detail holds its message
+    BarsNotDrawn,        // the encoder refused the text; the symbol's EncoderMessage says why
     OverlapsSymbol,      // another symbol lies on the bars or in the quiet zones
     OverlapsText,        // another block's text lies on the bars or in the quiet zones
     QuietZonePastEdge,   // a quiet zone runs past the paper's edge
@@ -62,8 +64,8 @@ struct TDotBox {
 // One symbol as composition placed it: one per copy of a block.
 struct TARROWBY_EXPORT TSymbolReport {
     std::int64_t ListLine = 0;  // counted from 1
-    std::string Text;
-    int Page = 0;  // counted from 1
+    std::string Text;           // the code as encoded (or as listed, when refused)
+    int Page = 0;               // counted from 1
     std::int64_t Row = 0;
     std::int64_t Column = 0;
     std::int32_t Copy = 1;  // counted from 1 within the block
@@ -75,7 +77,7 @@ struct TARROWBY_EXPORT TSymbolReport {
     std::int32_t QuietLeft = 0;  // the symbology's least quiet zone, in dots
     std::int32_t QuietRight = 0;
     bool Drawn = false;
-    std::string EncoderMessage;  // why the bars were not drawn
+    std::optional<TMessage> EncoderMessage;  // why the bars were not drawn
     std::vector<TFinding> Findings;
 
     bool Fails() const;

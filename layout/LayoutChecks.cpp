@@ -82,8 +82,8 @@ TDotBox ClearOnPaper(const TSymbolReport& s, const TDotBox& printable) {
 }
 
 void CheckAgainstPage(TSymbolReport& s, const TPageMetrics& metrics) {
-    if (!s.Drawn && !s.EncoderMessage.empty()) {
-        Add(s, TFindingReason::BarsNotDrawn, TSeverity::Failure, s.EncoderMessage);
+    if (!s.Drawn && s.EncoderMessage) {
+        Add(s, TFindingReason::BarsNotDrawn, TSeverity::Failure);
         return;
     }
     // Bars of no height or width put nothing on the page to read.
@@ -132,7 +132,7 @@ Questions QuestionsOf(const TReportedPage& page) {
     Questions q;
     for (const TSymbolReport& s : page.Symbols) {
         // Bars that were never drawn meet nothing.
-        const bool asks = !(!s.Drawn && !s.EncoderMessage.empty()) && !s.Bars.Empty();
+        const bool asks = !(!s.Drawn && s.EncoderMessage) && !s.Bars.Empty();
         q.Zones.push_back(asks ? s.WithQuietZones() : TDotBox{});
         q.Bars.push_back(asks ? s.Bars : TDotBox{});
         q.TextLines.push_back(s.TextLine);

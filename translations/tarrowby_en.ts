@@ -46,6 +46,11 @@
 PDF 文件不能是列表、排版文件或 APP.INI 本身，也不写入别人可写的
 文件夹里的管道或设备。
 
+打印机：窗口、/p、/pc、/pdf 和 /verify 都用 lp 所用的打印机（环境变量 LPDEST、
+PRINTER，用户的 lpoptions，系统的默认打印机），按它的驱动程序的分辨率、纸张和
+方向排版。原始队列不说明分辨率和纸张，请为它设定，例如：
+  lpoptions -p 打印机 -o printer-resolution=203dpi -o media=Letter
+
 退出状态：
   0  完成
   1  出错（消息写在标准错误上）
@@ -87,6 +92,12 @@ not UTF-8 read as U+FFFD and their lines are told, as long as they stand on fewe
 The PDF file may not be the list, the layout file or APP.INI itself, and is never
 written into a pipe or a device in a folder that others may write into.
 
+Printer: the window, /p, /pc, /pdf and /verify all take the printer lp uses (the LPDEST
+and PRINTER environment variables, the user&apos;s lpoptions, the system&apos;s default printer)
+and lay out at its driver&apos;s resolution, paper and orientation. A raw queue says neither
+resolution nor paper; set them for it, for example:
+  lpoptions -p PRINTER -o printer-resolution=203dpi -o media=Letter
+
 Exit status:
   0  done
   1  error (the message is on standard error)
@@ -96,6 +107,18 @@ Exit status:
   5  printed or written, but some barcodes could not be drawn (only their text
      is printed; they are listed on standard error); with /verify such a list
      prints nothing and the status is 3
+</translation>
+    </message>
+    <message>
+        <source>这次运行没有打印机。
+</source>
+        <translation>This run has no printer.
+</translation>
+    </message>
+    <message>
+        <source>这次运行用打印机 %1。
+</source>
+        <translation>This run prints on %1.
 </translation>
     </message>
 </context>
@@ -340,6 +363,118 @@ Exit status:
         <source>版面的%1（%2）为 %3，超出了可以排版的范围 %4 到 %5</source>
         <translation>The layout&apos;s %1 (%2) is %3, outside what can be composed: %4 to %5</translation>
     </message>
+    <message>
+        <source>未知的码制 %1</source>
+        <translation>Unknown symbology %1</translation>
+    </message>
+    <message>
+        <source>%1 只能包含数字 0 到 9</source>
+        <translation>%1 takes the digits 0 to 9 only</translation>
+    </message>
+    <message>
+        <source>%1 不能编码字符 %2</source>
+        <translation>%1 cannot encode the character %2</translation>
+    </message>
+    <message>
+        <source>%1 应为 %2 到 %3 位数字</source>
+        <translation>%1 takes %2 to %3 digits</translation>
+    </message>
+    <message>
+        <source>%1 应为 %2 位数字</source>
+        <translation>%1 takes %2 digits</translation>
+    </message>
+    <message>
+        <source>%1 的校验位应为 %2，而不是 %3</source>
+        <translation>The check digit of this %1 is %2, not %3</translation>
+    </message>
+    <message>
+        <source>%1 的附加码“%2”应为 2 位或 5 位数字</source>
+        <translation>The %1 add-on “%2” must have 2 or 5 digits</translation>
+    </message>
+    <message>
+        <source>%1 不能带附加码</source>
+        <translation>%1 takes no add-on</translation>
+    </message>
+    <message>
+        <source>%1 的数制位应为 0 或 1，而不是 %2</source>
+        <translation>The number system of %1 must be 0 or 1, not %2</translation>
+    </message>
+    <message>
+        <source>内容太长，%1 容纳不下</source>
+        <translation>Too long for %1</translation>
+    </message>
+    <message>
+        <source>%1 的校验位错误</source>
+        <translation>Wrong check digit in this %1</translation>
+    </message>
+    <message>
+        <source>%1 不能编码这段内容</source>
+        <translation>%1 cannot encode this text</translation>
+    </message>
+    <message>
+        <source>%1 的选项无效</source>
+        <translation>The options of %1 are not valid</translation>
+    </message>
+    <message>
+        <source>这段内容编码后的 %1 不符合其标准</source>
+        <translation>This text would make a %1 symbol that breaks its standard</translation>
+    </message>
+    <message>
+        <source>%1 需要 ECI 才能编码这段内容</source>
+        <translation>%1 needs an ECI to encode this text</translation>
+    </message>
+    <message>
+        <source>条码太大，无法绘制</source>
+        <translation>The barcode is too large to draw</translation>
+    </message>
+    <message>
+        <source>条码编码失败</source>
+        <translation>The barcode could not be encoded</translation>
+    </message>
+    <message>
+        <source>%1 的内容应为带括号应用标识符的 GS1 元素串，如 (01)09501101530003</source>
+        <translation>%1 takes GS1 element strings with each application identifier in parentheses, such as (01)09501101530003</translation>
+    </message>
+    <message>
+        <source>%1：应用标识符 (%2) 应为括号内的 2 到 4 位数字</source>
+        <translation>%1: the application identifier (%2) must be 2 to 4 digits in parentheses</translation>
+    </message>
+    <message>
+        <source>%1：未知的应用标识符 (%2)</source>
+        <translation>%1: unknown application identifier (%2)</translation>
+    </message>
+    <message>
+        <source>%1：应用标识符 (%2) 的数据应为 %3 个字符</source>
+        <translation>%1: the data of application identifier (%2) must have %3 characters</translation>
+    </message>
+    <message>
+        <source>%1：应用标识符 (%2) 的数据应为 %3 到 %4 个字符</source>
+        <translation>%1: the data of application identifier (%2) must have %3 to %4 characters</translation>
+    </message>
+    <message>
+        <source>%1：应用标识符 (%2) 的数据只能包含数字 0 到 9</source>
+        <translation>%1: the data of application identifier (%2) takes the digits 0 to 9 only</translation>
+    </message>
+    <message>
+        <source>%1：应用标识符 (%2) 的数据不能包含字符 %3</source>
+        <translation>%1: the data of application identifier (%2) cannot hold the character %3</translation>
+    </message>
+    <message>
+        <source>%1：应用标识符 (%2) 的校验位应为 %3，而不是 %4</source>
+        <translation>%1: the check digit of application identifier (%2) is %3, not %4</translation>
+    </message>
+    <message>
+        <source>%1：应用标识符 (%2) 的日期 %3 无效，应为 YYMMDD</source>
+        <translation>%1: the date %3 of application identifier (%2) is not a valid YYMMDD</translation>
+    </message>
+    <message>
+        <source>%1：应用标识符 (%2) 的日期时间 %3 无效</source>
+        <translation>%1: the date and time %3 of application identifier (%2) are not valid</translation>
+    </message>
+    <message>
+        <source>%1：应用标识符 (%2) 的数据不能包含空格</source>
+        <translation>%1: the data of application identifier (%2) cannot hold a space</translation>
+    </message>
 </context>
 <context>
     <name>OutsideLinks</name>
@@ -361,6 +496,12 @@ Exit status:
     <message>
         <source> 打印机未给出分辨率，按 %1 dpi 排版</source>
         <translation> The printer gives no resolution; laid out at %1 dpi</translation>
+    </message>
+    <message>
+        <source>打印机 %1 没有说明它的分辨率或纸张，按 %2 dpi 和 %3 × %4 mm 的纸张排版。请按打印机的实际情况设定，例如：
+  lpoptions -p %1 -o printer-resolution=%2dpi -o media=%5</source>
+        <translation>The printer %1 does not say its resolution or paper; the page is laid out at %2 dpi on paper of %3 × %4 mm. Set what the printer really has, for example:
+  lpoptions -p %1 -o printer-resolution=%2dpi -o media=%5</translation>
     </message>
 </context>
 <context>

@@ -5,6 +5,7 @@
 #include <ostream>
 
 #include "files/WholeFile.h"
+#include "output/queue/QueuePage.h"
 #include "text/PlainText.h"
 
 // The context of the command line's texts.
@@ -140,6 +141,11 @@ QString UsageText() {
            "PDF 文件不能是列表、排版文件或 APP.INI 本身，也不写入别人可写的\n"
            "文件夹里的管道或设备。\n"
            "\n"
+           "打印机：窗口、/p、/pc、/pdf 和 /verify 都用 lp 所用的打印机（环境变量 LPDEST、\n"
+           "PRINTER，用户的 lpoptions，系统的默认打印机），按它的驱动程序的分辨率、纸张和\n"
+           "方向排版。原始队列不说明分辨率和纸张，请为它设定，例如：\n"
+           "  lpoptions -p 打印机 -o printer-resolution=203dpi -o media=Letter\n"
+           "\n"
            "退出状态：\n"
            "  0  完成\n"
            "  1  出错（消息写在标准错误上）\n"
@@ -151,6 +157,11 @@ QString UsageText() {
             .arg(MaxReadBytes);
 }
 
+QString RunPrinterText(const std::string& queue) {
+    if (queue.empty()) return CommandLine::tr("这次运行没有打印机。\n");
+    return CommandLine::tr("这次运行用打印机 %1。\n").arg(QString::fromStdString(queue));
+}
+
 QString VersionText() {
     return QStringLiteral("Tarrowby %1\n").arg(QLatin1String(TARROWBY_VERSION));
 }
@@ -159,7 +170,8 @@ std::optional<int> AnswerBeforeRunning(const TCommandLine& commandLine, bool has
                                        std::ostream& out, std::ostream& errors) {
     switch (commandLine.Answer) {
         case CommandLineAnswer::Help:
-            out << UsageText().toStdString();
+            out << UsageText().toStdString() << '\n'
+                << RunPrinterText(DefaultQueueName()).toStdString();
             return ExitDone;
         case CommandLineAnswer::Version:
             out << VersionText().toStdString();

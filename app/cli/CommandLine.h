@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <iosfwd>
 #include <optional>
+#include <string>
 
 #include "text/Export.h"
 
@@ -76,6 +77,10 @@ bool PrintsNothing(const TCommandLine& commandLine);
 
 // Every mode with an example, and what each exit status means.
 QString UsageText();
+
+// The line of the help that names the printer a run takes (`queue`, empty
+// when there is none).
+QString RunPrinterText(const std::string& queue);
 // "Tarrowby" and the version.
 QString VersionText();
 

@@ -129,6 +129,9 @@ int Run(const TCommandLine& commandLine, const QString& applicationDir, std::ost
 
     const std::string printerName = printer.Name();
     const TPrinterReading reading = printer.Read(ReadPrinterResolution(appIni, printerName));
+    // A queue that names no resolution or paper is laid out on a guess the
+    // user has to know of.
+    if (!reading.AssumedText.isEmpty()) errors << reading.AssumedText.toStdString() << '\n';
     const TPageMetrics& metrics = reading.Metrics;
     const TDotShift shift = CalibrationDots(ReadCalibration(appIni, printerName), metrics);
     const TComposeOptions options{.StartPosition = commandLine.StartPosition,

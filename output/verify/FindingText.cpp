@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "text/IntegerText.h"
+#include "translations/MessageText.h"
 
 // The context of the verification's texts.
 class Verification {
@@ -70,9 +71,20 @@ QString FindingText(const TFinding& finding) {
     return text;
 }
 
+namespace {
+
+// Why the encoder refused the symbol's code, in the user's language.
+QString RefusalText(const TSymbolReport& symbol, const TFinding& finding) {
+    if (finding.Reason != TFindingReason::BarsNotDrawn || !symbol.EncoderMessage) return {};
+    return QStringLiteral(" (%1)").arg(TranslatedMessage(*symbol.EncoderMessage));
+}
+
+}  // namespace
+
 QString FindingsText(const TSymbolReport& symbol) {
     QStringList parts;
-    for (const TFinding& finding : symbol.Findings) parts << FindingText(finding);
+    for (const TFinding& finding : symbol.Findings)
+        parts << FindingText(finding) + RefusalText(symbol, finding);
     return parts.join(Verification::tr("；"));
 }
 
@@ -135,6 +147,7 @@ void ReportLines::Append(std::string& out, const TSymbolReport& symbol) const {
             AppendAsUtf8(out, finding.Detail);
             out += ')';
         }
+        out += RefusalText(symbol, finding).toStdString();
     }
     out += '\n';
 }

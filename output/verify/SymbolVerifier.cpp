@@ -20,9 +20,13 @@ struct Reader {
     ZXing::BarcodeFormat Format;
     bool Code39Extended = false;
     // False where the symbol carries the text in another form than it was
-    // typed (GS1 element strings, a check digit added): there a read that
-    // succeeds is the proof.
+    // typed: there a read that succeeds is the proof.
     bool SameText = true;
+    // A GS1 element string, which ZXing gives without its parentheses and
+    // with a separator after each field of variable length.
+    bool Gs1 = false;
+    // EAN and UPC: an add-on is read as well, after a space.
+    bool AddOn = false;
 };
 
 // The ZXing reader of each symbology; none for those ZXing does not read.
@@ -45,27 +49,27 @@ std::optional<Reader> ReaderFor(TBarcodeType type) {
         case bcCodeCodabar:
             return Reader{F::Codabar};
         case bcCodeEAN8:
-            return Reader{F::EAN8};
+            return Reader{.Format = F::EAN8, .AddOn = true};
         case bcCodeEAN13:
-            return Reader{F::EAN13};
+            return Reader{.Format = F::EAN13, .AddOn = true};
         case bcCodeQR:
             return Reader{F::QRCode};
         case bcCodeDataMatrix:
             return Reader{F::DataMatrix};
         case bcCodeGS1DataMatrix:
-            return Reader{F::DataMatrix, false, false};
+            return Reader{.Format = F::DataMatrix, .Gs1 = true};
         case bcCodePDF417:
             return Reader{F::PDF417};
         case bcCodeAztec:
             return Reader{F::Aztec};
         case bcCodeUPCA:
-            return Reader{F::UPCA, false, false};
+            return Reader{.Format = F::UPCA, .AddOn = true};
         case bcCodeUPCE:
-            return Reader{F::UPCE, false, false};
+            return Reader{.Format = F::UPCE, .AddOn = true};
         case bcCodeGS1_128:
-            return Reader{F::Code128, false, false};
+            return Reader{.Format = F::Code128, .Gs1 = true};
         case bcCodeITF14:
-            return Reader{F::ITF, false, false};
+            return Reader{F::ITF};
         case bcCode128Auto:
             return Reader{F::Code128};
         case bcCode_2_5_industrial:
@@ -149,6 +153,7 @@ std::optional<ReadText> Decode(const SymbolRaster& raster, std::size_t index, co
     hints.setTryHarder(false);
     hints.setTryRotate(false);
     hints.setTryCode39ExtendedMode(reader.Code39Extended);
+    if (reader.AddOn) hints.setEanAddOnSymbol(ZXing::EanAddOnSymbol::Read);
     // Told, not guessed: a guess takes Latin-1 Code 128 for another script.
     hints.setCharacterSet(CharacterSetOf(type));
     const ZXing::ImageView view(raster.Dots(index).data(), w.width(), raster.RowCount(index),
@@ -161,6 +166,23 @@ std::optional<ReadText> Decode(const SymbolRaster& raster, std::size_t index, co
 bool HasInk(const SymbolRaster& raster, std::size_t index) {
     const std::vector<std::uint8_t>& dots = raster.Dots(index);
     return std::find(dots.begin(), dots.end(), std::uint8_t{0}) != dots.end();
+}
+
+// The text a symbol's caption shows, in the form ZXing gives it.
+std::string AsRead(const Reader& reader, std::string text) {
+    if (reader.Gs1)
+        text.erase(
+            std::remove_if(text.begin(), text.end(), [](char c) { return c == '(' || c == ')'; }),
+            text.end());
+    if (reader.AddOn) std::replace(text.begin(), text.end(), '+', ' ');
+    return text;
+}
+
+// ZXing ends a GS1 field of variable length with a separator that no
+// caption shows.
+std::string WithoutSeparators(const Reader& reader, std::string text) {
+    if (reader.Gs1) text.erase(std::remove(text.begin(), text.end(), '\x1d'), text.end());
+    return text;
 }
 
 struct Run {
@@ -275,7 +297,8 @@ void VerifyPage(const RecordedPage& page, TReportedPage& report) {
             const std::optional<ReadText> read = Decode(raster, i, *reader, s.Type);
             if (!read) {
                 Fail(s, TFindingReason::NotDecoded);
-            } else if (reader->SameText && read->Text != (run ? run->Text : s.Text)) {
+            } else if (reader->SameText && WithoutSeparators(*reader, read->Text) !=
+                                               AsRead(*reader, run ? run->Text : s.Text)) {
                 Fail(s, TFindingReason::DecodedOtherText, read->Shown);
             }
         }

@@ -48,7 +48,7 @@ bin/tarrowby ean.txt /pdf out.pdf ean.TXM /verify >stdout.txt 2>stderr.txt || st
 [ "$status" = 3 ] || fail "/pdf /verify: exit status $status ($(cat stderr.txt))"
 cmp -s out.pdf out.before || fail "/pdf /verify changed the old PDF"
 [ ! -s stdout.txt ] || fail "/pdf /verify wrote to standard output"
-grep -q "^2	400638133393X	1	1	2	错误：条码无法绘制 (Barcode must be numeric)" stderr.txt ||
+grep -q "^2	400638133393X	1	1	2	错误：条码无法绘制 (EAN-13 只能包含数字 0 到 9)" stderr.txt ||
   fail "/pdf /verify: $(cat stderr.txt)"
 
 # Written all the same, but a symbol that could not be drawn is no success:

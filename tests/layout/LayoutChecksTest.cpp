@@ -295,14 +295,15 @@ TEST(LayoutChecks, EachFaultGivesItsReason) {
     }
 }
 
-TEST(LayoutChecks, TheEncodersMessageIsTheDetail) {
+TEST(LayoutChecks, TheEncodersMessageComesWithTheRefusal) {
     TTxm txm = GoodSheet();
     txm.Type = bcCodeEAN13;
     const Composed c = ComposeAndCheck(txm, {"ABC"}, false);
     const TSymbolReport& s = c.Report.Pages[0].Symbols[0];
     EXPECT_FALSE(s.Drawn);
     ASSERT_EQ(s.Findings.size(), 1u);
-    EXPECT_EQ(s.Findings[0].Detail, "Barcode must be numeric");
+    EXPECT_EQ(s.Findings[0].Reason, R::BarsNotDrawn);
+    EXPECT_EQ(s.EncoderMessage, (TMessage{MessageKind::CodeNotNumeric, {"EAN-13"}}));
     // The text is still written, the bars are not.
     EXPECT_EQ(c.Printer.Pages[0].Marks.size(), 1u);
 }
