@@ -86,7 +86,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     SilentProgress progress;
     TCompositionReport report;
     try {
-        ComposePages(txm, metrics, list, barcode, true, printer, progress, &report);
+        ComposePages(ComposeJob{txm, metrics, list, {.ShowGrid = true}}, barcode,
+                     {printer, progress, &report});
     } catch (const ELayoutError&) {
         return 0;
     }
