@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <ostream>
 
-#include "files/WholeFile.h"
+#include "files/FileReplacement.h"
 #include "output/queue/QueuePage.h"
 #include "text/PlainText.h"
 

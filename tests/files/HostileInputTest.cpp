@@ -10,11 +10,11 @@
 
 #include "TempFolder.h"
 #include "files/FileError.h"
+#include "files/FileReplacement.h"
 #include "files/IniFile.h"
 #include "files/ListFile.h"
 #include "files/TemporaryFiles.h"
 #include "files/TextEncoding.h"
-#include "files/WholeFile.h"
 
 namespace {
 

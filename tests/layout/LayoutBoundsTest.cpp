@@ -31,7 +31,9 @@ TEST_P(LayoutBounds, RefuseTheFieldBeforeAnythingIsDrawn) {
     progress.Calls = &printer.Calls;
     TBarcode barcode = NewPageBarcode();
     try {
-        ComposePages(txm, TPageMetrics{}, {"A1", "B2"}, barcode, true, printer, progress);
+        const std::vector<std::string> list{"A1", "B2"};
+        ComposePages(ComposeJob{txm, TPageMetrics{}, list, {.ShowGrid = true}}, barcode,
+                     {printer, progress});
         FAIL() << "composed";
     } catch (const ELayoutError& error) {
         EXPECT_EQ(error.Message(), (TMessage{MessageKind::LayoutFieldOutOfRange, GetParam().Args}));
@@ -114,8 +116,9 @@ TEST(LayoutBounds, AModuleTheBarcodeRefusesIsJudgedAsTheModuleDrawn) {
         progress.Calls = &printer.Calls;
         TBarcode barcode = NewPageBarcode();
         TCompositionReport report;
-        ASSERT_TRUE(
-            ComposePages(txm, TPageMetrics{}, {"ABC"}, barcode, false, printer, progress, &report))
+        const std::vector<std::string> list{"ABC"};
+        ASSERT_TRUE(ComposePages(ComposeJob{txm, TPageMetrics{}, list}, barcode,
+                                 {printer, progress, &report}))
             << module;
         CheckLayout(report);
         const TSymbolReport& symbol = report.Pages.at(0).Symbols.at(0);
