@@ -31,10 +31,13 @@ start_private_cups "$work/cups" bench600 -P "$work/generic-ps.ppd" -o Resolution
   -o PageSize=A4 2>/dev/null
 export QT_QPA_PLATFORM=offscreen
 unset DISPLAY WAYLAND_DISPLAY
-# Each binary reads APP.INI beside itself: a folder per build and symbology.
+# Each binary reads APP.INI beside itself, as a portable copy does: a
+# folder per build and symbology. Without the marker a copy outside its
+# build folder reads the user's APP.INI and composes the default layout.
 setup() {  # setup NAME BUILD_DIR TYPE MODULE
   mkdir -p "$work/$1"
   cp "$2/app/tarrowby" "$2/app/tarrowby-widgets.so" "$work/$1/"
+  touch "$work/$1/tarrowby.portable"
   sed -e "s/^Type=5\$/Type=$3/" -e "s/^Module=6\$/Module=$4/" "$root/examples/a4-3x8-600dpi.Txm" \
     >"$work/$1/APP.INI"
 }
