@@ -6,6 +6,8 @@
 #include <utility>
 
 #include "barcode/NormalisedCode.h"
+#include "barcode/ZintAhead.h"
+#include "layout/LayoutBounds.h"
 #include "layout/ListEntries.h"
 #include "layout/SheetPlacement.h"
 
@@ -90,8 +92,10 @@ void ReportFrame(TReportedPage& report, std::int64_t listLine, const TRect& rect
         report.GridLines.push_back({listLine, line});
 }
 
+// The module is the barcode's own: a layout's module that the barcode does
+// not take is drawn as the one it had, and that is what the checks judge.
 TSymbolReport SymbolOf(const TBlockPlace& place, const std::string& text, const TTxm& txm,
-                       const TRect& rect, std::int32_t copy, CopyBars bars,
+                       std::int32_t module, const TRect& rect, std::int32_t copy, CopyBars bars,
                        const TDotBox& textLine = {}) {
     TSymbolReport symbol;
     symbol.ListLine = place.ListLine;
@@ -101,10 +105,10 @@ TSymbolReport SymbolOf(const TBlockPlace& place, const std::string& text, const 
     symbol.Column = place.Column;
     symbol.Copy = copy;
     symbol.Type = txm.Type;
-    symbol.Module = txm.Module;
+    symbol.Module = module;
     const TQuietModules quiet = QuietZoneModules(txm.Type);
-    symbol.QuietLeft = quiet.Left * txm.Module;
-    symbol.QuietRight = quiet.Right * txm.Module;
+    symbol.QuietLeft = quiet.Left * module;
+    symbol.QuietRight = quiet.Right * module;
     symbol.Bars = bars.Bars;
     symbol.Block = DotsOf(rect.Left, rect.Top, rect.Right, rect.Bottom);
     symbol.TextLine = textLine;
@@ -233,7 +237,7 @@ void DrawBlock(Canvas& canvas, const BlockDrawing& drawing, const TRect& rect,
     const auto textLeft = OnDotPlane(rect.Left + (std::int64_t{txm.W} - textWidth) / 2);
     if (report && copies.First > copies.Last) {
         report->Symbols.push_back(
-            SymbolOf(place, encoded, txm, rect, 1,
+            SymbolOf(place, encoded, txm, barcode.Modul(), rect, 1,
                      PaintCopyBars(canvas, rect, rect.Top + offset, barcode, refusal, false)));
     }
     for (std::int64_t k = copies.First; k <= copies.Last; ++k) {
@@ -245,8 +249,9 @@ void DrawBlock(Canvas& canvas, const BlockDrawing& drawing, const TRect& rect,
             const std::int64_t left = rect.Left + (std::int64_t{txm.W} - textWidth) / 2;
             const TDotBox line{left, sliceTop + textTop, left + textWidth,
                                sliceTop + textTop + textHeight};
-            report->Symbols.push_back(SymbolOf(
-                place, encoded, txm, rect, static_cast<std::int32_t>(k), std::move(bars), line));
+            report->Symbols.push_back(SymbolOf(place, encoded, txm, barcode.Modul(), rect,
+                                               static_cast<std::int32_t>(k), std::move(bars),
+                                               line));
             report->Texts.push_back({place.ListLine, line});
         }
         if (k < lastDrawn && showGrid) {
@@ -319,6 +324,7 @@ TPagePlan::TPagePlan(const TTxm& txm, const TPageMetrics& metrics,
         placement = PlaceSheet(*sheet, metrics);
         ApplyPlacement(FPlaced.emplace(WithoutDecorations(txm)), *placement);
     }
+    CheckLayoutBounds(Layout());
     FGrid = PlanPageGrid(Layout(), PrintArea(metrics, Layout()));
     if (placement) UseLabelEdges(FGrid, *placement);
     if (__builtin_mul_overflow(FGrid.Rows, FGrid.Cols, &FBlocksPerPage))
@@ -348,6 +354,26 @@ TPagePlan::TPagePlan(const TTxm& txm, const TPageMetrics& metrics,
             copy += static_cast<std::int32_t>(taken);
         }
     }
+}
+
+std::function<std::optional<std::string>()> TPagePlan::TextsInOrder() const {
+    return [this, line = std::size_t{0}]() mutable -> std::optional<std::string> {
+        for (; line < FList.size(); ++line) {
+            const TListEntry entry = ListEntry(FList[line], line, FOptions.PerLineQuantity);
+            if (entry.Copies < 1) continue;
+            ++line;
+            // What DrawBlock gives the barcode: the code as its standard
+            // has it, or as it stands when the standard refuses it.
+            try {
+                if (std::optional<std::string> normalised =
+                        NormalisedCode(Layout().Type, entry.Text))
+                    return normalised;
+            } catch (const EBarcodeError&) {
+            }
+            return std::string(entry.Text);
+        }
+        return std::nullopt;
+    };
 }
 
 void TPagePlan::DrawPage(int page, Canvas& canvas, const TDecorations& decorations,
@@ -415,6 +441,15 @@ bool ComposePages(const TPagePlan& plan, TBarcode& barcode, const ComposeTarget&
     SetUpBarcode(barcode, plan.Txm());
     if (plan.PageCount() == 0) return false;
     const TDecorations decorations(plan.Txm());
+    // libzint's symbols are slow to encode next to drawing them: the next
+    // ones are encoded on other cores while this one composes.
+    std::optional<TZintAhead> ahead;
+    if (IsZintSymbology(barcode.Typ())) {
+        ahead.emplace(barcode.Typ(), TZintOptions{barcode.QRLevel(), barcode.DMRectangular()},
+                      plan.TextsInOrder());
+        barcode.setZintAhead(&*ahead);
+    }
+    const OnScopeExit detach([&] { barcode.setZintAhead(nullptr); });
 
     if (report) {
         report->Metrics = plan.Metrics();

@@ -6,7 +6,9 @@
 #include <ostream>
 
 #include "app/cli/ErrorText.h"
+#include "app/cli/FileErrorReason.h"
 #include "app/cli/LineBlocks.h"
+#include "app/cli/RunPage.h"
 #include "app/cli/SpoolerPrinter.h"
 #include "files/AppState.h"
 #include "files/FileError.h"
@@ -35,6 +37,32 @@ bool ComposeInto(PageOutput& output, const ComposeJob& job, TCompositionReport* 
                         {.Printer = recorder, .Progress = progress, .Report = report});
 }
 
+// Line numbers as a message names them: the first few, then an ellipsis.
+std::string LineNumbers(const std::vector<std::int64_t>& lines) {
+    constexpr std::size_t kShown = 20;
+    std::string text;
+    for (std::size_t i = 0; i < lines.size() && i < kShown; ++i)
+        text += (i == 0 ? "" : ", ") + std::to_string(lines[i]);
+    if (lines.size() > kShown) text += ", …";
+    return text;
+}
+
+void WarnAboutLines(std::ostream& errors, MessageKind kind,
+                    const std::vector<std::int64_t>& lines) {
+    if (lines.empty()) return;
+    errors << ErrorBoxText(TranslatedMessage(TMessage{kind, {LineNumbers(lines)}})).toStdString()
+           << '\n';
+}
+
+// The PDF must replace none of the files the run reads, and must not go
+// into a pipe or a device that someone else may have put in its way.
+void CheckPdfTarget(const std::string& pdfFile, const std::vector<std::string>& inputs) {
+    for (const std::string& input : inputs)
+        if (input != "-" && IsSameFile(pdfFile, input))
+            throw EFileError(TMessage{MessageKind::OutputIsInput, {pdfFile, input}});
+    if (IsUnsafeOutput(pdfFile)) throw EFileError(TMessage{MessageKind::UnsafeOutput, {pdfFile}});
+}
+
 // A copy whose bars are missing from the page: the encoder refused its text
 // or its bars have no size. Only its text is printed.
 bool NotDrawn(const TSymbolReport& symbol) {
@@ -55,18 +83,25 @@ int Finished(std::int64_t notDrawn, std::ostream& errors) {
 }
 
 QString VerifiedText(const TCheckCount& count) {
-    return QCoreApplication::translate("HeadlessRun", "%1 of %2 symbols verified")
+    return QCoreApplication::translate("HeadlessRun", "%2 个条形码中有 %1 个校验通过")
         .arg(count.Passed)
         .arg(count.Total);
 }
 
+}  // namespace
+
+QString NoPrinterToPrintText() {
+    return QCoreApplication::translate("HeadlessRun",
+                                       "没有安装打印机，无法打印；/pdf 不需要打印机");
+}
+
+namespace {
+
 int Run(const TCommandLine& commandLine, const QString& applicationDir, std::ostream& output,
         std::ostream& errors, DefaultPrinter& printer) {
-    if (commandLine.StartPosition < 1) {
-        errors << ErrorBoxText(
-                      QCoreApplication::translate("HeadlessRun", "/start 之后应为从 1 起的整数"))
-                      .toStdString()
-               << '\n';
+    const std::string printerName = printer.Name();
+    if (!PrintsNothing(commandLine) && printerName.empty()) {
+        errors << ErrorBoxText(NoPrinterToPrintText()).toStdString() << '\n';
         return ExitError;
     }
 
@@ -74,27 +109,42 @@ int Run(const TCommandLine& commandLine, const QString& applicationDir, std::ost
     TAppState state;
     // Read once for the layout and the printer's keys: the layout takes its
     // decorations out of it, so a long one is never held twice.
-    IniFile appIni((applicationDir + QStringLiteral("APP.INI")).toStdString());
+    const std::string appIniFile = (applicationDir + QStringLiteral("APP.INI")).toStdString();
+    IniFile appIni(appIniFile);
     ReadAppState(appIni, txm, state);
     // A script names the list it prints: one that cannot be read is an
     // error, never a reason to print the list APP.INI remembers.
     txm.DataFile = commandLine.ListArgument.toStdString();
-    if ((commandLine.WritePdf || commandLine.VerifyOnly) && !commandLine.LayoutFile.isEmpty()) {
+    if (!commandLine.LayoutFile.isEmpty()) {
         const std::string layoutFile = commandLine.LayoutFile.toStdString();
         if (!IsExistingFile(layoutFile)) throw CannotOpenFile(layoutFile);
         ReadLayout(layoutFile, txm);
     }
-    // Made before the list is read and composed, so that a folder that
-    // cannot be written is told at once and not after the whole list.
+    // The list is read before the PDF is opened: a list that cannot be read
+    // leaves no file behind. The PDF is opened before anything is composed,
+    // so that a folder that cannot be written is told before the work.
+    const TListFile list = ReadListFile(txm.DataFile);
+    const std::vector<std::string>& barcodeList = list.Lines;
+    WarnAboutLines(errors, MessageKind::ListBadBytes, list.BadLines);
+    WarnAboutLines(errors, MessageKind::ListBlankLines, list.BlankLines);
     std::optional<PdfWriter> pdf;
-    if (commandLine.WritePdf) pdf.emplace(commandLine.PdfFile);
-    const std::vector<std::string> barcodeList = ListLines(ReadListText(txm.DataFile));
+    if (commandLine.WritePdf) {
+        CheckPdfTarget(commandLine.PdfFile.toStdString(),
+                       {txm.DataFile, commandLine.LayoutFile.toStdString(), appIniFile});
+        pdf.emplace(commandLine.PdfFile);
+    }
 
-    const std::string printerName = printer.Name();
-    const TPrinterReading reading = printer.Read(ReadPrinterResolution(appIni, printerName));
+    const TPrinterReading printerPage = printer.Read(ReadPrinterResolution(appIni, printerName));
+    const TPrinterReading reading =
+        PrintsNothing(commandLine) ? RunPage(printerPage, !printerName.empty(), commandLine.Paper,
+                                             commandLine.Dpi, txm.Sheet)
+                                   : printerPage;
     // A queue that names no resolution or paper is laid out on a guess the
-    // user has to know of.
-    if (!reading.AssumedText.isEmpty()) errors << reading.AssumedText.toStdString() << '\n';
+    // user has to know of; a run that names both its paper and resolution
+    // takes none of the queue's.
+    const bool ownPage = !commandLine.Paper.isEmpty() && commandLine.Dpi != 0;
+    if (!ownPage && !reading.AssumedText.isEmpty())
+        errors << reading.AssumedText.toStdString() << '\n';
     const TPageMetrics& metrics = reading.Metrics;
     const TDotShift shift = CalibrationDots(ReadCalibration(appIni, printerName), metrics);
     const ComposeJob composeJob{.Txm = txm,
@@ -168,13 +218,15 @@ int Run(const TCommandLine& commandLine, const QString& applicationDir, std::ost
 }
 
 // The run's status, or ExitError with the error's message on the error
-// stream.
+// stream, and for a file the system's reason on a line of its own.
 template <typename Work>
 int ReportingErrors(std::ostream& errors, const Work& work) {
     try {
         return work();
     } catch (const std::exception& error) {
         errors << ErrorBoxText(ErrorText(error)).toStdString() << '\n';
+        if (const QString reason = FileErrorReason(error); !reason.isEmpty())
+            errors << reason.toStdString() << '\n';
         return ExitError;
     }
 }
