@@ -52,6 +52,22 @@ configure_build() {
   cmake --build "$dir"
 }
 
+# quiet_build DIR [CMAKE ARGS...]: as configure_build, but says nothing
+# unless it fails, and then shows everything the build said. Before the
+# first build it says that one is coming, and how long it takes.
+quiet_build() {
+  local dir=$1 log status=0
+  shift
+  if [ ! -f "$dir/build.ninja" ]; then
+    echo "Building Tarrowby first; this takes about 15 minutes on two cores, and only once."
+  fi
+  log=$(mktemp)
+  configure_build "$dir" "$@" >"$log" 2>&1 || status=$?
+  [ "$status" = 0 ] || cat "$log"
+  rm -f "$log"
+  return "$status"
+}
+
 # reconfigure_build DIR [CMAKE ARGS...]: configures with these options every
 # time (a folder first configured by run.sh gains the tests), then builds.
 reconfigure_build() {
