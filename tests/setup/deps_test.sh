@@ -103,4 +103,16 @@ grep -qx 'cmake said --build tree' "$work/out" && grep -qx 'ninja: no work to do
 source "$repo/scripts/deps.sh"
 missing=$(missing_packages "${TARROWBY_BUILD_PACKAGES[@]}" "${TARROWBY_TEST_PACKAGES[@]}")
 [ -z "$missing" ] || fail "reported missing on a machine that has them all: $missing"
+
+# The README's two install commands name exactly the two lists.
+readme_command() {
+  awk -v n="$1" '/^sudo apt-get install / { found++ }
+    found == n { line = line " " $0; if ($0 !~ /\\$/) exit }
+    END { print line }' "$repo/README.md" | tr -d '\\' | tr ' ' '\n' |
+    grep -v -e '^$' -e '^sudo$' -e '^apt-get$' -e '^install$' | sort
+}
+diff <(readme_command 1) <(printf '%s\n' "${TARROWBY_BUILD_PACKAGES[@]}" | sort) ||
+  fail "the README's build packages differ from scripts/deps.sh"
+diff <(readme_command 2) <(printf '%s\n' "${TARROWBY_TEST_PACKAGES[@]}" | sort) ||
+  fail "the README's test packages differ from scripts/deps.sh"
 echo PASS
