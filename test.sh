@@ -15,6 +15,7 @@ echo "== core under address and undefined behaviour sanitizers"
 reconfigure_build build-asan -DCMAKE_BUILD_TYPE=Debug -DTARROWBY_CORE_ONLY=ON -DTARROWBY_SANITIZE=ON \
   "${strict[@]}"
 ctest --test-dir build-asan --output-on-failure
+scripts/skipped_tests.sh build-asan
 
 echo "== fuzzers, ${FUZZ_SECONDS:=15} s each"
 CC=clang CXX=clang++ reconfigure_build build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo \
@@ -35,3 +36,4 @@ scripts/user_build.sh build-release
 echo "== all tests"
 reconfigure_build build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTARROWBY_BENCH=ON "${strict[@]}"
 ctest --test-dir build --output-on-failure
+scripts/skipped_tests.sh build
