@@ -60,7 +60,7 @@ quiet_build() {
   local dir=$1 log status=0
   shift
   if [ ! -f "$dir/build.ninja" ]; then
-    echo "Building Tarrowby first; this takes about 15 minutes on two cores, and only once."
+    echo "Building Tarrowby first; this takes about 8 minutes on two cores, and only once."
   fi
   log=$(mktemp)
   configure_build "$dir" "$@" >"$log" 2>&1 || status=$?

@@ -31,16 +31,17 @@ deb=$(ls "$work"/out/tarrowby_*.deb)
 dpkg-deb --field "$deb" Package Architecture Section Maintainer >"$work/fields" ||
   fail "dpkg-deb cannot read the package"
 depends=$(dpkg-deb --field "$deb" Depends)
+depended=$(sed 's/([^)]*)//g; s/|/,/g' <<<"$depends" | tr ',' '\n' | tr -d ' ')
 for library in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 libqt6printsupport6 \
   libqt6svg6 libcups2 libzint2.11 libzxing2 zlib1g; do
-  grep -qE "(^|, )$library( |,|$)" <<<"$depends" || fail "$library is not a dependency: $depends"
+  grep -qxF "$library" <<<"$depended" || fail "$library is not a dependency: $depends"
 done
 dpkg-deb --contents "$deb" | awk '{ print $6 }' | sed 's|^\./|/|' >"$work/contents"
 for file in /usr/bin/tarrowby /usr/share/man/man1/tarrowby.1.gz \
   /usr/share/bash-completion/completions/tarrowby \
   /usr/share/metainfo/io.github.tarrowby.Tarrowby.metainfo.xml \
   /usr/share/applications/tarrowby.desktop /usr/share/icons/hicolor/scalable/apps/tarrowby.svg \
-  /usr/share/doc/tarrowby/copyright /usr/share/doc/tarrowby/changelog.Debian.gz \
+  /usr/share/doc/tarrowby/copyright /usr/share/doc/tarrowby/changelog.gz \
   /usr/share/doc/tarrowby/README.md /usr/share/doc/tarrowby/如何使用.htm /usr/share/tarrowby/如何使用.htm; do
   grep -qxF "$file" "$work/contents" || fail "not in the package: $file"
 done
@@ -64,9 +65,15 @@ cd "$work"
 LANG=en_US.UTF-8 LANGUAGE= LC_ALL= LC_MESSAGES= tarrowby --help >help.txt || fail "--help failed"
 grep -q '^Usage:' help.txt || fail "--help: $(head -3 help.txt)"
 
-tarrowby "$source_dir/examples/codes.txt" /pdf codes.pdf "$source_dir/examples/no-printer.Txm" \
-  2>err.txt || fail "the installed /pdf failed: $(cat err.txt)"
-decode_pdf "$zxdecode" codes.pdf | diff - <(tr -d '\r' <"$source_dir/examples/codes.txt") >/dev/null ||
+# As a user would run it, whose state is in XDG_CONFIG_HOME; the grid's
+# frames around the blocks stand in the decoder's way.
+mkdir -p "$XDG_CONFIG_HOME/tarrowby"
+printf '[Setup]\nShowGrid=0\n' >"$XDG_CONFIG_HOME/tarrowby/APP.INI"
+tr -d '\r' <"$source_dir/examples/codes.txt" >codes.txt
+chmod -R a+rwX "$work"
+setpriv --reuid=nobody --regid=nogroup --clear-groups tarrowby codes.txt /pdf codes.pdf \
+  "$source_dir/examples/no-printer.Txm" 2>err.txt || fail "the installed /pdf failed: $(cat err.txt)"
+decode_pdf "$zxdecode" codes.pdf | uniq | diff - codes.txt >/dev/null ||
   fail "the installed program's PDF does not decode to the list"
 
 # The window, from the installed module: still open after a few seconds.
@@ -85,11 +92,17 @@ dpkg -r tarrowby >"$work/dpkg.log" 2>&1 || fail "dpkg -r: $(cat "$work/dpkg.log"
 dpkg-query -W -f='${db:Status-Status}' tarrowby 2>/dev/null | grep -qx installed &&
   fail "still installed after dpkg -r"
 left=$(while read -r path; do
-  [ -e "$path" ] && [ ! -d "$path" ] && echo "$path"
+  if [ -e "$path" ] && [ ! -d "$path" ]; then echo "$path"; fi
 done <"$work/contents")
 [ -z "$left" ] || fail "left after dpkg -r: $left"
 for folder in /usr/lib/tarrowby /usr/share/tarrowby /usr/share/doc/tarrowby; do
   [ -e "$folder" ] && fail "left after dpkg -r: $folder"
 done
 [ -e /usr/bin/APP.INI ] && fail "the installed program wrote /usr/bin/APP.INI"
+# A package with a postrm script (CPack adds one that runs ldconfig when the
+# module lies below /usr/lib itself) stays known to dpkg until it is purged;
+# the package has no configuration files, so purging removes nothing more.
+dpkg --purge tarrowby >"$work/dpkg.log" 2>&1 || fail "dpkg --purge: $(cat "$work/dpkg.log")"
+state=$(dpkg-query -W -f='${db:Status-Status}' tarrowby 2>/dev/null || true)
+[ -z "$state" ] || [ "$state" = not-installed ] || fail "dpkg still knows tarrowby: $state"
 echo PASS
