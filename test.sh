@@ -9,13 +9,21 @@ source scripts/deps.sh
 ensure_packages "${TARROWBY_BUILD_PACKAGES[@]}" "${TARROWBY_TEST_PACKAGES[@]}"
 
 export QT_QPA_PLATFORM=offscreen
+
+# run_tests DIR: every test of DIR, then the skipped ones with their reasons,
+# whether or not some failed.
+run_tests() {
+  local status=0
+  ctest --test-dir "$1" --output-on-failure || status=$?
+  scripts/skipped_tests.sh "$1"
+  return "$status"
+}
 strict=(-DCMAKE_COMPILE_WARNING_AS_ERROR=ON -DBUILD_TESTING=ON)
 
 echo "== core under address and undefined behaviour sanitizers"
 reconfigure_build build-asan -DCMAKE_BUILD_TYPE=Debug -DTARROWBY_CORE_ONLY=ON -DTARROWBY_SANITIZE=ON \
   "${strict[@]}"
-ctest --test-dir build-asan --output-on-failure
-scripts/skipped_tests.sh build-asan
+run_tests build-asan
 
 echo "== fuzzers, ${FUZZ_SECONDS:=15} s each"
 CC=clang CXX=clang++ reconfigure_build build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo \
@@ -35,5 +43,4 @@ scripts/user_build.sh build-release
 
 echo "== all tests"
 reconfigure_build build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTARROWBY_BENCH=ON "${strict[@]}"
-ctest --test-dir build --output-on-failure
-scripts/skipped_tests.sh build
+run_tests build

@@ -23,7 +23,9 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 chmod 755 "$work"
 
-cpack -G DEB -B "$work/out" --config "$build/CPackConfig.cmake" >"$work/cpack.log" 2>&1 ||
+# The archive library writes the guide's Chinese file name only in a UTF-8
+# locale.
+LC_ALL=C.UTF-8 cpack -G DEB -B "$work/out" --config "$build/CPackConfig.cmake" >"$work/cpack.log" 2>&1 ||
   fail "cpack failed: $(cat "$work/cpack.log")"
 deb=$(ls "$work"/out/tarrowby_*.deb)
 [ -f "$deb" ] || fail "no package made: $(ls "$work/out")"
