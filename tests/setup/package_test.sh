@@ -19,13 +19,14 @@ if [ "$install" = install ]; then
     exit 77
   fi
 fi
+# The archive library and tar write the guide's Chinese file name as it is
+# only in a UTF-8 locale.
+export LC_ALL=C.UTF-8
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 chmod 755 "$work"
 
-# The archive library writes the guide's Chinese file name only in a UTF-8
-# locale.
-LC_ALL=C.UTF-8 cpack -G DEB -B "$work/out" --config "$build/CPackConfig.cmake" >"$work/cpack.log" 2>&1 ||
+cpack -G DEB -B "$work/out" --config "$build/CPackConfig.cmake" >"$work/cpack.log" 2>&1 ||
   fail "cpack failed: $(cat "$work/cpack.log")"
 deb=$(ls "$work"/out/tarrowby_*.deb)
 [ -f "$deb" ] || fail "no package made: $(ls "$work/out")"
