@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
-# The bash completion offers, at each place of a command line, the kinds of
-# file and the switches that fit there, in a folder holding one file of each
-# kind.
+# COMPLETION TARROWBY: the bash completion offers, at each place of a
+# command line, the kinds of file and the switches that fit there, in a
+# folder holding one file of each kind; every switch of "tarrowby --help" is
+# offered somewhere.
 set -uo pipefail
 completion=$1
+tarrowby=$(realpath "$2")
 fail() {
   echo "FAIL: $*" >&2
   exit 1
@@ -49,4 +51,12 @@ codes.txt /verify /dpi 6|600
 codes.txt /pc /start |
 codes.txt /p |
 CASES
+
+offered_anywhere=" $(offered -) $(offered codes.txt '') $(offered codes.txt /pdf out.pdf /) "
+switches=$(LANG=en_US.UTF-8 LANGUAGE= LC_ALL= LC_MESSAGES= "$tarrowby" --help |
+  grep -oE '(^|[ (|])(/[a-z]+|--?[a-z]+)([ ,:)|]|$)' | sed -E 's/^[ (|]//; s/[ ,:)|]$//' | sort -u)
+[ -n "$switches" ] || fail "no switch found in --help"
+for switch in $switches; do
+  [[ $offered_anywhere == *" $switch "* ]] || fail "$switch of --help is never offered"
+done
 echo PASS
