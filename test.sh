@@ -10,24 +10,22 @@ ensure_packages "${TARROWBY_BUILD_PACKAGES[@]}" "${TARROWBY_TEST_PACKAGES[@]}"
 
 export QT_QPA_PLATFORM=offscreen
 
-# run_tests DIR: every test of DIR, then the skipped ones with their reasons,
-# whether or not some failed.
+# run_tests PRESET DIR: the preset's tests, then the skipped ones with their
+# reasons, whether or not some failed.
 run_tests() {
   local status=0
-  ctest --test-dir "$1" --output-on-failure || status=$?
-  scripts/skipped_tests.sh "$1"
+  ctest --preset "$1" || status=$?
+  scripts/skipped_tests.sh "$2"
   return "$status"
 }
-strict=(-DCMAKE_COMPILE_WARNING_AS_ERROR=ON -DBUILD_TESTING=ON)
 
+# Each build is a preset of CMakePresets.json.
 echo "== core under address and undefined behaviour sanitizers"
-reconfigure_build build-asan -DCMAKE_BUILD_TYPE=Debug -DTARROWBY_CORE_ONLY=ON -DTARROWBY_SANITIZE=ON \
-  "${strict[@]}"
-run_tests build-asan
+preset_build asan-core
+run_tests asan-core build-asan
 
 echo "== fuzzers, ${FUZZ_SECONDS:=15} s each"
-CC=clang CXX=clang++ reconfigure_build build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DTARROWBY_CORE_ONLY=ON -DTARROWBY_FUZZ=ON -DCMAKE_COMPILE_WARNING_AS_ERROR=ON
+preset_build fuzz
 for fuzzer in build-fuzz/fuzz/fuzz_*; do
   [ -x "$fuzzer" ] || continue
   name=$(basename "$fuzzer")
@@ -42,5 +40,5 @@ echo "== a user's Release build: the program alone, no test library, no -Werror"
 scripts/user_build.sh build-release
 
 echo "== all tests"
-reconfigure_build build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTARROWBY_BENCH=ON "${strict[@]}"
-run_tests build
+preset_build all
+run_tests all build

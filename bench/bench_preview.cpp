@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "app/PreviewBox.h"
+#include "app/window/PreviewBox.h"
 #include "layout/Compose.h"
 
 namespace {

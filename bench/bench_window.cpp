@@ -12,9 +12,9 @@
 #include <QImage>
 #include <cstdio>
 
-#include "app/Dialogs.h"
-#include "app/PreviewBox.h"
-#include "app/W_Kelvane.h"
+#include "app/window/Dialogs.h"
+#include "app/window/PreviewBox.h"
+#include "app/window/W_Kelvane.h"
 
 int main(int argc, char** argv) {
     if (argc != 3) {

@@ -6,6 +6,7 @@
 #include "generator/GeneratorFields.h"
 #include "layout/Calibration.h"
 #include "layout/Txm.h"
+#include "text/Export.h"
 
 class IniFile;
 
@@ -43,38 +44,40 @@ void ReadAppState(const std::string& fileName, TTxm& txm, TAppState& state);
 // The same from a file already read, for a caller that reads the printer's
 // keys from it too; the decorations are taken out of it (the file can then
 // not be saved).
-void ReadAppState(IniFile& ini, TTxm& txm, TAppState& state);
+TARROWBY_EXPORT void ReadAppState(IniFile& ini, TTxm& txm, TAppState& state);
 
 // Writes the layout, then DataFile, the generator inputs and the switches
 // (as 0 or 1), keeping every other key of the file, in one replacement of
 // the whole file. Throws EFileError "Unable to write to <file>" when it
 // cannot be saved; the file then stays as it was.
-void WriteAppState(const std::string& fileName, const TTxm& txm, const TAppState& state);
+TARROWBY_EXPORT void WriteAppState(const std::string& fileName, const TTxm& txm,
+                                   const TAppState& state);
 
 // The resolution chosen for a printer, by the printer's name, in a section
 // of its own ("PrinterResolution"); empty when none was chosen.
 std::string ReadPrinterResolution(const std::string& fileName, const std::string& printer);
-std::string ReadPrinterResolution(const IniFile& ini, const std::string& printer);
+TARROWBY_EXPORT std::string ReadPrinterResolution(const IniFile& ini, const std::string& printer);
 // Remembers it, keeping every other key of the file.
-void WritePrinterResolution(const std::string& fileName, const std::string& printer,
-                            const std::string& resolution);
+TARROWBY_EXPORT void WritePrinterResolution(const std::string& fileName, const std::string& printer,
+                                            const std::string& resolution);
 
 // The rule item that a stored ChangeType selects: -1 (none) below 1, the last
 // item above 3.
-int RuleIndexOfChangeType(std::int32_t changeType);
+TARROWBY_EXPORT int RuleIndexOfChangeType(std::int32_t changeType);
 
 // The generator's fields taken back into the inputs when the window closes.
 // The start code is kept as typed; a position or quantity field whose
 // trimmed text is empty keeps the previous value, any other text must be an
 // integer (EConvertError otherwise, and nothing is taken).
-TGeneratorInput GeneratorInputFromFields(const TGeneratorInput& previous,
-                                         const GeneratorFieldTexts& fields);
+TARROWBY_EXPORT TGeneratorInput GeneratorInputFromFields(const TGeneratorInput& previous,
+                                                         const GeneratorFieldTexts& fields);
 
 // The calibration of one printer, kept in APP.INI in the section
 // "Printer:<printer name>" (keys ShiftAcross, ShiftDown in millimetres and
 // Scale in per cent). A missing, unreadable or out-of-range value leaves the
 // printer uncalibrated.
-TCalibration ReadCalibration(const std::string& fileName, const std::string& printerName);
+TARROWBY_EXPORT TCalibration ReadCalibration(const std::string& fileName,
+                                             const std::string& printerName);
 TCalibration ReadCalibration(const IniFile& ini, const std::string& printerName);
-void WriteCalibration(const std::string& fileName, const std::string& printerName,
-                      const TCalibration& calibration);
+TARROWBY_EXPORT void WriteCalibration(const std::string& fileName, const std::string& printerName,
+                                      const TCalibration& calibration);

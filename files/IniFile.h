@@ -5,6 +5,8 @@
 #include <string_view>
 #include <vector>
 
+#include "text/Export.h"
+
 // A settings file with the Windows profile conventions: "[Section]" lines and
 // "Key=Value" lines, names compared without case, blanks around names and
 // values ignored, a value in one pair of double quotes read without them,
@@ -14,11 +16,10 @@
 // place and keeps every other line as it stands; Save writes the whole file
 // at once, so a failed or interrupted save leaves the file as it was. The
 // Write functions change one key and save at once.
-class IniFile {
+class TARROWBY_EXPORT IniFile {
 public:
     explicit IniFile(std::string fileName);
 
-    const std::string& FileName() const { return fileName_; }
     // True when the file exists but its bytes could not be read; such a file
     // reads as empty and is never saved over.
     bool Unreadable() const { return unreadable_; }

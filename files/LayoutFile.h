@@ -3,6 +3,7 @@
 #include <string>
 
 #include "layout/Txm.h"
+#include "text/Export.h"
 
 class IniFile;
 
@@ -10,7 +11,7 @@ class IniFile;
 // missing file or key, or an integer key that is not an integer, gives the
 // default. `DataFile` is left as it is. A file that exists but cannot be
 // read throws EFileError "Cannot open file <file>" and changes nothing.
-void ReadLayout(const std::string& fileName, TTxm& txm);
+TARROWBY_EXPORT void ReadLayout(const std::string& fileName, TTxm& txm);
 
 // Writes the layout keys, keeping every other key of the file, in one
 // replacement of the whole file: the file holds either the old layout or
@@ -18,7 +19,7 @@ void ReadLayout(const std::string& fileName, TTxm& txm);
 // when the layout names a sheet or the file names one already. Throws
 // EFileError "Unable to write to <file>" when it cannot be saved; the file
 // then stays as it was.
-void WriteLayout(const std::string& fileName, const TTxm& txm);
+TARROWBY_EXPORT void WriteLayout(const std::string& fileName, const TTxm& txm);
 
 // The same keys on a file already read, for callers that keep more keys in
 // it and save once. Reading takes the decorations out of the file read (see

@@ -4,6 +4,8 @@
 #include <string_view>
 #include <vector>
 
+#include "text/Export.h"
+
 // The list text is the barcode list as one text, lines separated by "\n"
 // (the form of the window's text editor).
 
@@ -11,21 +13,21 @@
 // CR LF, lone CR and lone LF becomes one "\n"; nothing else changes (no
 // trimming, empty lines kept). Throws EFileError "Cannot open file <file>"
 // when it cannot be read.
-std::string ReadListText(const std::string& fileName);
+TARROWBY_EXPORT std::string ReadListText(const std::string& fileName);
 
 // Writes the list text with CR LF between lines, a break after the last line
 // only where the text has one, no byte-order mark. The old file is replaced
 // whole, or left as it was on failure: EFileError "Cannot create file <file>"
 // when the file cannot be created, "Unable to write to <file>" when writing
 // fails.
-void WriteListText(const std::string& fileName, std::string_view listText);
+TARROWBY_EXPORT void WriteListText(const std::string& fileName, std::string_view listText);
 
 // The lines of a list text in print order, split at any line break; a break
 // after the last line adds no empty line.
-std::vector<std::string> ListLines(std::string_view listText);
+TARROWBY_EXPORT std::vector<std::string> ListLines(std::string_view listText);
 
 // The names the save dialogs store under: ".txt" (list files) or ".Txm"
 // (layout files) appended unless the name's extension already is ".TXT" or
 // ".TXM" in any letter case.
-std::string WithTxtExtension(const std::string& fileName);
-std::string WithTxmExtension(const std::string& fileName);
+TARROWBY_EXPORT std::string WithTxtExtension(const std::string& fileName);
+TARROWBY_EXPORT std::string WithTxmExtension(const std::string& fileName);

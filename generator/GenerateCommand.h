@@ -4,6 +4,7 @@
 #include <string>
 
 #include "generator/GeneratorFields.h"
+#include "text/Export.h"
 #include "text/Message.h"
 
 // The checked inputs of one run, ready for GenerateSequence.
@@ -26,4 +27,4 @@ struct GeneratorCheck {
     TMessage message;
 };
 
-GeneratorCheck CheckGeneratorFields(const GeneratorFieldTexts& fields);
+TARROWBY_EXPORT GeneratorCheck CheckGeneratorFields(const GeneratorFieldTexts& fields);

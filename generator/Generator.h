@@ -5,6 +5,8 @@
 #include <string_view>
 #include <vector>
 
+#include "text/Export.h"
+
 // The codes of one run and the code that would follow its last one.
 struct SequenceRun {
     std::vector<std::string> lines;
@@ -36,5 +38,5 @@ std::string FormatCounter(const CounterCut& cut, std::int64_t value);
 // Rule 1 counts up, 2 down, 3 keeps the value; any other rule counts up.
 // A quantity below 1 gives no lines and `next` equal to the start code.
 // Throws EConvertError when the counter text is not an integer.
-SequenceRun GenerateSequence(const std::string& startCode, int startPos, int stopPos, int quantity,
-                             int rule);
+TARROWBY_EXPORT SequenceRun GenerateSequence(const std::string& startCode, int startPos,
+                                             int stopPos, int quantity, int rule);

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "layout/PageMetrics.h"
+#include "text/Export.h"
 
 // How far one printer puts the page away from where it should be, as the user
 // measured it on a printed calibration page: the page is moved across and
@@ -30,4 +31,5 @@ struct TDotShift {
     bool IsIdentity() const { return Across == 0 && Down == 0 && Scale == 1; }
 };
 
-TDotShift CalibrationDots(const TCalibration& calibration, const TPageMetrics& metrics);
+TARROWBY_EXPORT TDotShift CalibrationDots(const TCalibration& calibration,
+                                          const TPageMetrics& metrics);

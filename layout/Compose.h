@@ -13,6 +13,7 @@
 #include "layout/Progress.h"
 #include "layout/Txm.h"
 #include "layout/VirtualPrinter.h"
+#include "text/Export.h"
 #include "text/Message.h"
 
 inline constexpr const char* PrintJobTitle = TRANSLATABLE("Compose", "打印条形码");
@@ -21,7 +22,7 @@ inline constexpr const char* ComposeProgressMessage =
 
 // The barcode as the main window holds it before any composition: text "1",
 // module 2, ratio 2.0, Code 39. Composition sets what it needs on top.
-TBarcode NewPageBarcode();
+TARROWBY_EXPORT TBarcode NewPageBarcode();
 
 // What one run of the composition asks beyond the layout.
 struct TComposeOptions {
@@ -74,7 +75,7 @@ struct TDecorations {
 // it. The constructor throws as ComposePages does before recording
 // (ELayoutError, EQuantityError). The plan keeps references to the layout
 // and the list, which must outlive it; an empty list plans no page.
-class TPagePlan {
+class TARROWBY_EXPORT TPagePlan {
 public:
     TPagePlan(const TTxm& txm, const TPageMetrics& metrics,
               const std::vector<std::string>& barcodeList, const TComposeOptions& options = {});
@@ -114,14 +115,15 @@ private:
 };
 
 // ComposePages for a list planned before, which spares planning it again.
-bool ComposePages(const TPagePlan& plan, TBarcode& barcode, bool showGrid, VirtualPrinter& printer,
-                  ProgressSink& progress, TCompositionReport* report = nullptr);
+TARROWBY_EXPORT bool ComposePages(const TPagePlan& plan, TBarcode& barcode, bool showGrid,
+                                  VirtualPrinter& printer, ProgressSink& progress,
+                                  TCompositionReport* report = nullptr);
 
 // Records page `page` (from 1) of the plan alone, as a document of one page,
 // with the marks ComposePages records on it. With a report, the page's
 // symbols are told there, as ComposePages tells them, and nothing else.
-void ComposePage(const TPagePlan& plan, int page, TBarcode& barcode, bool showGrid,
-                 VirtualPrinter& printer, TReportedPage* report = nullptr);
+TARROWBY_EXPORT void ComposePage(const TPagePlan& plan, int page, TBarcode& barcode, bool showGrid,
+                                 VirtualPrinter& printer, TReportedPage* report = nullptr);
 
 // Draws one block: Num copies of the barcode with the decorated text under
 // each, the frame and the dotted slice separators when the grid is on. A

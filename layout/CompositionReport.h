@@ -6,6 +6,7 @@
 
 #include "barcode/Barcode.h"
 #include "layout/PageMetrics.h"
+#include "text/Export.h"
 
 // Why a symbol may not scan. The reasons are values; the program's edge
 // (window, command line) turns them into words.
@@ -50,7 +51,7 @@ struct TDotBox {
 };
 
 // One symbol as composition placed it: one per copy of a block.
-struct TSymbolReport {
+struct TARROWBY_EXPORT TSymbolReport {
     std::int64_t ListLine = 0;  // counted from 1
     std::string Text;
     int Page = 0;  // counted from 1

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "text/Export.h"
 #include "text/Message.h"
 
 // A label sheet as sold, measured from the paper's top left corner. Lengths
@@ -43,8 +44,8 @@ public:
 std::vector<TLabelSheet> ParseLabelSheets(std::string_view text);
 
 // The sheets the program knows, in the order of its data.
-const std::vector<TLabelSheet>& LabelSheets();
+TARROWBY_EXPORT const std::vector<TLabelSheet>& LabelSheets();
 
 // The sheet of that name, or nullptr (for CustomSheetName, an empty name or a
 // name the program does not know).
-const TLabelSheet* FindLabelSheet(std::string_view name);
+TARROWBY_EXPORT const TLabelSheet* FindLabelSheet(std::string_view name);

@@ -8,6 +8,7 @@
 #include "layout/PageGrid.h"
 #include "layout/PageMetrics.h"
 #include "layout/Txm.h"
+#include "text/Export.h"
 #include "text/Message.h"
 
 // A label sheet on a printer's dot grid: the layout lengths that describe it
@@ -36,10 +37,10 @@ std::int64_t NanometresToDots(std::int64_t nanometres, std::int32_t dotsPerInch)
 
 // The sheet at the metrics' resolution, measured from the paper's edge: the
 // printable area's offset is taken off.
-TSheetPlacement PlaceSheet(const TLabelSheet& sheet, const TPageMetrics& metrics);
+TARROWBY_EXPORT TSheetPlacement PlaceSheet(const TLabelSheet& sheet, const TPageMetrics& metrics);
 
 // The layout lengths, rows and columns of the placement.
-void ApplyPlacement(TTxm& txm, const TSheetPlacement& placement);
+TARROWBY_EXPORT void ApplyPlacement(TTxm& txm, const TSheetPlacement& placement);
 
 // Puts the blocks of the grid on the labels of the placement.
 void UseLabelEdges(TPageGrid& grid, const TSheetPlacement& placement);
@@ -54,4 +55,5 @@ struct TLostLabelWords {
 };
 
 // "第 1 行、第 8 行的标签超出了打印机的可打印区域" or empty when nothing is lost.
-std::string LostLabelsText(const TSheetPlacement& placement, const TLostLabelWords& words = {});
+TARROWBY_EXPORT std::string LostLabelsText(const TSheetPlacement& placement,
+                                           const TLostLabelWords& words = {});

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "barcode/Barcode.h"
+#include "text/Export.h"
 
 // The layout of the printed page: block size, margins, gaps, grid, copies,
 // symbology and text. Lengths are printer dots.
@@ -67,6 +68,6 @@ inline constexpr std::array<const char*, 25> SymbologyList = {
 };
 
 // Any index outside the list, -1 (nothing selected) included, gives bcCode39.
-TBarcodeType IndexToSymbology(int index);
+TARROWBY_EXPORT TBarcodeType IndexToSymbology(int index);
 // Any value outside the list gives the index of Code39.
-int SymbologyToIndex(TBarcodeType value);
+TARROWBY_EXPORT int SymbologyToIndex(TBarcodeType value);

@@ -10,7 +10,7 @@ TARROWBY_BUILD_PACKAGES=(cmake ninja-build g++ qt6-base-dev qt6-svg-dev qt6-tran
 TARROWBY_TEST_PACKAGES=(libgtest-dev libgmock-dev libbenchmark-dev clang
   libclang-rt-14-dev poppler-utils cups cups-daemon cups-client cups-filters
   foomatic-db-compressed-ppds barcode ghostscript time desktop-file-utils qpdf mupdf-tools
-  dpkg-dev file lintian man-db bash-completion appstream)
+  hyperfine dpkg-dev file lintian man-db bash-completion appstream)
 
 # missing_packages NAME...: prints the names that are not installed, one a
 # line. One dpkg-query for all of them; a name dpkg has never heard of counts
@@ -69,11 +69,9 @@ quiet_build() {
   return "$status"
 }
 
-# reconfigure_build DIR [CMAKE ARGS...]: configures with these options every
+# preset_build NAME: configures with the preset of CMakePresets.json every
 # time (a folder first configured by run.sh gains the tests), then builds.
-reconfigure_build() {
-  local dir=$1
-  shift
-  cmake -S . -B "$dir" -G Ninja "$@" >/dev/null
-  cmake --build "$dir"
+preset_build() {
+  cmake --preset "$1" >/dev/null
+  cmake --build --preset "$1"
 }

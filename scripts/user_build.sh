@@ -9,9 +9,7 @@ cd "$(dirname "$0")/.."
 dir=$1
 shift
 rm -rf "$dir"
-cmake -S . -B "$dir" -G Ninja --no-warn-unused-cli -DCMAKE_BUILD_TYPE=Release \
-  -DCMAKE_DISABLE_FIND_PACKAGE_GTest=ON -DCMAKE_DISABLE_FIND_PACKAGE_benchmark=ON \
-  -DCMAKE_DISABLE_FIND_PACKAGE_Qt6Test=ON "$@" >/dev/null
+cmake --preset user-release -B "$dir" --no-warn-unused-cli "$@" >/dev/null
 log=$(mktemp)
 trap 'rm -f "$log"' EXIT
 status=0

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "text/Export.h"
 #include "text/Message.h"
 
 // A typed text that had to be a number and was not; what() is the message
@@ -23,14 +24,14 @@ std::optional<std::int32_t> ParseInteger(std::string_view text);
 // Whether the text is written as ParseInteger reads integers but its value
 // lies beyond the signed 32-bit range ("99999999999"): a number the user
 // meant, not one to count as 0.
-bool IsOutOfRangeInteger(std::string_view text);
+TARROWBY_EXPORT bool IsOutOfRangeInteger(std::string_view text);
 
 // ParseInteger, or EConvertError "'text' is not a valid integer value".
-std::int32_t IntegerOrThrow(const std::string& text);
+TARROWBY_EXPORT std::int32_t IntegerOrThrow(const std::string& text);
 
 // The text of a numeric field as a number; empty, blank or unreadable text
 // counts as 0.
-std::int32_t FieldToInt(const std::string& text);
+TARROWBY_EXPORT std::int32_t FieldToInt(const std::string& text);
 
 // The integer in decimal digits, appended to `out`.
 void AppendInteger(std::string& out, long long value);

@@ -5,6 +5,8 @@
 #include <string_view>
 #include <vector>
 
+#include "text/Export.h"
+
 // Marks a text for the translation tools (they read it as Qt's
 // QT_TRANSLATE_NOOP); in the code it stands for the text itself.
 #define TRANSLATABLE(context, text) text
@@ -63,7 +65,7 @@ const char* MessageFormat(MessageKind kind);
 std::string FillArguments(std::string_view format, const std::vector<std::string>& args);
 
 // The message in the program's own language.
-std::string MessageText(const TMessage& message);
+TARROWBY_EXPORT std::string MessageText(const TMessage& message);
 
 // An error that carries its message as a value; what() is the message in the
 // program's own language.

@@ -3,6 +3,8 @@
 #include <QLocale>
 #include <QTranslator>
 
+#include "text/Export.h"
+
 // Whether the program's own texts, written in Chinese, need no translation
 // for this locale: its first language for texts is Chinese.
 bool SpeaksChinese(const QLocale& locale);
@@ -11,7 +13,7 @@ bool SpeaksChinese(const QLocale& locale);
 // for every other language) and Qt's own texts (standard buttons, the print
 // dialog) in the locale's language, installed in the running application
 // for as long as this object lives.
-class TProgramTranslators {
+class TARROWBY_EXPORT TProgramTranslators {
 public:
     explicit TProgramTranslators(const QLocale& locale = QLocale::system());
     ~TProgramTranslators();

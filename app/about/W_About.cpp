@@ -8,8 +8,8 @@
 #include <QScreen>
 #include <QStyle>
 
-#include "app/ApplicationTitle.h"
 #include "app/about/kqCtrls.h"
+#include "app/window/ApplicationTitle.h"
 
 namespace {
 

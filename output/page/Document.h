@@ -12,13 +12,14 @@
 #include "output/page/PageOutput.h"
 #include "output/page/PageRecorder.h"
 #include "output/page/RecordedPage.h"
+#include "text/Export.h"
 
 // One composition: its recorded pages with their page metrics and title. It
 // is what the preview shows and what printing and PDF output take. Its pages
 // are either kept whole, when it is the virtual printer that composition
 // draws into, or composed again whenever they are asked for, a few kept at a
 // time, so that a document of any length holds little.
-class TDocument : public QObject, public VirtualPrinter, private PageOutput {
+class TARROWBY_EXPORT TDocument : public QObject, public VirtualPrinter, private PageOutput {
     Q_OBJECT
 
 public:

@@ -8,6 +8,7 @@
 #include "layout/VirtualPrinter.h"
 #include "output/page/PageOutput.h"
 #include "output/page/RecordedPage.h"
+#include "text/Export.h"
 
 class RecordingCanvas;
 
@@ -15,7 +16,7 @@ class RecordingCanvas;
 // as a display list in printer dots and hands every finished page to its
 // output. Text is measured with the page font at the page's own resolution,
 // the smaller of the metrics' two resolutions.
-class PageRecorder : public VirtualPrinter {
+class TARROWBY_EXPORT PageRecorder : public VirtualPrinter {
 public:
     explicit PageRecorder(PageOutput& output);
     ~PageRecorder() override;

@@ -4,6 +4,7 @@
 
 #include "output/page/MarkSurface.h"
 #include "output/page/RecordedPage.h"
+#include "text/Export.h"
 
 // Replays one recorded page onto a surface, one surface dot per recorded
 // dot. The page is taken to be blank white paper (what a printer's sheet
@@ -20,5 +21,5 @@ enum class ReplayEdges { Crisp, Smooth };
 
 // The same onto any painter from its current origin and with its current
 // transformation: the preview, a printer or an image all go through here.
-void ReplayPage(const RecordedPage& page, QPainter& painter,
-                ReplayEdges edges = ReplayEdges::Crisp);
+TARROWBY_EXPORT void ReplayPage(const RecordedPage& page, QPainter& painter,
+                                ReplayEdges edges = ReplayEdges::Crisp);

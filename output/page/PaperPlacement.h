@@ -1,6 +1,7 @@
 #pragma once
 
 #include "layout/PageMetrics.h"
+#include "text/Export.h"
 
 // Where the composed page sits on the sheet: the sheet in points (1/72
 // inch) as it lies in the chosen orientation, and the page's top left corner
@@ -19,8 +20,9 @@ struct TPaperPlacement {
 // mark. Fills the page size of `metrics` from its resolutions, and its
 // printable offset with the placement's, so that lengths measured on the
 // paper (label sheets, calibration) and the page's place on the sheet agree.
-TPaperPlacement PlaceOnDots(double paperWidth, double paperHeight, double left, double top,
-                            double right, double bottom, TPageMetrics& metrics);
+TARROWBY_EXPORT TPaperPlacement PlaceOnDots(double paperWidth, double paperHeight, double left,
+                                            double top, double right, double bottom,
+                                            TPageMetrics& metrics);
 
 // The sheet that is the page itself: what a PDF without a printer gets.
-TPaperPlacement PageAsPaper(const TPageMetrics& metrics);
+TARROWBY_EXPORT TPaperPlacement PageAsPaper(const TPageMetrics& metrics);

@@ -4,6 +4,7 @@
 
 #include "output/queue/CupsResolution.h"
 #include "output/queue/QueuePaper.h"
+#include "text/Export.h"
 
 // What the scheduler says about a queue that the page depends on.
 struct TQueueDefaults {
@@ -20,4 +21,4 @@ struct TQueueDefaults {
 // PPD, its IPP printer-resolution attributes; its default orientation; and
 // its PPD's default paper with the same options laid over it.
 // A queue that names no resolution (a raw queue) gives none.
-TQueueDefaults ReadQueueDefaults(const std::string& queue);
+TARROWBY_EXPORT TQueueDefaults ReadQueueDefaults(const std::string& queue);

@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include "text/Export.h"
+
 using ipp_t = struct _ipp_s;
 using cups_option_t = struct cups_option_s;
 using ppd_file_t = struct ppd_file_s;
@@ -70,5 +72,5 @@ TQueueResolutions IppResolutions(ipp_t* printerAttributes);
 // The choice of `resolutions` named `name` (without regard to case), else
 // the one with the dots that the name reads as. A queue that lists no
 // choices takes any name that reads as a resolution.
-std::optional<TResolutionChoice> FindChoice(const TQueueResolutions& resolutions,
-                                            std::string_view name);
+TARROWBY_EXPORT std::optional<TResolutionChoice> FindChoice(const TQueueResolutions& resolutions,
+                                                            std::string_view name);

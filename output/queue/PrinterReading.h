@@ -7,9 +7,10 @@
 #include "layout/PageMetrics.h"
 #include "output/page/PaperPlacement.h"
 #include "output/queue/CupsResolution.h"
+#include "text/Export.h"
 
 // The printer text of the status bar when there is no printer.
-QString NoPrinterText();
+TARROWBY_EXPORT QString NoPrinterText();
 
 // What a printer's page is: its metrics, its place on the sheet, the printer
 // text of the status bar, and the queue's resolutions with the one the page
@@ -28,8 +29,8 @@ inline constexpr int UnknownQueueResolution = 600;
 // The reading of a queue before its paper is known: its resolutions, the
 // choice named `resolutionChoice` when the queue offers one by that name,
 // else the one it prints at, and the metrics' resolutions from that choice.
-TPrinterReading ReadQueueResolution(TQueueResolutions resolutions,
-                                    const std::string& resolutionChoice);
+TARROWBY_EXPORT TPrinterReading ReadQueueResolution(TQueueResolutions resolutions,
+                                                    const std::string& resolutionChoice);
 
 // The printer text of the status bar for the queue `name` read as `reading`.
-QString PrinterStatusText(const QString& name, const TPrinterReading& reading);
+TARROWBY_EXPORT QString PrinterStatusText(const QString& name, const TPrinterReading& reading);

@@ -6,6 +6,7 @@
 #include "layout/CompositionReport.h"
 #include "layout/LayoutChecks.h"
 #include "output/page/PageOutput.h"
+#include "text/Export.h"
 
 // Checks every page as composition hands it on, so that a document of any
 // length is checked one page at a time: the layout checks on the page's
@@ -15,7 +16,7 @@
 // output, if there is one. With verification a page that fails is held back,
 // and so is every page after it: an output never gets part of a document
 // whose symbols do not all read.
-class CheckedPages : public PageOutput {
+class TARROWBY_EXPORT CheckedPages : public PageOutput {
 public:
     // The report is the one composition fills, started afresh as recording
     // begins; it must outlive the checker.

@@ -5,13 +5,14 @@
 #include <string>
 
 #include "layout/CompositionReport.h"
+#include "text/Export.h"
 
 // A finding in the user's words: "错误" or "警告", the reason, and its detail
 // where it has one.
 QString FindingText(const TFinding& finding);
 
 // Every finding of a symbol, joined by "；".
-QString FindingsText(const TSymbolReport& symbol);
+TARROWBY_EXPORT QString FindingsText(const TSymbolReport& symbol);
 
 // The lines of the verification report, with the words of every finding
 // translated once for all of them: list line, code, page, row, column and

@@ -1,9 +1,0 @@
-#include "app/ErrorText.h"
-
-#include <QList>
-
-QString ErrorBoxText(const QString& message) {
-    if (message.isEmpty()) return message;
-    const char32_t last = message.toUcs4().back();
-    return last > U'.' ? message + QLatin1Char('.') : message;
-}

@@ -1,0 +1,171 @@
+#include "app/cli/HeadlessRun.h"
+
+#include <QCoreApplication>
+#include <optional>
+#include <ostream>
+
+#include "app/cli/ErrorText.h"
+#include "app/cli/LineBlocks.h"
+#include "app/cli/SpoolerPrinter.h"
+#include "files/AppState.h"
+#include "files/FileError.h"
+#include "files/IniFile.h"
+#include "files/LayoutFile.h"
+#include "files/ListFile.h"
+#include "files/WholeFile.h"
+#include "layout/Compose.h"
+#include "layout/LayoutChecks.h"
+#include "output/page/PageRecorder.h"
+#include "output/pdf/PdfOutput.h"
+#include "output/verify/CheckedPages.h"
+#include "output/verify/FindingText.h"
+#include "translations/MessageText.h"
+
+namespace {
+
+// Composes the list page by page into the output, which takes each page as
+// it is finished; false for an empty list.
+bool ComposeInto(PageOutput& output, const TTxm& txm, const TPageMetrics& metrics,
+                 const std::vector<std::string>& barcodeList, bool showGrid,
+                 TCompositionReport* report, const TComposeOptions& options) {
+    PageRecorder recorder(output);
+    recorder.setPageMetrics(metrics);
+    TBarcode barcode = NewPageBarcode();
+    SilentProgress progress;
+    return ComposePages(txm, metrics, barcodeList, barcode, showGrid, recorder, progress, report,
+                        options);
+}
+
+QString VerifiedText(const TCheckCount& count) {
+    return QCoreApplication::translate("HeadlessRun", "%1 of %2 symbols verified")
+        .arg(count.Passed)
+        .arg(count.Total);
+}
+
+int Run(const TCommandLine& commandLine, const QString& applicationDir, std::ostream& output,
+        std::ostream& errors, DefaultPrinter& printer) {
+    if (commandLine.StartPosition < 1) {
+        errors << ErrorBoxText(
+                      QCoreApplication::translate("HeadlessRun", "/start 之后应为从 1 起的整数"))
+                      .toStdString()
+               << '\n';
+        return ExitError;
+    }
+
+    TTxm txm;
+    TAppState state;
+    // Read once for the layout and the printer's keys: the layout takes its
+    // decorations out of it, so a long one is never held twice.
+    IniFile appIni((applicationDir + QStringLiteral("APP.INI")).toStdString());
+    ReadAppState(appIni, txm, state);
+    // A script names the list it prints: one that cannot be read is an
+    // error, never a reason to print the list APP.INI remembers.
+    txm.DataFile = commandLine.ListArgument.toStdString();
+    if ((commandLine.WritePdf || commandLine.VerifyOnly) && !commandLine.LayoutFile.isEmpty()) {
+        const std::string layoutFile = commandLine.LayoutFile.toStdString();
+        if (!IsExistingFile(layoutFile)) throw CannotOpenFile(layoutFile);
+        ReadLayout(layoutFile, txm);
+    }
+    // Made before the list is read and composed, so that a folder that
+    // cannot be written is told at once and not after the whole list.
+    std::optional<PdfWriter> pdf;
+    if (commandLine.WritePdf) pdf.emplace(commandLine.PdfFile);
+    const std::vector<std::string> barcodeList = ListLines(ReadListText(txm.DataFile));
+
+    const std::string printerName = printer.Name();
+    const TPrinterReading reading = printer.Read(ReadPrinterResolution(appIni, printerName));
+    const TPageMetrics& metrics = reading.Metrics;
+    const TDotShift shift = CalibrationDots(ReadCalibration(appIni, printerName), metrics);
+    const TComposeOptions options{.StartPosition = commandLine.StartPosition,
+                                  .PerLineQuantity = state.Setup.PerLineQuantity};
+    const bool showGrid = state.Setup.ShowGrid;
+
+    // Every page is checked as it is composed and goes on to the PDF file
+    // or the printer at once, so a list of any length takes the memory of
+    // one page. Nothing may reach the printer before every symbol is known
+    // to read, so "/pc /verify" checks the whole document first and composes
+    // it once more to print it; a PDF file is simply not put in place.
+    const bool verify = commandLine.VerifyOnly || commandLine.VerifyFirst;
+    std::ostream& findings = commandLine.VerifyOnly ? output : errors;
+    std::unique_ptr<HeadlessJob> job;
+    PageOutput* next = nullptr;
+    if (pdf) {
+        pdf->PlaceOnSheet(reading.Paper, commandLine.Calibrated ? shift : TDotShift{});
+        next = &*pdf;
+    } else if (!verify) {
+        job = printer.StartJob(shift);
+        next = job.get();
+    }
+    TCompositionReport report;
+    // A sheet may warn of every symbol: the lines are written in blocks.
+    // They are all written before any other message, also when an error
+    // stops the run (as the blocks go).
+    const ReportLines reportLines;
+    LineBlocks findingLines(findings);
+    CheckedPages checked(
+        report, verify,
+        [&](const TSymbolReport& symbol) {
+            reportLines.Append(findingLines.Block(), symbol);
+            findingLines.Added();
+        },
+        next);
+    const bool composed =
+        ComposeInto(checked, txm, metrics, barcodeList, showGrid, &report, options);
+    findingLines.Flush();
+    if (!composed) {
+        errors << ErrorBoxText(QCoreApplication::translate("HeadlessRun",
+                                                           "条形码列表是空的，没有可打印的页面"))
+                      .toStdString()
+               << '\n';
+        return ExitNothingToPrint;
+    }
+    const TCheckCount count = checked.Count();
+    if (commandLine.VerifyOnly) {
+        output << VerifiedText(count).toStdString() << '\n';
+        return checked.AllPassed() ? ExitDone : ExitVerificationFailed;
+    }
+    if (verify && !checked.AllPassed()) {
+        errors << VerifiedText(count).toStdString() << '\n';
+        return ExitVerificationFailed;
+    }
+    if (pdf) {
+        pdf->Finish();
+        return ExitDone;
+    }
+    if (!job) {
+        const std::unique_ptr<HeadlessJob> verifiedJob = printer.StartJob(shift);
+        ComposeInto(*verifiedJob, txm, metrics, barcodeList, showGrid, nullptr, options);
+        verifiedJob->Finish();
+        return ExitDone;
+    }
+    job->Finish();
+    return ExitDone;
+}
+
+// The run's status, or ExitError with the error's message on the error
+// stream.
+template <typename Work>
+int ReportingErrors(std::ostream& errors, const Work& work) {
+    try {
+        return work();
+    } catch (const std::exception& error) {
+        errors << ErrorBoxText(ErrorText(error)).toStdString() << '\n';
+        return ExitError;
+    }
+}
+
+}  // namespace
+
+int RunHeadless(const TCommandLine& commandLine, const QString& applicationDir,
+                std::ostream& output, std::ostream& errors, DefaultPrinter& printer) {
+    return ReportingErrors(
+        errors, [&] { return Run(commandLine, applicationDir, output, errors, printer); });
+}
+
+int RunHeadless(const TCommandLine& commandLine, const QString& applicationDir,
+                std::ostream& output, std::ostream& errors) {
+    return ReportingErrors(errors, [&] {
+        SpoolerPrinter printer;
+        return Run(commandLine, applicationDir, output, errors, printer);
+    });
+}

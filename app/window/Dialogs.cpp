@@ -1,0 +1,93 @@
+#include "app/window/Dialogs.h"
+
+#include <QCoreApplication>
+#include <QDesktopServices>
+#include <QFileDialog>
+#include <QMainWindow>
+#include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QUrl>
+
+#include "app/about/W_About.h"
+#include "app/window/ApplicationTitle.h"
+#include "app/window/ErrorBox.h"
+#include "app/window/FileDialogColumns.h"
+#include "app/window/OutsideLinks.h"
+#include "app/window/PrinterSetupDialog.h"
+#include "app/window/W_UnitConvert.h"
+
+namespace {
+
+QString RunFileDialog(QWidget* parent, const QString& filter, const QString& preset,
+                      QFileDialog::AcceptMode mode) {
+    QFileDialog dialog(parent, QString(), QString(), filter);
+    dialog.setAcceptMode(mode);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setOption(QFileDialog::DontConfirmOverwrite);
+    // Qt's own dialog matches "*.TXT" without regard to case, as list and
+    // layout files are named on the systems they come from; some desktops'
+    // dialogs would hide "list.txt".
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    if (!preset.isEmpty()) dialog.selectFile(preset);
+    ShowFileDialogColumnsWhole(dialog);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return QString();
+    return dialog.selectedFiles().constFirst();
+}
+
+}  // namespace
+
+QString TSystemDialogs::OpenFileName(QWidget* parent, const QString& filter,
+                                     const QString& preset) {
+    return RunFileDialog(parent, filter, preset, QFileDialog::AcceptOpen);
+}
+
+QString TSystemDialogs::SaveFileName(QWidget* parent, const QString& filter,
+                                     const QString& preset) {
+    return RunFileDialog(parent, filter, preset, QFileDialog::AcceptSave);
+}
+
+void TSystemDialogs::ShowError(QWidget* parent, const QString& message) {
+    ShowErrorBox(parent, message);
+}
+
+bool TSystemDialogs::ChoosePrintRange(QWidget* parent, QPrinter& printer, int pageCount) {
+    printer.setPrintRange(QPrinter::AllPages);
+    printer.setFromTo(1, pageCount);
+    QPrintDialog dialog(&printer, parent);
+    dialog.setOptions(QAbstractPrintDialog::PrintPageRange |
+                      QAbstractPrintDialog::PrintShowPageSize);
+    dialog.setMinMax(1, pageCount);
+    return dialog.exec() == QDialog::Accepted;
+}
+
+bool TSystemDialogs::SetUpPrinter(QWidget* parent, QPrinter& printer, QString& resolution) {
+    TPrinterSetupDialog dialog(printer, resolution, parent);
+    if (dialog.exec() != QDialog::Accepted) return false;
+    resolution = dialog.Resolution();
+    return true;
+}
+
+void TSystemDialogs::ShowAbout(QWidget* parent) {
+    TWin_About about(parent);
+    auto* window = qobject_cast<QMainWindow*>(parent);
+    QObject::connect(&about, &TWin_About::LinkFailed,
+                     [window](const QUrl& url) { SayCannotOpen(window, url); });
+    about.exec();
+}
+
+void TSystemDialogs::ConvertUnits(QWidget* parent, QLineEdit* field, int resolution) {
+    ShowUnitConvert(field, resolution, parent);
+}
+
+bool TSystemDialogs::OpenDocument(const QUrl& url) {
+    return QDesktopServices::openUrl(url);
+}
+
+bool TSystemDialogs::PrintDespiteFailures(QWidget* parent, int failing) {
+    return QMessageBox::question(
+               parent, ApplicationTitle,
+               QCoreApplication::translate("TDialogs",
+                                           "有 %1 个条码无法识读，打印出来也读不出。仍然打印吗？")
+                   .arg(failing)) == QMessageBox::Yes;
+}

@@ -1,0 +1,172 @@
+#pragma once
+
+#include <QMainWindow>
+#include <QPrinter>
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/cli/CommandLine.h"
+#include "barcode/Barcode.h"
+#include "files/AppState.h"
+#include "layout/CompositionReport.h"
+#include "layout/LayoutChecks.h"
+#include "layout/PageMetrics.h"
+#include "layout/Txm.h"
+#include "output/page/Document.h"
+#include "output/print/PageMetricsReader.h"
+
+class QAction;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QToolBar;
+class TDialogs;
+class TGeneratorPanel;
+class TLayoutPanel;
+class TPreviewBox;
+class THelpWindow;
+class QUrl;
+
+// The main window: the list and its generator on the left, the layout fields
+// on top, the preview of the composed pages filling the rest, and every
+// command in menu and tool bar. It binds fields to the layout record and
+// calls the engine; it computes no geometry of its own.
+class TWin_Kelvane : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit TWin_Kelvane(TDialogs& dialogs, QWidget* parent = nullptr);
+
+    // The whole start: prepares the window from APP.INI in applicationDir
+    // and the command line, fills the generator, prints first in the "/p"
+    // mode and shows the window maximized. An error is shown in the error box
+    // and ends the start: the result is then false and the window stays hidden.
+    bool FormCreate(const TCommandLine& commandLine, const QString& applicationDir);
+
+    void RefreshPages();
+    void PrintPages();
+    void GoToPage(int delta);
+    void ReadPageMetrics();
+    void ReloadDataFile();
+
+    const TTxm& Txm() const { return FTxm; }
+    const TPageMetrics& PageMetrics() const { return FPageMetrics; }
+
+    // The composed pages that the preview shows and that are printed, and
+    // the printer they are composed for and printed on.
+    TDocument Document;
+    QPrinter Printer{QPrinter::HighResolution};
+
+    THelpWindow* HelpWindow = nullptr;  // made at the first help command
+    QAction* Action_In;
+    QAction* Action_Out;
+    QAction* Action_Clear;
+    QAction* Action_Refresh;
+    QAction* Action_Verify;
+    QAction* Action_Print;
+    QAction* Action_PrintSetup;
+    QAction* Action_Calibrate;
+    QAction* Action_PageUp;
+    QAction* Action_PageDown;
+    QAction* Action_Grid;
+    QAction* Action_SetupBar;
+    QAction* Action_SaveSetup;
+    QAction* Action_LoadSetup;
+    QAction* Action_Quit;
+    QAction* Action_About;
+    QAction* Action_Txms;
+    QAction* Action_Help;
+
+    QToolBar* ToolBar1;
+    TLayoutPanel* Panel_Tool;
+    QWidget* Panel_Txms;
+    TGeneratorPanel* Generator;
+    QPlainTextEdit* ListBox_Txm;
+    TPreviewBox* PreviewBox_Txm;
+    QLabel* StatusPanel[5];
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void createActions();
+    void createMenus();
+    void createToolBar();
+    void createStatusBar();
+    void createPanels();
+
+    QAction* NewAction(const char* name, const char* caption, const char* hint,
+                       const char* buttonCaption, void (TWin_Kelvane::*handler)());
+    // Runs a command; an error it raises goes to the error box.
+    void Guarded(const std::function<void()>& command);
+    QString AppIniPath() const;
+
+    // Everything but the list, which it returns read from the data file
+    // (nothing when there is none).
+    std::optional<QString> PrepareMainWindow(const TCommandLine& commandLine,
+                                             const QString& applicationDir);
+    // The data file's list; nothing when no data file names a file.
+    std::optional<QString> ReadDataFile() const;
+    // The list in the editor, from the data file named in the window's title.
+    void ShowList(const QString& list);
+    void ShowGeneratorInput();
+    void ApplySetupSwitches();
+    // Takes the fields into the layout and reloads the data file, then
+    // composes the list afresh into the document, which composes each page
+    // again when it is shown, printed or verified, so that a list of any
+    // length holds few pages. One pass over every page checks the layout
+    // (and, with verify, reads every symbol back), counts the symbols that
+    // pass and frames those that fail or warn on the preview. Returns the
+    // symbols that fail when verifying; nothing when the list is empty.
+    std::optional<std::vector<TSymbolReport>> ComposeFromList(bool verify);
+    void PreviewBox_TxmPrinterPreviewChanged();
+    void UnitConversion(QLineEdit* field, Qt::Orientation direction);
+    // A chosen label sheet puts its paper into the printer set-up.
+    void UseSheetPaper(const QString& paper);
+
+    void Action_InExecute();
+    void Action_OutExecute();
+    void Action_ClearExecute();
+    void Action_RefreshExecute();
+    void Action_PrintExecute();
+    void Action_PrintSetupExecute();
+    void Action_CalibrateExecute();
+    void Action_PageUpExecute();
+    void Action_PageDownExecute();
+    void Action_GridExecute();
+    void Action_SetupBarExecute();
+    void Action_SaveSetupExecute();
+    void Action_LoadSetupExecute();
+    void Action_QuitExecute();
+    void Action_AboutExecute();
+    void Action_TxmsExecute();
+    void Action_HelpExecute();
+    void Action_VerifyExecute();
+
+    // The status bar's word on the composed symbols, made on first use.
+    QLabel* VerifyPanel();
+    // With symbols known to fail, asks once whether to print all the same.
+    bool PrintDespiteFailures();
+
+    // Hands a link that leaves the program to the desktop; a failure is said
+    // in the status bar.
+    void OpenOutside(const QUrl& url);
+
+    TDialogs& Dialogs;
+    TTxm FTxm;
+    TAppState FState;
+    TPageMetrics FPageMetrics;
+    // The printer's last reading: what the job must ask the queue for.
+    TPrinterReading FPrinterReading;
+    // The resolution chosen for the printer in use (empty: the queue's own),
+    // and every choice of this run by printer, for APP.INI.
+    QString FResolutionChoice;
+    std::map<std::string, std::string> FChosenResolutions;
+    QString FApplicationDir;
+    TBarcode Barcode1;
+    // The symbols of the last composition that pass and all of them.
+    TCheckCount FCheckCount;
+    QLabel* FVerifyPanel = nullptr;
+};

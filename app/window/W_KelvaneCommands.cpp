@@ -1,0 +1,137 @@
+#include <QAction>
+#include <QFileInfo>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPrinter>
+#include <QUrl>
+
+#include "app/window/ApplicationTitle.h"
+#include "app/window/CalibrationDialog.h"
+#include "app/window/Dialogs.h"
+#include "app/window/HelpWindow.h"
+#include "app/window/LayoutPanel.h"
+#include "app/window/OutsideLinks.h"
+#include "app/window/PreviewBox.h"
+#include "app/window/W_Kelvane.h"
+#include "files/LayoutFile.h"
+#include "files/ListFile.h"
+
+// The handlers of the commands whose work is the window's own.
+
+namespace {
+
+const char* const ListFileFilter =
+    QT_TRANSLATE_NOOP("TWin_Kelvane", "文本文件(*.TXT);;所有文件(*.*)");
+const char* const LayoutFileFilter = QT_TRANSLATE_NOOP("TWin_Kelvane", "排版设置文件(*.TXM)");
+
+}  // namespace
+
+void TWin_Kelvane::UnitConversion(QLineEdit* field, Qt::Orientation direction) {
+    const int resolution =
+        direction == Qt::Horizontal ? FPageMetrics.ResolutionX : FPageMetrics.ResolutionY;
+    Guarded([&] { Dialogs.ConvertUnits(this, field, resolution); });
+}
+
+void TWin_Kelvane::Action_InExecute() {
+    const QString name =
+        Dialogs.OpenFileName(this, tr(ListFileFilter), QString::fromStdString(FTxm.DataFile));
+    if (name.isEmpty()) return;
+    FTxm.DataFile = name.toStdString();
+    ReloadDataFile();
+}
+
+void TWin_Kelvane::Action_OutExecute() {
+    const QString name =
+        Dialogs.SaveFileName(this, tr(ListFileFilter), QString::fromStdString(FTxm.DataFile));
+    if (name.isEmpty()) return;
+    WriteListText(WithTxtExtension(name.toStdString()), ListBox_Txm->toPlainText().toStdString());
+}
+
+void TWin_Kelvane::Action_ClearExecute() {
+    FTxm.DataFile.clear();
+    setWindowTitle(ApplicationTitle);
+    ListBox_Txm->clear();
+    Document.setPageMetrics(FPageMetrics);
+    Document.BeginDoc();
+    Document.EndDoc();
+    Action_PageUp->setEnabled(false);
+    Action_PageDown->setEnabled(false);
+}
+
+void TWin_Kelvane::Action_RefreshExecute() {
+    RefreshPages();
+}
+
+void TWin_Kelvane::Action_PrintExecute() {
+    PrintPages();
+}
+
+void TWin_Kelvane::Action_PrintSetupExecute() {
+    QPrinter& printer = Printer;
+    QString resolution = FResolutionChoice;
+    if (Dialogs.SetUpPrinter(this, printer, resolution)) {
+        FResolutionChoice = resolution;
+        FChosenResolutions[printer.printerName().toStdString()] = resolution.toStdString();
+    }
+    ReadPageMetrics();
+    RefreshPages();
+}
+
+void TWin_Kelvane::Action_CalibrateExecute() {
+    TCalibrationDialog dialog(Printer, FPageMetrics, AppIniPath().toStdString(), this);
+    dialog.exec();
+}
+
+void TWin_Kelvane::Action_PageUpExecute() {
+    GoToPage(-1);
+}
+
+void TWin_Kelvane::Action_PageDownExecute() {
+    GoToPage(+1);
+}
+
+void TWin_Kelvane::Action_GridExecute() {
+    RefreshPages();
+}
+
+void TWin_Kelvane::Action_SetupBarExecute() {
+    Panel_Tool->setVisible(Action_SetupBar->isChecked());
+}
+
+void TWin_Kelvane::Action_SaveSetupExecute() {
+    const QString name = Dialogs.SaveFileName(this, tr(LayoutFileFilter), QString());
+    if (name.isEmpty()) return;
+    WriteLayout(WithTxmExtension(name.toStdString()), FTxm);
+}
+
+void TWin_Kelvane::Action_LoadSetupExecute() {
+    const QString name = Dialogs.OpenFileName(this, tr(LayoutFileFilter), QString());
+    if (name.isEmpty()) return;
+    ReadLayout(name.toStdString(), FTxm);
+    Panel_Tool->SettingsToFields(FTxm);
+    StatusPanel[4]->setText(tr("排版设置文件:") + QFileInfo(name).absoluteFilePath());
+}
+
+void TWin_Kelvane::Action_QuitExecute() {
+    close();
+}
+
+void TWin_Kelvane::Action_AboutExecute() {
+    Dialogs.ShowAbout(this);
+}
+
+void TWin_Kelvane::Action_TxmsExecute() {
+    Panel_Txms->setVisible(Action_Txms->isChecked());
+}
+
+void TWin_Kelvane::Action_HelpExecute() {
+    if (!HelpWindow) {
+        HelpWindow = new THelpWindow(this);
+        connect(HelpWindow, &THelpWindow::OutsideLink, this, &TWin_Kelvane::OpenOutside);
+    }
+    HelpWindow->ShowPage(HelpPage({FApplicationDir}));
+}
+
+void TWin_Kelvane::OpenOutside(const QUrl& url) {
+    if (!Dialogs.OpenDocument(url)) SayCannotOpen(this, url);
+}

@@ -1,0 +1,159 @@
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QFileInfo>
+#include <QLabel>
+#include <QPageSize>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QScopeGuard>
+#include <memory>
+
+#include "app/window/ApplicationTitle.h"
+#include "app/window/Dialogs.h"
+#include "app/window/LayoutPanel.h"
+#include "app/window/PreviewBox.h"
+#include "app/window/W_Kelvane.h"
+#include "app/window/W_ProgressBar.h"
+#include "files/AppState.h"
+#include "files/ListFile.h"
+#include "layout/Compose.h"
+#include "output/page/PageRecorder.h"
+#include "output/print/PageMetricsReader.h"
+#include "output/print/Printing.h"
+#include "output/verify/CheckedPages.h"
+
+// The pages: composing them from the list and the fields, showing them and
+// printing them.
+
+void TWin_Kelvane::ReadPageMetrics() {
+    FPrinterReading = ::ReadPageMetrics(Printer, FResolutionChoice.toStdString());
+    FPageMetrics = FPrinterReading.Metrics;
+    StatusPanel[3]->setText(FPrinterReading.StatusText);
+    Panel_Tool->SetPageMetrics(FPageMetrics);
+}
+
+void TWin_Kelvane::UseSheetPaper(const QString& paper) {
+    const QPageSize size(paper == QLatin1String("Letter") ? QPageSize::Letter : QPageSize::A4);
+    Printer.setPageSize(size);
+    ReadPageMetrics();
+}
+
+void TWin_Kelvane::ReloadDataFile() {
+    if (const std::optional<QString> list = ReadDataFile()) ShowList(*list);
+}
+
+std::optional<QString> TWin_Kelvane::ReadDataFile() const {
+    if (!QFileInfo(QString::fromStdString(FTxm.DataFile)).isFile()) return std::nullopt;
+    return QString::fromStdString(ReadListText(FTxm.DataFile));
+}
+
+void TWin_Kelvane::ShowList(const QString& list) {
+    ListBox_Txm->clear();
+    ListBox_Txm->setPlainText(list);
+    setWindowTitle(ApplicationTitle +
+                   tr(" - 条形码来自文件[%1]").arg(QString::fromStdString(FTxm.DataFile)));
+}
+
+void TWin_Kelvane::RefreshPages() {
+    ComposeFromList(false);
+}
+
+namespace {
+
+// A symbol that fails or warns, framed with its quiet zones.
+TPreviewFrame FrameOf(const TSymbolReport& symbol) {
+    const TDotBox box = symbol.WithQuietZones();
+    return {symbol.Page,
+            QRect(QPoint(static_cast<int>(box.Left), static_cast<int>(box.Top)),
+                  QPoint(static_cast<int>(box.Right - 1), static_cast<int>(box.Bottom - 1))),
+            symbol.Fails()};
+}
+
+}  // namespace
+
+std::optional<std::vector<TSymbolReport>> TWin_Kelvane::ComposeFromList(bool verify) {
+    Panel_Tool->FieldsToSettings(FTxm);
+    ReloadDataFile();
+    const auto lines = std::make_shared<const std::vector<std::string>>(
+        ListLines(ListBox_Txm->toPlainText().toStdString()));
+    if (lines->empty()) return std::nullopt;
+    const auto txm = std::make_shared<const TTxm>(FTxm);
+    const TComposeOptions options{.StartPosition = Panel_Tool->StartPosition(),
+                                  .PerLineQuantity = Panel_Tool->CheckBox_Quantity->isChecked()};
+    const bool showGrid = Action_Grid->isChecked();
+    // A layout that cannot be composed is refused here, before anything
+    // changes: the pages shown stay.
+    const auto plan = std::make_shared<const TPagePlan>(*txm, FPageMetrics, *lines, options);
+
+    // Composing does not return to the event loop: the cursor says it is busy.
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const auto restoreCursor = qScopeGuard([] { QApplication::restoreOverrideCursor(); });
+    std::vector<TPreviewFrame> frames;
+    std::vector<TSymbolReport> failures;
+    TCompositionReport report;
+    CheckedPages checked(report, verify, [&](const TSymbolReport& symbol) {
+        if (symbol.Fails() || symbol.Warns()) frames.push_back(FrameOf(symbol));
+        if (verify && symbol.Fails()) failures.push_back(symbol);
+    });
+    PageRecorder pass(checked);
+    pass.setPageMetrics(FPageMetrics);
+    QPointer<TWin_ProgressBar> progress = new TWin_ProgressBar(this);
+    try {
+        ComposePages(*plan, Barcode1, showGrid, pass, *progress, &report);
+    } catch (...) {
+        // A failure before the progress started leaves its window to drop
+        // here; a later one has closed it already.
+        if (progress) progress->deleteLater();
+        throw;
+    }
+    FCheckCount = checked.Count();
+
+    Document.setPageMetrics(FPageMetrics);
+    auto barcode = std::make_shared<TBarcode>(NewPageBarcode());
+    // The plan refers to the list and the layout: the composer keeps them.
+    Document.ComposeOnDemand(plan->PageCount(), [lines, txm, plan, barcode, showGrid](
+                                                    int index, VirtualPrinter& printer) {
+        ComposePage(*plan, index + 1, *barcode, showGrid, printer);
+    });
+    PreviewBox_Txm->SetFrames(std::move(frames));
+    Action_PageUp->setEnabled(false);
+    Action_PageDown->setEnabled(PreviewBox_Txm->PageCount() > 1);
+    if (!verify) {
+        const TCheckCount& count = FCheckCount;
+        VerifyPanel()->setText(
+            count.Passed == count.Total
+                ? QString()
+                : tr("%1 个条码排版检查未通过，请校验").arg(count.Total - count.Passed));
+    }
+    return failures;
+}
+
+void TWin_Kelvane::GoToPage(int delta) {
+    PreviewBox_Txm->ShowPage(PreviewBox_Txm->CurrentPage() + delta);
+    Action_PageUp->setEnabled(PreviewBox_Txm->CurrentPage() > 1);
+    Action_PageDown->setEnabled(PreviewBox_Txm->CurrentPage() < PreviewBox_Txm->PageCount());
+}
+
+void TWin_Kelvane::PreviewBox_TxmPrinterPreviewChanged() {
+    StatusPanel[1]->setText(tr("共 %1 页").arg(PreviewBox_Txm->PageCount()));
+    StatusPanel[2]->setText(tr("当前第 %1 页").arg(PreviewBox_Txm->CurrentPage()));
+}
+
+void TWin_Kelvane::PrintPages() {
+    RefreshPages();
+    const int pageCount = PreviewBox_Txm->PageCount();
+    if (pageCount < 1) return;
+    QPrinter& printer = Printer;
+    if (!PrintDespiteFailures()) return;
+    if (!Dialogs.ChoosePrintRange(this, printer, pageCount)) return;
+    SetJobOptions(printer, FPrinterReading);
+    const bool range = printer.printRange() == QPrinter::PageRange && printer.fromPage() > 0;
+    const TDotShift shift = CalibrationDots(
+        ReadCalibration(AppIniPath().toStdString(), printer.printerName().toStdString()),
+        FPageMetrics);
+    PrintPageRange(Document, printer, range ? printer.fromPage() : 1,
+                   range ? printer.toPage() : pageCount, shift);
+    // The used labels are gone with this sheet; the next sheet starts whole.
+    Panel_Tool->SetStartPosition(1);
+}

@@ -1,0 +1,104 @@
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QGuiApplication>
+#include <QTemporaryDir>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/cli/HeadlessRun.h"
+
+// The headless runs need no widgets: this suite has a GUI application only
+// and does not link the window's library, so a widget made on the way would
+// stop it.
+namespace {
+
+QString WriteFile(const QTemporaryDir& dir, const QString& name, const QByteArray& bytes) {
+    const QString path = dir.filePath(name);
+    QFile file(path);
+    if (file.open(QIODevice::WriteOnly)) file.write(bytes);
+    return path;
+}
+
+TEST(HeadlessRun, WritesAPdfWithAGuiApplicationOnly) {
+    ASSERT_EQ(QCoreApplication::instance()->metaObject()->className(),
+              std::string("QGuiApplication"));
+    const QTemporaryDir dir;
+    // Blocks roomy enough that the layout checks have nothing to say.
+    WriteFile(dir, QStringLiteral("APP.INI"),
+              "[Txm]\r\nType=5\r\nW=300\r\nW1=20\r\nW2=20\r\nH=150\r\nH1=60\r\nH2=30\r\n"
+              "Cols=3\r\nRows=8\r\nHeight=70\r\nModule=2\r\n");
+    const QString list = WriteFile(dir, QStringLiteral("list.txt"), "A1\r\nA2\r\nA3\r\n");
+    const QString pdf = dir.filePath(QStringLiteral("out.pdf"));
+    TCommandLine commandLine = ParseCommandLine({list, QStringLiteral("/pdf"), pdf});
+    std::ostringstream output;
+    std::ostringstream errors;
+    EXPECT_EQ(RunHeadless(commandLine, dir.path() + u'/', output, errors), ExitDone)
+        << errors.str();
+    EXPECT_EQ(errors.str(), "");
+    QFile written(pdf);
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(written.read(5) == "%PDF-");
+}
+
+TEST(HeadlessRun, AnEmptyListWritesNothingAndSaysSo) {
+    const QTemporaryDir dir;
+    const QString list = WriteFile(dir, QStringLiteral("list.txt"), "");
+    const QString pdf = dir.filePath(QStringLiteral("out.pdf"));
+    std::ostringstream output;
+    std::ostringstream errors;
+    EXPECT_EQ(RunHeadless(ParseCommandLine({list, QStringLiteral("/pdf"), pdf}), dir.path() + u'/',
+                          output, errors),
+              ExitNothingToPrint);
+    EXPECT_EQ(errors.str(), "条形码列表是空的，没有可打印的页面.\n");
+    EXPECT_FALSE(QFile::exists(pdf));
+}
+
+// On this sheet every symbol's text narrows its quiet zone, so every symbol
+// gets a report line. The report is written in blocks: every line must still
+// come whole and in order, before the count that ends it.
+TEST(HeadlessRun, EveryReportLineComesInOrderBeforeTheCount) {
+    const QTemporaryDir dir;
+    WriteFile(dir, QStringLiteral("APP.INI"),
+              "[Txm]\r\nType=5\r\nRows=8\r\nCols=3\r\nW=280\r\nH=155\r\nW2=20\r\nH2=20\r\n"
+              "Height=80\r\nModule=2\r\n");
+    // Codes that look like placeholders are reported as they are.
+    QByteArray codes = "TB%1AAAA\r\nTB%3BBBB\r\n";
+    const int count = 1000;
+    const auto code = [](int i) { return "TB" + QByteArray::number(i).rightJustified(6, '0'); };
+    for (int i = 3; i <= count; ++i) codes += code(i) + "\r\n";
+    const QString list = WriteFile(dir, QStringLiteral("list.txt"), codes);
+    std::ostringstream output;
+    std::ostringstream errors;
+    EXPECT_EQ(RunHeadless(ParseCommandLine({list, QStringLiteral("/verify")}), dir.path() + u'/',
+                          output, errors),
+              ExitDone)
+        << errors.str();
+    EXPECT_EQ(errors.str(), "");
+
+    std::istringstream report(output.str());
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(report, line);) lines.push_back(line);
+    ASSERT_EQ(lines.size(), count + 1u) << output.str();
+    const std::string warning = "\t警告：空白区窄于该码制的最小宽度";
+    EXPECT_EQ(lines[0], "1\tTB%1AAAA\t1\t1\t1" + warning);
+    EXPECT_EQ(lines[1], "2\tTB%3BBBB\t1\t1\t2" + warning);
+    // The 1000th code is the 16th block of page 42: row 6, column 1.
+    EXPECT_EQ(lines[999], "1000\tTB001000\t42\t6\t1" + warning);
+    for (int i = 3; i <= count; ++i)
+        ASSERT_EQ(lines[i - 1].rfind(std::to_string(i) + "\t" + code(i).toStdString() + "\t", 0),
+                  0u)
+            << lines[i - 1];
+    EXPECT_EQ(lines.back(), "1000 of 1000 symbols verified");
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    qputenv("CUPS_SERVER", "/nonexistent");
+    QGuiApplication application(argc, argv);
+    testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}

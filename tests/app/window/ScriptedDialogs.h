@@ -1,0 +1,80 @@
+#pragma once
+
+#include <QLineEdit>
+#include <QPrinter>
+#include <QStringList>
+#include <QUrl>
+#include <functional>
+
+#include "app/window/Dialogs.h"
+
+// Answers the window's dialogs from a script and records what was asked, so
+// that no test ever waits on a modal loop.
+class TScriptedDialogs : public TDialogs {
+public:
+    // File dialogs take their answers in order; an empty answer cancels.
+    QStringList FileAnswers;
+    QStringList FileFilters;
+    QStringList FilePresets;
+
+    QStringList Errors;
+
+    // The print dialog: confirmed or not, and the range it leaves on the
+    // printer (0, 0 for all pages).
+    bool PrintConfirmed = true;
+    int PrintFrom = 0;
+    int PrintTo = 0;
+    QList<int> PrintDialogPageCounts;
+
+    std::function<bool(QPrinter&, QString&)> PrinterSetupAnswer = [](QPrinter&, QString&) {
+        return false;
+    };
+    int PrinterSetups = 0;
+
+    int AboutShown = 0;
+    QList<QPair<QString, int>> Conversions;  // field name, resolution
+    QList<QUrl> OpenedDocuments;
+    // The question before printing symbols that fail: the answer, and the
+    // failing counts asked about.
+    bool PrintDespiteFailuresAnswer = true;
+    QList<int> FailureQuestions;
+
+    QString OpenFileName(QWidget*, const QString& filter, const QString& preset) override {
+        return NextFile(filter, preset);
+    }
+    QString SaveFileName(QWidget*, const QString& filter, const QString& preset) override {
+        return NextFile(filter, preset);
+    }
+    void ShowError(QWidget*, const QString& message) override { Errors << message; }
+    bool ChoosePrintRange(QWidget*, QPrinter& printer, int pageCount) override {
+        PrintDialogPageCounts << pageCount;
+        printer.setPrintRange(PrintFrom > 0 ? QPrinter::PageRange : QPrinter::AllPages);
+        printer.setFromTo(PrintFrom, PrintTo);
+        return PrintConfirmed;
+    }
+    bool SetUpPrinter(QWidget*, QPrinter& printer, QString& resolution) override {
+        ++PrinterSetups;
+        return PrinterSetupAnswer(printer, resolution);
+    }
+    void ShowAbout(QWidget*) override { ++AboutShown; }
+    void ConvertUnits(QWidget*, QLineEdit* field, int resolution) override {
+        Conversions.append({field->objectName(), resolution});
+    }
+    // Whether the desktop has a program for the documents it is handed.
+    bool DesktopOpens = true;
+    bool OpenDocument(const QUrl& url) override {
+        OpenedDocuments << url;
+        return DesktopOpens;
+    }
+    bool PrintDespiteFailures(QWidget*, int failing) override {
+        FailureQuestions << failing;
+        return PrintDespiteFailuresAnswer;
+    }
+
+private:
+    QString NextFile(const QString& filter, const QString& preset) {
+        FileFilters << filter;
+        FilePresets << preset;
+        return FileAnswers.isEmpty() ? QString() : FileAnswers.takeFirst();
+    }
+};

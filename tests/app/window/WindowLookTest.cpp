@@ -1,0 +1,320 @@
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QDateTime>
+#include <QFile>
+#include <QFileDialog>
+#include <QFontDatabase>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLibraryInfo>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QProxyStyle>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QStyleOptionMenuItem>
+#include <QTest>
+#include <QToolBar>
+#include <QTranslator>
+#include <QTreeView>
+
+#include "WindowFixture.h"
+#include "app/window/ApplicationTitle.h"
+#include "app/window/ErrorBox.h"
+#include "app/window/FileDialogColumns.h"
+#include "app/window/FontFamilies.h"
+#include "app/window/GeneratorPanel.h"
+#include "app/window/LayoutPanel.h"
+
+namespace {
+
+// The rectangle of a widget in the coordinates of one of its ancestors.
+QRect RectIn(const QWidget* widget, const QWidget* ancestor) {
+    return QRect(widget->mapTo(ancestor, QPoint(0, 0)), widget->size());
+}
+
+// The controls a user sees and works with inside a panel; the inner parts
+// of the list memo (viewport, scroll bars) belong to the memo.
+QList<QWidget*> VisibleControls(QWidget* panel) {
+    QList<QWidget*> controls;
+    for (QWidget* child : panel->findChildren<QWidget*>()) {
+        if (!child->isVisibleTo(panel)) continue;
+        const bool control =
+            qobject_cast<QLabel*>(child) || qobject_cast<QLineEdit*>(child) ||
+            qobject_cast<QAbstractButton*>(child) || qobject_cast<QGroupBox*>(child) ||
+            qobject_cast<QPlainTextEdit*>(child) || qobject_cast<QComboBox*>(child);
+        bool inner = false;
+        for (QWidget* up = child->parentWidget(); up && up != panel; up = up->parentWidget())
+            inner = inner || qobject_cast<QPlainTextEdit*>(up) || qobject_cast<QComboBox*>(up);
+        if (control && !inner) controls << child;
+    }
+    return controls;
+}
+
+// Records the check indicators that a style draws, and where.
+class CheckIndicatorSpy : public QProxyStyle {
+public:
+    QList<QRect> Checked;
+    QList<QRect> FramedCheckedIcons;
+
+    void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                     const QWidget* widget) const override {
+        if (element == CE_MenuItem) {
+            const auto* item = qstyleoption_cast<const QStyleOptionMenuItem*>(option);
+            if (item && item->checkType == QStyleOptionMenuItem::NonExclusive && item->checked &&
+                !item->icon.isNull())
+                const_cast<CheckIndicatorSpy*>(this)->FramedCheckedIcons << item->rect;
+        }
+        QProxyStyle::drawControl(element, option, painter, widget);
+    }
+    void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+                       const QWidget* widget) const override {
+        if ((element == PE_IndicatorCheckBox || element == PE_IndicatorMenuCheckMark) &&
+            (option->state & State_On))
+            const_cast<CheckIndicatorSpy*>(this)->Checked << option->rect;
+        QProxyStyle::drawPrimitive(element, option, painter, widget);
+    }
+};
+
+}  // namespace
+
+class WindowLookTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void ControlsStayWholeAtEverySize_data();
+    void ControlsStayWholeAtEverySize();
+    void CheckedViewCommandsShowACheckMark();
+    void FontListNamesEachFamilyOnce();
+    void StoredFontNameShowsTheFamilyDrawnAndIsKept_data();
+    void StoredFontNameShowsTheFamilyDrawnAndIsKept();
+    void PickingAnotherFontReplacesTheStoredName();
+    void ErrorBoxIsAsWideAsItsCaption();
+    void FileDialogShowsItsColumnsWhole();
+};
+
+void WindowLookTest::ControlsStayWholeAtEverySize_data() {
+    QTest::addColumn<QSize>("size");
+    QTest::newRow("design size") << QSize(809, 554);
+    // The window refuses to become smaller than what its panels hold.
+    QTest::newRow("smallest") << QSize(1, 1);
+}
+
+void WindowLookTest::ControlsStayWholeAtEverySize() {
+    QFETCH(QSize, size);
+    TWindowFixture fixture;
+    QVERIFY(fixture.Start());
+    TWin_Kelvane& window = *fixture.Window;
+    window.showNormal();
+    window.resize(size);
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QTest::qWait(50);
+    QVERIFY(window.width() >= std::min(size.width(), window.minimumSizeHint().width()));
+
+    QWidget* barcodes = window.Panel_Txms;
+    const QList<QWidget*> controls = VisibleControls(barcodes);
+    QVERIFY(controls.contains(static_cast<QWidget*>(window.Generator->Button3)));
+    QVERIFY(controls.contains(static_cast<QWidget*>(window.ListBox_Txm)));
+    for (int a = 0; a < controls.size(); ++a) {
+        const QRect first = RectIn(controls[a], barcodes);
+        QVERIFY2(!first.isEmpty(), qPrintable(controls[a]->objectName()));
+        for (int b = a + 1; b < controls.size(); ++b) {
+            if (controls[a]->isAncestorOf(controls[b]) || controls[b]->isAncestorOf(controls[a]))
+                continue;
+            QVERIFY2(
+                !first.intersects(RectIn(controls[b], barcodes)),
+                qPrintable(
+                    QStringLiteral("%1 (%2) overlaps %3 (%4)")
+                        .arg(controls[a]->objectName(), controls[a]->metaObject()->className(),
+                             controls[b]->objectName(), controls[b]->metaObject()->className())));
+        }
+    }
+    // The list keeps room for a few lines.
+    QVERIFY(window.ListBox_Txm->height() >= 3 * window.ListBox_Txm->fontMetrics().lineSpacing());
+
+    // Every button and field lies whole inside its panel and the panel
+    // inside the window.
+    const QRect inside = window.rect();
+    for (QWidget* panel : {static_cast<QWidget*>(window.Panel_Txms),
+                           static_cast<QWidget*>(window.Panel_Tool->GroupBox1),
+                           static_cast<QWidget*>(window.Panel_Tool->GroupBox2)}) {
+        QVERIFY2(inside.contains(RectIn(panel, &window)), qPrintable(panel->objectName()));
+        for (QWidget* control : VisibleControls(panel))
+            QVERIFY2(panel->rect().contains(RectIn(control, panel)),
+                     qPrintable(panel->objectName() + u'/' + control->objectName() + u' ' +
+                                control->metaObject()->className()));
+    }
+}
+
+void WindowLookTest::CheckedViewCommandsShowACheckMark() {
+    TWindowFixture fixture;
+    QVERIFY(fixture.Start());
+    TWin_Kelvane& window = *fixture.Window;
+    QMenu* view = nullptr;
+    for (QAction* entry : window.menuBar()->actions())
+        if (entry->text() == QStringLiteral("查看(&V)")) view = entry->menu();
+    QVERIFY(view);
+    const QList<QAction*> toggles = {window.Action_Grid, window.Action_Txms,
+                                     window.Action_SetupBar};
+    for (QAction* toggle : toggles) QVERIFY(toggle->isChecked());
+    window.Action_Txms->setChecked(false);
+
+    CheckIndicatorSpy spy;
+    spy.setParent(view);
+    view->setStyle(&spy);
+    view->popup(QPoint(0, 0));
+    QVERIFY(QTest::qWaitForWindowExposed(view));
+    spy.Checked.clear();
+    view->grab();
+
+    // One check mark for each checked command, each on its own item; the
+    // item left unchecked has none.
+    QCOMPARE(spy.Checked.size(), 2);
+    for (QAction* toggle : {window.Action_Grid, window.Action_SetupBar}) {
+        const QRect item = view->actionGeometry(toggle);
+        QVERIFY(std::any_of(spy.Checked.begin(), spy.Checked.end(),
+                            [&](const QRect& mark) { return item.contains(mark); }));
+    }
+    QVERIFY(spy.FramedCheckedIcons.isEmpty());
+    // The tool bar keeps the icons.
+    QVERIFY(!window.Action_Grid->icon().isNull());
+    view->close();
+    view->setStyle(nullptr);
+}
+
+void WindowLookTest::FontListNamesEachFamilyOnce() {
+    TWindowFixture fixture;
+    QVERIFY(fixture.Start());
+    const QComboBox& fonts = *fixture.Window->Panel_Tool->ComboBox_FontName;
+    QVERIFY(fonts.count() > 0);
+    QStringList seen;
+    for (int i = 0; i < fonts.count(); ++i) {
+        const QString family = fonts.itemText(i);
+        QVERIFY2(family == FamilyWithoutFoundry(family), qPrintable(family));
+        QVERIFY2(!seen.contains(family, Qt::CaseInsensitive), qPrintable(family));
+        // No generic alias that stands for another family.
+        QCOMPARE(DrawnFontFamily(family), family);
+        if (!seen.isEmpty()) QVERIFY(QString::localeAwareCompare(seen.last(), family) <= 0);
+        seen << family;
+    }
+    // Every family the font database knows is offered under its plain name.
+    for (const QString& listed : QFontDatabase::families()) {
+        const QString family = FamilyWithoutFoundry(listed);
+        if (DrawnFontFamily(family) == family) QVERIFY2(seen.contains(family), qPrintable(family));
+    }
+}
+
+void WindowLookTest::StoredFontNameShowsTheFamilyDrawnAndIsKept_data() {
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<QString>("shown");
+    // Families with a foundry in their listed name, such as "Nimbus Sans [urw]".
+    QString withFoundry;
+    for (const QString& listed : QFontDatabase::families())
+        if (listed != FamilyWithoutFoundry(listed)) withFoundry = listed;
+    if (!withFoundry.isEmpty())
+        QTest::newRow("another foundry's spelling")
+            << FamilyWithoutFoundry(withFoundry) + QStringLiteral(" [XYZ ]")
+            << FamilyWithoutFoundry(withFoundry);
+    QTest::newRow("not installed")
+        << "No Such Typeface 4711" << DrawnFontFamily(QStringLiteral("No Such Typeface 4711"));
+    if (!QFontDatabase::families().contains(QStringLiteral("Arial")))
+        QTest::newRow("Arial") << "Arial" << DrawnFontFamily(QStringLiteral("Arial"));
+}
+
+void WindowLookTest::StoredFontNameShowsTheFamilyDrawnAndIsKept() {
+    QFETCH(QString, stored);
+    QFETCH(QString, shown);
+    QVERIFY(!shown.isEmpty());
+    TWindowFixture fixture;
+    fixture.WriteFile("APP.INI", "[TextFont]\r\nName=" + stored.toUtf8() + "\r\n");
+    QVERIFY(fixture.Start());
+    TWin_Kelvane& window = *fixture.Window;
+    QCOMPARE(window.Panel_Tool->ComboBox_FontName->currentText(), shown);
+    window.Action_Refresh->trigger();
+    QCOMPARE(QString::fromStdString(window.Txm().FontName), stored);
+    window.close();
+    QVERIFY(fixture.ReadFile("APP.INI").contains("Name=" + stored.toUtf8()));
+}
+
+void WindowLookTest::PickingAnotherFontReplacesTheStoredName() {
+    TWindowFixture fixture;
+    fixture.WriteFile("APP.INI", "[TextFont]\r\nName=No Such Typeface 4711\r\n");
+    QVERIFY(fixture.Start());
+    TWin_Kelvane& window = *fixture.Window;
+    QComboBox& fonts = *window.Panel_Tool->ComboBox_FontName;
+    QVERIFY(fonts.count() > 1);
+    const int other = fonts.currentIndex() == 0 ? 1 : 0;
+    fonts.setCurrentIndex(other);
+    emit fonts.activated(other);
+    window.Action_Refresh->trigger();
+    QCOMPARE(QString::fromStdString(window.Txm().FontName), fonts.itemText(other));
+}
+
+void WindowLookTest::ErrorBoxIsAsWideAsItsCaption() {
+    const std::unique_ptr<QMessageBox> box = NewErrorBox(nullptr, QStringLiteral("x"));
+    QCOMPARE(box->windowTitle(), ApplicationTitle);
+    QCOMPARE(box->text(), QStringLiteral("x."));
+    box->show();
+    QVERIFY(QTest::qWaitForWindowExposed(box.get()));
+    QFont titleFont = QApplication::font("QMdiSubWindowTitleBar");
+    titleFont.setBold(true);
+    const int caption = QFontMetrics(titleFont).horizontalAdvance(ApplicationTitle);
+    QVERIFY2(box->width() >= ErrorBoxCaptionRoom() && ErrorBoxCaptionRoom() > caption,
+             qPrintable(QStringLiteral("%1 < %2").arg(box->width()).arg(ErrorBoxCaptionRoom())));
+    box->close();
+}
+
+// In Chinese, as the user sees it: type names such as "纯文本文档" and dates
+// such as "2026/12/16 06:03" are wider than the English samples Qt sizes
+// its columns for.
+void WindowLookTest::FileDialogShowsItsColumnsWhole() {
+    QTranslator qtTexts;
+    const QLocale chinese(QLocale::Chinese, QLocale::China);
+    QLocale::setDefault(chinese);
+    if (qtTexts.load(chinese, QStringLiteral("qtbase"), QStringLiteral("_"),
+                     QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(&qtTexts);
+    QTemporaryDir folder;
+    for (const char* name : {"条码清单.txt", "a.TXM"}) {
+        QFile file(folder.filePath(QString::fromUtf8(name)));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("ABC0099X\r\n");
+    }
+
+    QFileDialog dialog(nullptr, QString(), folder.path(),
+                       QStringLiteral("文本文件(*.TXT);;所有文件(*.*)"));
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setViewMode(QFileDialog::Detail);
+    ShowFileDialogColumnsWhole(dialog);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    auto* view = dialog.findChild<QTreeView*>(QStringLiteral("treeView"));
+    QVERIFY(view);
+    QVERIFY(QTest::qWaitFor([&] { return view->model()->rowCount(view->rootIndex()) >= 1; }));
+    QTest::qWait(100);
+
+    const QHeaderView& header = *view->header();
+    int right = 0;
+    for (int column = 1; column < header.count(); ++column) {
+        if (header.isSectionHidden(column)) continue;
+        const int width = header.sectionSize(column);
+        QVERIFY2(width >= header.sectionSizeHint(column), qPrintable(QString::number(column)));
+        QVERIFY2(width >= static_cast<QAbstractItemView*>(view)->sizeHintForColumn(column),
+                 qPrintable(QString::number(column)));
+        right = std::max(right, header.sectionViewportPosition(column) + width);
+    }
+    QVERIFY2(right <= view->viewport()->width(),
+             qPrintable(QStringLiteral("%1 > %2").arg(right).arg(view->viewport()->width())));
+    dialog.close();
+    QCoreApplication::removeTranslator(&qtTexts);
+    QLocale::setDefault(QLocale::c());
+}
+
+QTEST_MAIN(WindowLookTest)
+#include "WindowLookTest.moc"
