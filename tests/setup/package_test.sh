@@ -53,7 +53,8 @@ grep -q '^/usr/local' "$work/contents" && fail "the package installs into /usr/l
 dpkg-deb --ctrl-tarfile "$deb" | tar -t | grep -qx './md5sums' || fail "no md5sums in the package"
 
 # Lintian's errors fail the package; its warnings are for the packager.
-lintian --no-tag-display-limit "$deb" >"$work/lintian" 2>&1 || true
+# Lintian leaves its ELF caches in TMPDIR.
+TMPDIR=$work lintian --no-tag-display-limit "$deb" >"$work/lintian" 2>&1 || true
 if grep -q '^E:' "$work/lintian"; then fail "lintian: $(grep '^E:' "$work/lintian")"; fi
 grep '^W:' "$work/lintian" || true
 
