@@ -23,9 +23,18 @@ constexpr std::int64_t IntMax = std::numeric_limits<int>::max();
 constexpr int CaptionLineOffset = 14;
 constexpr int CaptionFontSize = 4;
 
+[[noreturn]] void ThrowWrongType(TBarcodeType typ) {
+    ThrowBarcodeError(": wrong BarcodeType",
+                      TMessage{MessageKind::CodeUnknownSymbology, {std::to_string(typ)}});
+}
+
+[[noreturn]] void ThrowTooLarge(std::string_view what) {
+    ThrowBarcodeError(what, TMessage{MessageKind::CodeTooLarge, {}});
+}
+
 TBCdata DataOf(TBarcodeType typ) {
     const std::optional<TBCdata> data = SymbologyData(typ);
-    if (!data) ThrowBarcodeError(": wrong BarcodeType");
+    if (!data) ThrowWrongType(typ);
     return *data;
 }
 
@@ -39,6 +48,13 @@ double ClampRatio(double ratio, TRatioClass ratioClass) {
 
 bool AllDigits(std::string_view text) {
     return std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+// The text before an EAN symbol's "+" and its add-on; the whole text of
+// any other symbology.
+std::string_view MainPart(TBarcodeType typ, std::string_view text) {
+    if (typ != bcCodeEAN8 && typ != bcCodeEAN13) return text;
+    return text.substr(0, text.find('+'));
 }
 
 bool FitsInt(std::int64_t value) {
@@ -77,7 +93,7 @@ void TBarcode::UpdateWidths() {
     // A free-class Ratio is taken as given; only one whose wide element
     // cannot be measured in canvas units at all is refused.
     if (!(std::fabs(wide) <= static_cast<double>(IntMax / 2)))
-        ThrowBarcodeError(": Ratio out of range");
+        ThrowTooLarge(": Ratio out of range");
     const auto w1 = static_cast<std::int64_t>(wide);
     FWidths = {FModul, static_cast<int>(w1), static_cast<int>(w1 * 3 / 2),
                static_cast<int>(2 * w1)};
@@ -107,7 +123,13 @@ const std::string& TBarcode::BuildPattern() {
     UpdateWidths();
     if (data.Numeric) {
         FText = TrimBlanks(FText);
-        if (!AllDigits(FText)) throw EBarcodeError("Barcode must be numeric");
+        // An EAN symbol may carry a 2- or 5-digit add-on after a "+".
+        const std::string_view main = MainPart(FTyp, FText);
+        const std::string_view addOn =
+            std::string_view(FText).substr(std::min(main.size() + 1, FText.size()));
+        if (!AllDigits(main) || !AllDigits(addOn))
+            throw EBarcodeError("Barcode must be numeric",
+                                TMessage{MessageKind::CodeNotNumeric, {std::string(data.Name)}});
     }
     // The key is the text as encoding leaves it (an odd digit count gains a
     // leading zero), which encodes to the same pattern again.
@@ -146,13 +168,18 @@ std::string TBarcode::EncodeLinear() {
         case bcCodeCodabar:
             return EncodeCodabar(FText);
         case bcCodeEAN8:
-            return EncodeEAN8(FText, FChecksum);
-        case bcCodeEAN13:
-            return EncodeEAN13(FText, FChecksum);
+        case bcCodeEAN13: {
+            const std::string_view main = MainPart(FTyp, FText);
+            std::string pattern =
+                FTyp == bcCodeEAN8 ? EncodeEAN8(main, FChecksum) : EncodeEAN13(main, FChecksum);
+            if (main.size() < FText.size())
+                pattern += EncodeEanAddOn(std::string_view(FText).substr(main.size() + 1));
+            return pattern;
+        }
         default:
             break;
     }
-    ThrowBarcodeError(": wrong BarcodeType");
+    ThrowWrongType(FTyp);
 }
 
 TElementMetrics TBarcode::ElementMetrics(char code) const {
@@ -169,12 +196,12 @@ int TBarcode::Width() {
     const std::string& pattern = BuildPattern();
     if (TwoDimensional()) {
         const std::int64_t width = std::int64_t{ZintGrid().Columns} * FModul;
-        if (!FitsInt(width)) ThrowBarcodeError(": Barcode out of range");
+        if (!FitsInt(width)) ThrowTooLarge(": Barcode out of range");
         return static_cast<int>(width);
     }
     std::int64_t width = 0;
     for (char code : pattern) width += ElementMetrics(code).Width;
-    if (!FitsInt(width)) ThrowBarcodeError(": Barcode out of range");
+    if (!FitsInt(width)) ThrowTooLarge(": Barcode out of range");
     return static_cast<int>(width);
 }
 
@@ -187,12 +214,13 @@ int TBarcode::SymbolHeight() {
 void TBarcode::PaintModules(Canvas& canvas, const TModuleGrid& grid) {
     // Modules are squares on the dot grid; turning them by an angle would
     // break that, so two-dimensional symbols are drawn upright only.
-    if (FAngle != 0.0) ThrowBarcodeError(": Angle out of range");
+    if (FAngle != 0.0)
+        ThrowBarcodeError(": Angle out of range", TMessage{MessageKind::CodeEncodingFailed, {}});
     const std::int64_t right = std::int64_t{FLeft} + std::int64_t{grid.Columns} * FModul;
     const std::int64_t bottom = std::int64_t{FTop} + std::int64_t{grid.Rows} * FModul;
     const std::int64_t captionBottom = std::int64_t{FTop} + CaptionLineOffset;
     if (!FitsInt(right) || !FitsInt(bottom) || !FitsInt(captionBottom))
-        ThrowBarcodeError(": Barcode out of range");
+        ThrowTooLarge(": Barcode out of range");
 
     TModuleSymbol symbol;
     symbol.Runs = grid.Runs;
@@ -211,7 +239,8 @@ void TBarcode::PaintBarcode(Canvas& canvas) {
         return;
     }
     const std::string& pattern = BuildPattern();
-    if (!std::isfinite(FAngle)) ThrowBarcodeError(": Angle out of range");
+    if (!std::isfinite(FAngle))
+        ThrowBarcodeError(": Angle out of range", TMessage{MessageKind::CodeEncodingFailed, {}});
 
     // Every corner, turned by any angle, lies within this distance of the
     // anchor on each axis; refuse a symbol whose corners would leave the
@@ -222,7 +251,7 @@ void TBarcode::PaintBarcode(Canvas& canvas) {
     if (FShowText) reach = std::max<std::int64_t>(reach, CaptionLineOffset);
     if (!FitsInt(FLeft - reach) || !FitsInt(FLeft + reach) || !FitsInt(FTop - reach) ||
         !FitsInt(FTop + reach)) {
-        ThrowBarcodeError(": Barcode out of range");
+        ThrowTooLarge(": Barcode out of range");
     }
 
     // The run borrows the pattern kept for the next copy and gives it back

@@ -8,6 +8,7 @@
 
 #include "Canvas.h"
 #include "ModuleGrid.h"
+#include "text/Message.h"
 
 enum TBarcodeType : std::uint8_t {
     bcCode_2_5_interleaved,
@@ -43,10 +44,19 @@ enum TQRLevel : std::uint8_t { qrLevelL, qrLevelM, qrLevelQ, qrLevelH };
 
 enum TElementKind : std::uint8_t { ekSpace, ekBar, ekShortBar };
 
-// Every failure of the component; what() is the message shown to the user.
+// Every failure of the component. what() is the component's own English
+// message; Message() says the same in the program's words, which the
+// program's edge shows in the user's language.
 class EBarcodeError : public std::runtime_error {
 public:
-    using std::runtime_error::runtime_error;
+    EBarcodeError(const std::string& what, TMessage message)
+        : std::runtime_error(what), FMessage(std::move(message)) {}
+    explicit EBarcodeError(TMessage message)
+        : std::runtime_error(MessageText(message)), FMessage(std::move(message)) {}
+    const TMessage& Message() const noexcept { return FMessage; }
+
+private:
+    TMessage FMessage;
 };
 
 struct TElementMetrics {

@@ -30,7 +30,9 @@ std::string_view DataPattern(char character) {
     for (std::size_t row = 0; row < DataRows; ++row) {
         if (CodabarTable[row].Character == character) return CodabarTable[row].Pattern;
     }
-    ThrowBarcodeError(": internal Error");
+    ThrowBarcodeError(
+        ": internal Error",
+        TMessage{MessageKind::CodeBadCharacter, {"Codebar", QuotedCharacter({&character, 1}, 0)}});
 }
 
 }  // namespace

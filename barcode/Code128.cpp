@@ -76,9 +76,9 @@ private:
 };
 
 std::string EncodeCharacters(std::string_view text, const CodeSet& set) {
-    for (char character : text) {
-        const int code = static_cast<unsigned char>(character);
-        if (code < 32 || code > set.LastCharacter) ThrowBadData("Code128", text);
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const int code = static_cast<unsigned char>(text[i]);
+        if (code < 32 || code > set.LastCharacter) ThrowBadData("Code128", text, i);
     }
     Code128Symbol symbol(set.StartValue, set.Start, text.size());
     for (char character : text) symbol.Add(static_cast<unsigned char>(character) - 32);

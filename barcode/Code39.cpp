@@ -78,14 +78,15 @@ std::string EncodeChecked(std::string_view data, bool checksum) {
 }  // namespace
 
 std::string EncodeCode39(std::string_view text, bool checksum) {
-    for (char character : text) {
-        if (DataRow(character) < 0) ThrowBadData("Code39", text);
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (DataRow(text[i]) < 0) ThrowBadData("Code39", text, i);
     }
     return EncodeChecked(text, checksum);
 }
 
 std::string EncodeCode39Ext(std::string_view text, bool checksum) {
     std::string expanded;
-    if (!ExpandFullAscii(text, Code39Shifts, expanded)) ThrowBadData("Code39", text);
+    if (!ExpandFullAscii(text, Code39Shifts, expanded))
+        ThrowBadData("Code39", text, FirstBeyondAscii(text));
     return EncodeChecked(expanded, checksum);
 }

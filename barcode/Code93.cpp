@@ -81,15 +81,17 @@ std::string EncodeSymbols(std::string_view symbols) {
 std::string EncodeCode93(std::string_view text) {
     // A shift character in the data would make a reader merge it with the
     // next character; only the extended encoder may place them.
-    for (char character : text) {
-        const int value = ValueOf(character);
-        if (value < 0 || value >= static_cast<int>(FirstShiftValue)) ThrowBadData("Code93", text);
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const int value = ValueOf(text[i]);
+        if (value < 0 || value >= static_cast<int>(FirstShiftValue))
+            ThrowBadData("Code93", text, i);
     }
     return EncodeSymbols(text);
 }
 
 std::string EncodeCode93Ext(std::string_view text) {
     std::string expanded;
-    if (!ExpandFullAscii(text, Code93Shifts, expanded)) ThrowBadData("Code93", text);
+    if (!ExpandFullAscii(text, Code93Shifts, expanded))
+        ThrowBadData("Code93", text, FirstBeyondAscii(text));
     return EncodeSymbols(expanded);
 }

@@ -34,6 +34,32 @@ constexpr std::array<std::string_view, 10> EanParityTable{
 };
 static_assert(EanParityTable.size() == 10);
 
+// The parities of a 5-digit add-on's digits, by the add-on's check value.
+constexpr std::array<std::string_view, 10> AddOn5ParityTable{
+    "BBAAA",  // 0
+    "BABAA",  // 1
+    "BAABA",  // 2
+    "BAAAB",  // 3
+    "ABBAA",  // 4
+    "AABBA",  // 5
+    "AAABB",  // 6
+    "ABABA",  // 7
+    "ABAAB",  // 8
+    "AABAB",  // 9
+};
+static_assert(AddOn5ParityTable.size() == 10);
+
+// The parities of a 2-digit add-on's digits, by its value modulo 4.
+constexpr std::array<std::string_view, 4> AddOn2ParityTable{"AA", "AB", "BA", "BB"};
+static_assert(AddOn2ParityTable.size() == 4);
+
+// Nine modules of space between the symbol and its add-on (GS1 asks for 7
+// to 12), then the add-on's guard of bar, space, two-module bar.
+constexpr std::string_view AddOnGap = "330";
+constexpr std::string_view AddOnGuard = "506";
+// Between two digits of an add-on: a space and a bar of one module.
+constexpr std::string_view AddOnDelineator = "05";
+
 constexpr std::string_view EdgeGuard = "505";
 constexpr std::string_view CentreGuard = "05050";
 
@@ -52,6 +78,10 @@ std::string WithCheckDigit(std::string_view text, std::size_t length) {
 
 std::string EanCheckDigit(std::string_view s) {
     const std::string_view body = s.substr(0, s.empty() ? 0 : s.size() - 1);
+    return std::string(body) + Gs1CheckDigit(body);
+}
+
+char Gs1CheckDigit(std::string_view body) {
     int sum = 0;
     int weight = 3;
     for (auto it = body.rbegin(); it != body.rend(); ++it) {
@@ -60,12 +90,38 @@ std::string EanCheckDigit(std::string_view s) {
     }
     const int remainder = sum % 10;
     const int check = remainder == 0 ? 0 : 10 - remainder;
-    return std::string(body) + static_cast<char>('0' + check);
+    return static_cast<char>('0' + check);
+}
+
+std::string EncodeEanAddOn(std::string_view digits) {
+    std::string_view parity;
+    if (digits.size() == 2) {
+        parity = AddOn2ParityTable[static_cast<std::size_t>(
+            (10 * DigitIndex(digits[0]) + DigitIndex(digits[1])) % 4)];
+    } else if (digits.size() == 5) {
+        std::size_t odd = 0;
+        std::size_t even = 0;
+        for (std::size_t i = 0; i < 5; ++i) (i % 2 == 0 ? odd : even) += DigitIndex(digits[i]);
+        parity = AddOn5ParityTable[(3 * odd + 9 * even) % 10];
+    } else {
+        throw EBarcodeError("Invalid add-on len",
+                            TMessage{MessageKind::CodeBadAddOn, {"EAN", std::string(digits)}});
+    }
+    std::string pattern(AddOnGap);
+    pattern += AddOnGuard;
+    for (std::size_t i = 0; i < digits.size(); ++i) {
+        if (i > 0) pattern += AddOnDelineator;
+        const auto& table = parity[i] == 'A' ? EanTableA : EanTableB;
+        pattern += table[DigitIndex(digits[i])];
+    }
+    return pattern;
 }
 
 std::string EncodeEAN8(std::string_view text, bool checksum) {
     const std::string number = checksum ? WithCheckDigit(text, 8) : std::string(text);
-    if (number.size() != 8) throw EBarcodeError("Invalid Text len (EAN8)");
+    if (number.size() != 8)
+        throw EBarcodeError("Invalid Text len (EAN8)",
+                            TMessage{MessageKind::CodeWrongDigitCount, {"EAN8", "8"}});
     std::string pattern;
     pattern.reserve(8 * 4 + 11);
     pattern += EdgeGuard;
@@ -78,7 +134,9 @@ std::string EncodeEAN8(std::string_view text, bool checksum) {
 
 std::string EncodeEAN13(std::string_view text, bool checksum) {
     const std::string number = checksum ? WithCheckDigit(text, 13) : std::string(text);
-    if (number.size() != 13) throw EBarcodeError("Invalid Text len (EAN13)");
+    if (number.size() != 13)
+        throw EBarcodeError("Invalid Text len (EAN13)",
+                            TMessage{MessageKind::CodeWrongDigitCount, {"EAN13", "13"}});
     // The first digit has no bars: it chooses the parity of the left half.
     const std::string_view parity = EanParityTable[DigitIndex(number[0])];
     std::string pattern;

@@ -23,9 +23,13 @@ std::string EncodeCode93(std::string_view text);
 std::string EncodeCode93Ext(std::string_view text);
 std::string EncodeEAN8(std::string_view text, bool checksum);
 std::string EncodeEAN13(std::string_view text, bool checksum);
+// The 2- or 5-digit add-on that follows an EAN symbol, its gap included.
+std::string EncodeEanAddOn(std::string_view digits);
 
 // Returns s with its last digit replaced by the EAN check digit of the others.
 std::string EanCheckDigit(std::string_view s);
+// The GS1 check digit (the EAN one) that follows these digits.
+char Gs1CheckDigit(std::string_view digits);
 
 // Turns a module string ("211412": bar, space, bar, ...) into element codes
 // ("605351").
@@ -35,8 +39,14 @@ std::string ModulesToPattern(std::string_view modules);
 // Sum of the decimal digits of n; 0 for n <= 0.
 int DigitSum(int n);
 
-// The component's messages name its class in place of the first "%s".
-[[noreturn]] void ThrowBarcodeError(std::string_view messageAfterClassName);
+// The component's messages name its class in place of the first "%s"; the
+// message value says it in the program's words.
+[[noreturn]] void ThrowBarcodeError(std::string_view messageAfterClassName, TMessage message);
 // "TBarcode:<symbology> bad Data <text>", made in one piece: the text may be
-// a very long line.
-[[noreturn]] void ThrowBadData(std::string_view symbology, std::string_view text);
+// a very long line. The message value names the character at `at`.
+[[noreturn]] void ThrowBadData(std::string_view symbology, std::string_view text, std::size_t at);
+
+// The character that starts at byte `at`, in quotation marks: a whole UTF-8
+// sequence when one starts there, else the byte in hexadecimal (0x09), so
+// that a control character or a broken byte can be told in a message.
+std::string QuotedCharacter(std::string_view text, std::size_t at);

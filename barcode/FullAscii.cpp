@@ -53,3 +53,9 @@ bool ExpandFullAscii(std::string_view text, const TShiftCharacters& shifts, std:
     }
     return true;
 }
+
+std::size_t FirstBeyondAscii(std::string_view text) {
+    std::size_t i = 0;
+    while (i < text.size() && static_cast<unsigned char>(text[i]) < 0x80) ++i;
+    return i;
+}

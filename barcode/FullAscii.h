@@ -16,3 +16,6 @@ inline constexpr TShiftCharacters Code93Shifts{'[', ']', '{', '}'};
 // Appends the sequence standing for each character of text; returns false,
 // leaving expanded unspecified, when a character lies above 127.
 bool ExpandFullAscii(std::string_view text, const TShiftCharacters& shifts, std::string& expanded);
+
+// Where the first character above 127 stands; text.size() when there is none.
+std::size_t FirstBeyondAscii(std::string_view text);

@@ -58,7 +58,8 @@ int ZintSymbology(TBarcodeType typ) {
         case bcCode128Auto:
             return BARCODE_CODE128;
         default:
-            ThrowBarcodeError(": wrong BarcodeType");
+            ThrowBarcodeError(": wrong BarcodeType",
+                              TMessage{MessageKind::CodeUnknownSymbology, {std::to_string(typ)}});
     }
 }
 
@@ -72,50 +73,61 @@ bool CarriesUtf8(TBarcodeType typ) {
 
 SymbolPtr NewSymbol(TBarcodeType typ, std::string_view text, const TZintOptions& options) {
     SymbolPtr symbol(ZBarcode_Create());
-    if (!symbol) ThrowBarcodeError(": out of memory");
+    if (!symbol)
+        ThrowBarcodeError(": out of memory", TMessage{MessageKind::CodeEncodingFailed, {}});
     symbol->symbology = ZintSymbology(typ);
     symbol->input_mode = IsGs1(typ) ? GS1_MODE | GS1PARENS_MODE : UNICODE_MODE;
     if (CarriesUtf8(typ) && !IsAscii(text)) symbol->eci = EciUtf8;
+    // What libzint only warns of (a wrong check digit or date inside an
+    // element string) would print a code that the standard forbids.
+    if (IsGs1(typ)) symbol->warn_level = WARN_FAIL_ALL;
     if (typ == bcCodeQR) symbol->option_1 = static_cast<int>(options.QRLevel) + 1;
     if (symbol->symbology == BARCODE_DATAMATRIX) symbol->option_3 = DM_SQUARE;
     return symbol;
 }
 
-// libzint keeps an error's message in the symbol; warnings still give a
-// symbol and are taken.
-bool Encode(zint_symbol& symbol, std::string_view text) {
-    const int result = ZBarcode_Encode(&symbol, reinterpret_cast<const unsigned char*>(text.data()),
-                                       static_cast<int>(text.size()));
-    return result < ZINT_ERROR;
+std::string NameOf(TBarcodeType typ) {
+    const std::optional<TBCdata> data = SymbologyData(typ);
+    return data ? std::string(data->Name) : std::to_string(typ);
 }
 
-// In the form of the encoders' own messages: the symbology, then what
-// libzint says is wrong.
-[[noreturn]] void ThrowZintError(TBarcodeType typ, const zint_symbol& symbol) {
-    const std::optional<TBCdata> data = SymbologyData(typ);
-    const std::string name = data ? std::string(data->Name) : std::string();
-    ThrowBarcodeError(":" + name + " " + std::string(symbol.errtxt));
+// libzint's result: 0, a warning below ZINT_ERROR (the symbol is taken), or
+// an error.
+int Encode(zint_symbol& symbol, std::string_view text) {
+    return ZBarcode_Encode(&symbol, reinterpret_cast<const unsigned char*>(text.data()),
+                           static_cast<int>(text.size()));
+}
+
+// libzint's own text stays in what() for whoever debugs; the user reads the
+// program's words for its error class.
+[[noreturn]] void ThrowZintError(TBarcodeType typ, const zint_symbol& symbol, int error) {
+    ThrowBarcodeError(":" + NameOf(typ) + " " + std::string(symbol.errtxt),
+                      ZintRefusal(typ, error));
 }
 
 SymbolPtr EncodedSymbol(TBarcodeType typ, std::string_view text, const TZintOptions& options) {
-    if (text.size() > static_cast<std::size_t>(INT32_MAX)) ThrowBarcodeError(": Text too long");
+    if (text.size() > static_cast<std::size_t>(INT32_MAX))
+        ThrowBarcodeError(": Text too long", TMessage{MessageKind::CodeTooLong, {NameOf(typ)}});
     const bool rectangle =
         options.DMRectangular && (typ == bcCodeDataMatrix || typ == bcCodeGS1DataMatrix);
     if (!rectangle) {
         SymbolPtr symbol = NewSymbol(typ, text, options);
-        if (!Encode(*symbol, text)) ThrowZintError(typ, *symbol);
+        const int result = Encode(*symbol, text);
+        if (result >= ZINT_ERROR) ThrowZintError(typ, *symbol, result);
         return symbol;
     }
     // libzint chooses among squares and rectangles by area alone; the
     // smallest rectangle that holds the text is the one asked for.
     SymbolPtr symbol;
+    int result = 0;
     for (int size = FirstRectangleSize; size <= LastRectangleSize; ++size) {
         symbol = NewSymbol(typ, text, options);
         symbol->option_2 = size;
         symbol->option_3 = 0;
-        if (Encode(*symbol, text)) return symbol;
+        result = Encode(*symbol, text);
+        if (result < ZINT_ERROR) return symbol;
     }
-    ThrowZintError(typ, *symbol);
+    ThrowZintError(typ, *symbol, result);
 }
 
 bool IsDark(const zint_symbol& symbol, int row, int column) {
@@ -190,7 +202,45 @@ std::vector<TModuleRun> DarkRuns(const zint_symbol& symbol, int& totalRows) {
     return runs;
 }
 
+// libzint takes ITF-14 as 13 digits and adds the check digit itself; a 14th
+// digit given must be that one, and is left to libzint to add.
+std::string_view ZintText(TBarcodeType typ, std::string_view text) {
+    constexpr std::size_t Digits = 14;
+    if (typ != bcCodeITF14 || text.size() != Digits ||
+        !std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; }))
+        return text;
+    const char expected = Gs1CheckDigit(text.substr(0, Digits - 1));
+    if (text.back() != expected)
+        throw EBarcodeError(
+            TMessage{MessageKind::CodeWrongCheckDigit,
+                     {"ITF-14", std::string(1, expected), std::string(1, text.back())}});
+    return text.substr(0, Digits - 1);
+}
+
 }  // namespace
+
+TMessage ZintRefusal(TBarcodeType typ, int zintError) {
+    const auto kind = [&] {
+        switch (zintError) {
+            case ZINT_ERROR_TOO_LONG:
+                return MessageKind::CodeTooLong;
+            case ZINT_ERROR_INVALID_DATA:
+                return MessageKind::CodeInvalidData;
+            case ZINT_ERROR_INVALID_CHECK:
+                return MessageKind::CodeInvalidCheck;
+            case ZINT_ERROR_INVALID_OPTION:
+                return MessageKind::CodeInvalidOption;
+            case ZINT_ERROR_USES_ECI:
+                return MessageKind::CodeNeedsEci;
+            case ZINT_ERROR_NONCOMPLIANT:
+                return MessageKind::CodeNotCompliant;
+            default:
+                return MessageKind::CodeEncodingFailed;
+        }
+    }();
+    if (kind == MessageKind::CodeEncodingFailed) return {kind, {}};
+    return {kind, {NameOf(typ)}};
+}
 
 bool IsZintSymbology(TBarcodeType typ) {
     return typ >= bcCodeQR && typ <= bcCode128Auto;
@@ -201,7 +251,7 @@ bool IsTwoDimensional(TBarcodeType typ) {
 }
 
 TModuleGrid EncodeWithZint(TBarcodeType typ, std::string_view text, const TZintOptions& options) {
-    const SymbolPtr symbol = EncodedSymbol(typ, text, options);
+    const SymbolPtr symbol = EncodedSymbol(typ, ZintText(typ, text), options);
     TModuleGrid grid;
     grid.Columns = symbol->width;
     if (IsTwoDimensional(typ)) {

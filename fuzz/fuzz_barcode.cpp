@@ -8,6 +8,7 @@
 #include <string>
 
 #include "barcode/Barcode.h"
+#include "barcode/NormalisedCode.h"
 
 namespace {
 
@@ -59,9 +60,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     barcode.setLeft((flags & 16) ? input.Take<std::int32_t>() : input.Take<std::int16_t>());
     barcode.setTop((flags & 32) ? input.Take<std::int32_t>() : input.Take<std::int16_t>());
     barcode.setHeight((flags & 64) ? input.Take<std::int32_t>() : input.Take<std::int16_t>());
-    barcode.setText(input.Rest());
     NullCanvas canvas;
     try {
+        // As composition does: the code as its standard has it first.
+        const std::string text = input.Rest();
+        barcode.setText((flags & 128) ? NormalisedCode(barcode.Typ(), text).value_or(text) : text);
         barcode.Width();
         barcode.PaintBarcode(canvas);
     } catch (const EBarcodeError&) {

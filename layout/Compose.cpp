@@ -5,6 +5,7 @@
 #include <optional>
 #include <utility>
 
+#include "barcode/NormalisedCode.h"
 #include "layout/ListEntries.h"
 #include "layout/SheetPlacement.h"
 
@@ -32,16 +33,28 @@ private:
 
 struct CopyBars {
     bool Drawn = false;
-    std::string Message;
+    std::optional<TMessage> Message;
     TDotBox Bars;
 };
 
+// The band across the block where the bars would stand, so that a failure
+// can be shown where it is.
+TDotBox BandOfBars(const TRect& rect, std::int64_t barsTop, const TBarcode& barcode) {
+    return {rect.Left, barsTop, std::int64_t{rect.Right} + 1,
+            barsTop + std::max<std::int64_t>(barcode.Height(), 0) + 1};
+}
+
 // The bars of one copy, centred horizontally in the block. Any failure of the
-// barcode costs only these bars. Painting is left out when only the place of
-// the bars is wanted.
+// barcode, or a code its standard refuses, costs only these bars. Painting is
+// left out when only the place of the bars is wanted.
 CopyBars PaintCopyBars(Canvas& canvas, const TRect& rect, std::int64_t barsTop, TBarcode& barcode,
-                       bool paint = true) {
+                       const std::optional<TMessage>& refusal, bool paint = true) {
     CopyBars result;
+    if (refusal) {
+        result.Message = refusal;
+        result.Bars = BandOfBars(rect, barsTop, barcode);
+        return result;
+    }
     try {
         const std::int64_t width = barcode.Width();
         const std::int64_t left = rect.Left + (std::int64_t{rect.Right} - rect.Left - width) / 2;
@@ -59,11 +72,8 @@ CopyBars PaintCopyBars(Canvas& canvas, const TRect& rect, std::int64_t barsTop, 
         barcode.PaintBarcode(canvas);
         result.Drawn = true;
     } catch (const EBarcodeError& error) {
-        result.Message = error.what();
-        // The band across the block where the bars would stand, so that the
-        // failure can be shown where it is.
-        result.Bars = {rect.Left, barsTop, std::int64_t{rect.Right} + 1,
-                       barsTop + std::max<std::int64_t>(barcode.Height(), 0) + 1};
+        result.Message = error.Message();
+        result.Bars = BandOfBars(rect, barsTop, barcode);
     }
     return result;
 }
@@ -81,7 +91,8 @@ void ReportFrame(TReportedPage& report, std::int64_t listLine, const TRect& rect
 }
 
 TSymbolReport SymbolOf(const TBlockPlace& place, const std::string& text, const TTxm& txm,
-                       std::int32_t copy, CopyBars bars) {
+                       const TRect& rect, std::int32_t copy, CopyBars bars,
+                       const TDotBox& textLine = {}) {
     TSymbolReport symbol;
     symbol.ListLine = place.ListLine;
     symbol.Text = text;
@@ -95,6 +106,8 @@ TSymbolReport SymbolOf(const TBlockPlace& place, const std::string& text, const 
     symbol.QuietLeft = quiet.Left * txm.Module;
     symbol.QuietRight = quiet.Right * txm.Module;
     symbol.Bars = bars.Bars;
+    symbol.Block = DotsOf(rect.Left, rect.Top, rect.Right, rect.Bottom);
+    symbol.TextLine = textLine;
     symbol.Drawn = bars.Drawn;
     symbol.EncoderMessage = std::move(bars.Message);
     return symbol;
@@ -173,14 +186,25 @@ void DrawBlock(Canvas& canvas, const TRect& rect, const std::string& text, const
                const TDecorations& decorations, TBarcode& barcode, bool showGrid,
                std::int32_t pageHeight, TReportedPage* report, const TBlockPlace& place) {
     const std::int32_t sliceHeight = SliceHeight(rect, txm.Num);
-    const std::string shown = IsLibzintSymbology(barcode.Typ()) ? FirstLine(text) : text;
+    // The code as its symbology's standard has it is what the bars carry and
+    // the caption shows; a code the standard refuses keeps its text and
+    // gets no bars.
+    std::optional<std::string> normalised;
+    std::optional<TMessage> refusal;
+    try {
+        normalised = NormalisedCode(barcode.Typ(), text);
+    } catch (const EBarcodeError& error) {
+        refusal = error.Message();
+    }
+    const std::string& encoded = normalised ? *normalised : text;
+    const std::string shown = IsLibzintSymbology(barcode.Typ()) ? FirstLine(encoded) : encoded;
     const int textHeight = canvas.TextHeight(shown);
     const TTextPiece code(shown);
     const TTextLine decorated{decorations.Left, code, decorations.Right};
     const int textWidth = canvas.LineWidth(decorated);
-    barcode.setText(text);
+    barcode.setText(encoded);
     const std::int64_t barsHeight =
-        barcode.TwoDimensional() ? SymbolHeightOr(barcode, txm.Height) : txm.Height;
+        barcode.TwoDimensional() && !refusal ? SymbolHeightOr(barcode, txm.Height) : txm.Height;
     const std::int64_t offset =
         (std::int64_t{sliceHeight} - barsHeight - textHeight - txm.TextJJ) / 2;
 
@@ -203,21 +227,22 @@ void DrawBlock(Canvas& canvas, const TRect& rect, const std::string& text, const
     const std::int64_t lastDrawn = sliceHeight == 0 ? copies.Last : txm.Num;
     const auto textLeft = OnDotPlane(rect.Left + (std::int64_t{txm.W} - textWidth) / 2);
     if (report && copies.First > copies.Last) {
-        report->Symbols.push_back(SymbolOf(
-            place, text, txm, 1, PaintCopyBars(canvas, rect, rect.Top + offset, barcode, false)));
+        report->Symbols.push_back(
+            SymbolOf(place, encoded, txm, rect, 1,
+                     PaintCopyBars(canvas, rect, rect.Top + offset, barcode, refusal, false)));
     }
     for (std::int64_t k = copies.First; k <= copies.Last; ++k) {
         const std::int64_t sliceTop = rect.Top + (k - 1) * sliceHeight;
-        CopyBars bars = PaintCopyBars(canvas, rect, sliceTop + offset, barcode);
+        CopyBars bars = PaintCopyBars(canvas, rect, sliceTop + offset, barcode, refusal);
         const auto textY = OnDotPlane(sliceTop + textTop);
         if (textLeft && textY) canvas.LineOut(*textLeft, *textY, decorated);
         if (report) {
-            report->Symbols.push_back(
-                SymbolOf(place, text, txm, static_cast<std::int32_t>(k), std::move(bars)));
             const std::int64_t left = rect.Left + (std::int64_t{txm.W} - textWidth) / 2;
-            report->Texts.push_back(
-                {place.ListLine,
-                 {left, sliceTop + textTop, left + textWidth, sliceTop + textTop + textHeight}});
+            const TDotBox line{left, sliceTop + textTop, left + textWidth,
+                               sliceTop + textTop + textHeight};
+            report->Symbols.push_back(SymbolOf(
+                place, encoded, txm, rect, static_cast<std::int32_t>(k), std::move(bars), line));
+            report->Texts.push_back({place.ListLine, line});
         }
         if (k < lastDrawn && showGrid) {
             const auto separator = static_cast<int>(rect.Top + k * sliceHeight);

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "barcode/ZintEncoder.h"
+
 namespace {
 
 bool Has(const std::vector<TFinding>& findings, TSeverity severity) {
@@ -17,6 +19,12 @@ bool TSymbolReport::Fails() const {
 
 bool TSymbolReport::Warns() const {
     return Has(Findings, TSeverity::Warning);
+}
+
+TDotBox TSymbolReport::ClearSpace() const {
+    if (!IsTwoDimensional(Type)) return WithQuietZones();
+    return {Bars.Left - QuietLeft, Bars.Top - QuietLeft, Bars.Right + QuietRight,
+            Bars.Bottom + QuietRight};
 }
 
 TQuietModules QuietZoneModules(TBarcodeType type) {

@@ -1,30 +1,41 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "barcode/Barcode.h"
 #include "layout/PageMetrics.h"
 #include "text/Export.h"
+#include "text/Message.h"
 
 // Why a symbol may not scan. The reasons are values; the program's edge
 // (window, command line) turns them into words.
 enum class TFindingReason : std::uint8_t {
-    BarsNotDrawn,        // the encoder refused the text; Detail holds its message
+    BarsNotDrawn,        // the encoder refused the text; the symbol's EncoderMessage says why
     OverlapsSymbol,      // another symbol lies on the bars or in the quiet zones
     OverlapsText,        // another block's text lies on the bars or in the quiet zones
-    QuietZonePastEdge,   // a quiet zone runs past the page's edge
-    CutByPrintableArea,  // the bars run past the printable area
+    QuietZonePastEdge,   // a quiet zone runs past the paper's edge
+    CutByPrintableArea,  // no part of the symbol lies in the printable area
     QuietZoneNarrow,     // the block's own text or a grid line narrows a quiet zone
     ModuleTooNarrow,     // the narrowest element is below 0.19 mm
-    BarsTooShort,        // bars below 6.35 mm or 15 % of the symbol's width
+    BarsTooShort,        // bars below the symbology's least height
     GridCrossesBars,     // a grid line runs through the bars
     TextCrossesBars,     // the block's own text runs into the bars
     NotDecoded,          // nothing was read from the printed symbol
     DecodedOtherText,    // the symbol read back as another text; Detail holds it
     WidthsDiffer,        // the element widths read back differ from the pattern
+    CrossesMargin,       // the symbol crosses the printable area's edge
+    RunsPastLabel,       // the symbol with its quiet zones runs past its block
+    TextPastPrintable,   // the copy's text line runs past the printable area
+    TextOverlapsText,    // the copy's text line meets another block's text
+    NoBars,              // the bars have no height or no width: nothing to read
+    NoInk,               // the printed page is blank where the symbol was placed
 };
+inline constexpr std::size_t FindingReasonCount =
+    static_cast<std::size_t>(TFindingReason::NoInk) + 1;
 
 enum class TSeverity : std::uint8_t { Failure, Warning };
 
@@ -53,18 +64,20 @@ struct TDotBox {
 // One symbol as composition placed it: one per copy of a block.
 struct TARROWBY_EXPORT TSymbolReport {
     std::int64_t ListLine = 0;  // counted from 1
-    std::string Text;
-    int Page = 0;  // counted from 1
+    std::string Text;           // the code as encoded (or as listed, when refused)
+    int Page = 0;               // counted from 1
     std::int64_t Row = 0;
     std::int64_t Column = 0;
     std::int32_t Copy = 1;  // counted from 1 within the block
     TBarcodeType Type = bcCode39;
     std::int32_t Module = 1;     // the narrowest element in dots
     TDotBox Bars;                // where the bars are (or would be, when not drawn)
+    TDotBox Block;               // the block (label) the copy belongs to
+    TDotBox TextLine;            // the copy's human-readable text; empty when none
     std::int32_t QuietLeft = 0;  // the symbology's least quiet zone, in dots
     std::int32_t QuietRight = 0;
     bool Drawn = false;
-    std::string EncoderMessage;  // why the bars were not drawn
+    std::optional<TMessage> EncoderMessage;  // why the bars were not drawn
     std::vector<TFinding> Findings;
 
     bool Fails() const;
@@ -73,6 +86,9 @@ struct TARROWBY_EXPORT TSymbolReport {
     TDotBox WithQuietZones() const {
         return {Bars.Left - QuietLeft, Bars.Top, Bars.Right + QuietRight, Bars.Bottom};
     }
+    // The space the symbol needs clear: a two-dimensional symbol's quiet
+    // zone surrounds it on all four sides.
+    TDotBox ClearSpace() const;
 };
 
 // What else a page holds that a symbol's space can collide with: the text

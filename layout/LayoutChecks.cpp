@@ -1,35 +1,24 @@
 #include "layout/LayoutChecks.h"
 
 #include <algorithm>
-#include <compare>
 #include <cstdint>
+#include <numeric>
 #include <utility>
 #include <vector>
 
 #include "barcode/ZintEncoder.h"
+#include "layout/BoxCounter.h"
+#include "layout/LeastBarHeight.h"
 
 namespace {
 
 // Lengths on paper are compared in micrometres.
 constexpr std::int64_t MicrometresPerInch = 25400;
-constexpr std::int64_t NarrowestModule = 190;    // 7.5 mil
-constexpr std::int64_t ShortestBars = 6350;      // a quarter inch
-constexpr std::int64_t BarsPercentOfWidth = 15;  // bars at least this share of the width
+constexpr std::int64_t NarrowestModule = 190;  // 7.5 mil
+constexpr std::size_t FewOwnPairs = 256;
 
 std::int64_t Micrometres(std::int64_t dots, std::int32_t resolution) {
     return resolution > 0 ? dots * MicrometresPerInch / resolution : 0;
-}
-
-TDotBox LeftZone(const TSymbolReport& s) {
-    return {s.Bars.Left - s.QuietLeft, s.Bars.Top, s.Bars.Left, s.Bars.Bottom};
-}
-
-TDotBox RightZone(const TSymbolReport& s) {
-    return {s.Bars.Right, s.Bars.Top, s.Bars.Right + s.QuietRight, s.Bars.Bottom};
-}
-
-bool InZones(const TSymbolReport& s, const TDotBox& box) {
-    return LeftZone(s).Intersects(box) || RightZone(s).Intersects(box);
 }
 
 void Add(TSymbolReport& s, TFindingReason reason, TSeverity severity, std::string detail = {}) {
@@ -38,148 +27,214 @@ void Add(TSymbolReport& s, TFindingReason reason, TSeverity severity, std::strin
         s.Findings.push_back(finding);
 }
 
+bool Inside(const TDotBox& box, const TDotBox& frame) {
+    return box.Left >= frame.Left && box.Top >= frame.Top && box.Right <= frame.Right &&
+           box.Bottom <= frame.Bottom;
+}
+
+TDotBox PrintableOf(const TPageMetrics& metrics) {
+    return {0, 0, metrics.PageWidth, metrics.PageHeight};
+}
+
+// The whole sheet in page dots; the printable area where the sheet is not
+// known.
+TDotBox PaperOf(const TPageMetrics& metrics) {
+    if (metrics.PaperWidth <= 0 || metrics.PaperHeight <= 0) return PrintableOf(metrics);
+    return {-std::int64_t{metrics.PrintableLeft}, -std::int64_t{metrics.PrintableTop},
+            std::int64_t{metrics.PaperWidth} - metrics.PrintableLeft,
+            std::int64_t{metrics.PaperHeight} - metrics.PrintableTop};
+}
+
+// The height of bars from `top` to `bottom` as a length: a linear symbol's
+// bars take the dot of their bottom edge as well.
+std::int64_t BarsLength(std::int64_t top, std::int64_t bottom, const TPageMetrics& metrics) {
+    return Micrometres(bottom - top - 1, metrics.ResolutionY);
+}
+
+std::optional<std::int64_t> LeastBars(const TSymbolReport& s, const TPageMetrics& metrics) {
+    return LeastBarHeight(s.Type, Micrometres(s.Bars.Right - s.Bars.Left, metrics.ResolutionX),
+                          Micrometres(s.Module, metrics.ResolutionX));
+}
+
+// What the printer puts on paper of a symbol that crosses the printable
+// area's edge. The rows of a linear symbol read alike, so losing some costs
+// only height: it passes with a warning while every bar prints across its
+// whole width and the part that prints keeps the symbology's least bar
+// height. A two-dimensional symbol, or PostNet, whose bars' heights are its
+// digits, loses data with any row.
+void JudgeCrossing(TSymbolReport& s, const TDotBox& printable, const TPageMetrics& metrics) {
+    const std::optional<std::int64_t> least = LeastBars(s, metrics);
+    const bool wholeWidth = s.Bars.Left >= printable.Left && s.Bars.Right <= printable.Right;
+    const std::int64_t printed = BarsLength(std::max(s.Bars.Top, printable.Top),
+                                            std::min(s.Bars.Bottom, printable.Bottom), metrics);
+    const bool keeps = least && wholeWidth && printed >= *least;
+    Add(s, TFindingReason::CrossesMargin, keeps ? TSeverity::Warning : TSeverity::Failure);
+}
+
+// The space a symbol needs clear on paper: a linear symbol's quiet zones
+// beside the rows of its bars that print, a two-dimensional one's all round.
+TDotBox ClearOnPaper(const TSymbolReport& s, const TDotBox& printable) {
+    TDotBox clear = s.ClearSpace();
+    if (IsTwoDimensional(s.Type)) return clear;
+    clear.Top = std::max(clear.Top, printable.Top);
+    clear.Bottom = std::min(clear.Bottom, printable.Bottom);
+    return clear;
+}
+
 void CheckAgainstPage(TSymbolReport& s, const TPageMetrics& metrics) {
-    if (!s.Drawn && !s.EncoderMessage.empty()) {
-        Add(s, TFindingReason::BarsNotDrawn, TSeverity::Failure, s.EncoderMessage);
+    if (!s.Drawn && s.EncoderMessage) {
+        Add(s, TFindingReason::BarsNotDrawn, TSeverity::Failure);
         return;
     }
-    if (s.Bars.Empty()) return;
-    const TDotBox page{0, 0, metrics.PageWidth, metrics.PageHeight};
-    const auto inside = [&](const TDotBox& b) {
-        return b.Left >= page.Left && b.Top >= page.Top && b.Right <= page.Right &&
-               b.Bottom <= page.Bottom;
-    };
-    if (!inside(s.Bars)) {
-        Add(s, TFindingReason::CutByPrintableArea, TSeverity::Failure);
-    } else if (!inside(s.WithQuietZones())) {
-        Add(s, TFindingReason::QuietZonePastEdge, TSeverity::Failure);
+    // Bars of no height or width put nothing on the page to read.
+    if (s.Bars.Empty()) {
+        Add(s, TFindingReason::NoBars, TSeverity::Failure);
+        return;
     }
+    const TDotBox printable = PrintableOf(metrics);
+    if (!s.Bars.Intersects(printable)) {
+        Add(s, TFindingReason::CutByPrintableArea, TSeverity::Failure);
+        return;
+    }
+    if (!Inside(s.Bars, printable)) JudgeCrossing(s, printable, metrics);
+    if (!Inside(ClearOnPaper(s, printable), PaperOf(metrics)))
+        Add(s, TFindingReason::QuietZonePastEdge, TSeverity::Failure);
+    if (!s.Block.Empty() && !Inside(s.ClearSpace(), s.Block))
+        Add(s, TFindingReason::RunsPastLabel, TSeverity::Failure);
+    // A text line the margin cuts loses part of its glyphs, one wholly in
+    // the margin is not printed at all.
+    if (!s.TextLine.Empty() && !Inside(s.TextLine, printable))
+        Add(s, TFindingReason::TextPastPrintable,
+            s.TextLine.Intersects(printable) ? TSeverity::Warning : TSeverity::Failure);
 
     if (Micrometres(s.Module, metrics.ResolutionX) < NarrowestModule)
         Add(s, TFindingReason::ModuleTooNarrow, TSeverity::Warning);
-    // PostNet's bars are an eighth of an inch tall by their own standard; a
-    // two-dimensional symbol is as tall as its rows make it.
-    if (s.Type != bcCodePostNet && !IsTwoDimensional(s.Type)) {
-        const std::int64_t width = Micrometres(s.Bars.Right - s.Bars.Left, metrics.ResolutionX);
-        const std::int64_t least = std::max(ShortestBars, width * BarsPercentOfWidth / 100);
-        if (Micrometres(s.Bars.Bottom - s.Bars.Top - 1, metrics.ResolutionY) < least)
-            Add(s, TFindingReason::BarsTooShort, TSeverity::Warning);
-    }
+    const std::optional<std::int64_t> least = LeastBars(s, metrics);
+    if (least && BarsLength(s.Bars.Top, s.Bars.Bottom, metrics) < *least)
+        Add(s, TFindingReason::BarsTooShort, TSeverity::Warning);
 }
 
-// Boxes filed under the bands of rows they reach, so that a symbol is
-// compared with what stands near it and not with the whole page. Filed in
-// one flat list sorted by band: a page costs a few allocations, not one per
-// band and per question.
-class BandIndex {
-public:
-    void Add(std::size_t item, const TDotBox& box) {
-        if (box.Empty()) return;
-        const auto [first, last] = Bands(box);
-        if (last - first >= MaxBandsPerBox) {
-            FTall.push_back(item);
-            return;
-        }
-        for (std::int64_t band = first; band <= last; ++band) FFiled.push_back({band, item});
-    }
+std::vector<TDotBox> BoxesOf(const std::vector<TOwnedBox>& owned) {
+    std::vector<TDotBox> boxes(owned.size());
+    std::transform(owned.begin(), owned.end(), boxes.begin(),
+                   [](const TOwnedBox& o) { return o.Box; });
+    return boxes;
+}
 
-    // To be called after the last Add and before the first Near.
-    void Seal() { std::sort(FFiled.begin(), FFiled.end()); }
-
-    // Every item filed where the box reaches, each once, in filing order;
-    // valid until the next call.
-    const std::vector<std::size_t>& Near(const TDotBox& box) const {
-        FFound.assign(FTall.begin(), FTall.end());
-        const auto [first, last] = Bands(box);
-        auto at = FFiled.begin();
-        if (last - first <= MaxBandsPerBox)
-            at = std::lower_bound(FFiled.begin(), FFiled.end(), Filed{first, 0});
-        for (; at != FFiled.end() && (last - first > MaxBandsPerBox || at->Band <= last); ++at)
-            FFound.push_back(at->Item);
-        std::sort(FFound.begin(), FFound.end());
-        FFound.erase(std::unique(FFound.begin(), FFound.end()), FFound.end());
-        return FFound;
-    }
-
-private:
-    static constexpr std::int64_t BandHeight = 256;
-    static constexpr std::int64_t MaxBandsPerBox = 64;
-
-    struct Filed {
-        std::int64_t Band;
-        std::size_t Item;
-        friend auto operator<=>(const Filed&, const Filed&) = default;
-    };
-
-    static std::pair<std::int64_t, std::int64_t> Bands(const TDotBox& box) {
-        const auto band = [](std::int64_t y) {
-            return y >= 0 ? y / BandHeight : -((-y + BandHeight - 1) / BandHeight);
-        };
-        return {band(box.Top), band(box.Bottom - 1)};
-    }
-
-    std::vector<Filed> FFiled;
-    std::vector<std::size_t> FTall;
-    mutable std::vector<std::size_t> FFound;
+// The questions asked about each symbol of a page, one list per kind.
+struct Questions {
+    std::vector<TDotBox> Zones;  // bars with quiet zones
+    std::vector<TDotBox> Bars;
+    std::vector<TDotBox> TextLines;
 };
 
-struct PageIndex {
-    BandIndex Symbols;
-    BandIndex Texts;
-    BandIndex GridLines;
-
-    explicit PageIndex(const TReportedPage& page) {
-        for (std::size_t i = 0; i < page.Symbols.size(); ++i)
-            if (page.Symbols[i].Drawn) Symbols.Add(i, page.Symbols[i].Bars);
-        for (std::size_t i = 0; i < page.Texts.size(); ++i) Texts.Add(i, page.Texts[i].Box);
-        for (std::size_t i = 0; i < page.GridLines.size(); ++i)
-            GridLines.Add(i, page.GridLines[i].Box);
-        Symbols.Seal();
-        Texts.Seal();
-        GridLines.Seal();
+Questions QuestionsOf(const TReportedPage& page) {
+    Questions q;
+    for (const TSymbolReport& s : page.Symbols) {
+        // Bars that were never drawn meet nothing.
+        const bool asks = !(!s.Drawn && s.EncoderMessage) && !s.Bars.Empty();
+        q.Zones.push_back(asks ? s.WithQuietZones() : TDotBox{});
+        q.Bars.push_back(asks ? s.Bars : TDotBox{});
+        q.TextLines.push_back(s.TextLine);
     }
+    return q;
+}
+
+// How many of a block's own texts (those of its list line) each question
+// meets: the texts and questions are taken list line by list line.
+struct OwnTextMeetings {
+    std::vector<std::int64_t> Zones;
+    std::vector<std::int64_t> Bars;
+    std::vector<std::int64_t> TextLines;
 };
 
-void CheckAgainstOthers(TReportedPage& page, const PageIndex& index, std::size_t which) {
-    TSymbolReport& s = page.Symbols[which];
-    // Bars that were never drawn meet nothing.
-    if (!s.Drawn && !s.EncoderMessage.empty()) return;
-    if (s.Bars.Empty()) return;
-    const TDotBox zone = s.WithQuietZones();
-    for (std::size_t other : index.Symbols.Near(zone)) {
-        if (other == which || !zone.Intersects(page.Symbols[other].Bars)) continue;
-        Add(s, TFindingReason::OverlapsSymbol, TSeverity::Failure);
-        break;
-    }
-    for (std::size_t i : index.Texts.Near(zone)) {
-        const TOwnedBox& text = page.Texts[i];
-        if (!zone.Intersects(text.Box)) continue;
-        if (text.ListLine != s.ListLine) {
-            Add(s, TFindingReason::OverlapsText, TSeverity::Failure);
-        } else if (s.Bars.Intersects(text.Box)) {
-            Add(s, TFindingReason::TextCrossesBars, TSeverity::Warning);
-        } else {
-            Add(s, TFindingReason::QuietZoneNarrow, TSeverity::Warning);
+OwnTextMeetings CountOwnTexts(const TReportedPage& page, const Questions& q) {
+    OwnTextMeetings met{std::vector<std::int64_t>(page.Symbols.size()),
+                        std::vector<std::int64_t>(page.Symbols.size()),
+                        std::vector<std::int64_t>(page.Symbols.size())};
+    std::vector<std::size_t> symbols(page.Symbols.size());
+    std::iota(symbols.begin(), symbols.end(), std::size_t{0});
+    std::stable_sort(symbols.begin(), symbols.end(), [&](std::size_t a, std::size_t b) {
+        return page.Symbols[a].ListLine < page.Symbols[b].ListLine;
+    });
+    std::vector<std::size_t> texts(page.Texts.size());
+    std::iota(texts.begin(), texts.end(), std::size_t{0});
+    std::stable_sort(texts.begin(), texts.end(), [&](std::size_t a, std::size_t b) {
+        return page.Texts[a].ListLine < page.Texts[b].ListLine;
+    });
+    auto text = texts.begin();
+    std::vector<TDotBox> own;
+    std::vector<TDotBox> group;
+    for (auto first = symbols.begin(); first != symbols.end();) {
+        const std::int64_t line = page.Symbols[*first].ListLine;
+        auto last = first;
+        while (last != symbols.end() && page.Symbols[*last].ListLine == line) ++last;
+        while (text != texts.end() && page.Texts[*text].ListLine < line) ++text;
+        own.clear();
+        for (; text != texts.end() && page.Texts[*text].ListLine == line; ++text)
+            own.push_back(page.Texts[*text].Box);
+        const auto count = static_cast<std::size_t>(last - first);
+        for (auto [asked, answers] :
+             {std::pair{&q.Zones, &met.Zones}, std::pair{&q.Bars, &met.Bars},
+              std::pair{&q.TextLines, &met.TextLines}}) {
+            // A block's few copies are compared pair by pair.
+            if (own.size() * count <= FewOwnPairs) {
+                for (auto i = first; i != last; ++i)
+                    for (const TDotBox& box : own) (*answers)[*i] += (*asked)[*i].Intersects(box);
+                continue;
+            }
+            group.clear();
+            for (auto i = first; i != last; ++i) group.push_back((*asked)[*i]);
+            const std::vector<std::int64_t> counts = CountMeetings(own, group);
+            for (auto i = first; i != last; ++i)
+                (*answers)[*i] = counts[static_cast<std::size_t>(i - first)];
         }
+        first = last;
     }
-    for (std::size_t i : index.GridLines.Near(zone)) {
-        const TOwnedBox& line = page.GridLines[i];
-        if (s.Bars.Intersects(line.Box)) {
-            Add(s, TFindingReason::GridCrossesBars, TSeverity::Warning);
-        } else if (InZones(s, line.Box)) {
+    return met;
+}
+
+// A symbol against what else stands on its page: other symbols, the texts
+// of its own and of other blocks, the grid lines; and its text line against
+// other blocks' texts. Every question is a count of boxes met, so that a
+// page costs O(n log n) however its blocks are stacked.
+void CheckAgainstOthers(TReportedPage& page) {
+    const Questions q = QuestionsOf(page);
+    std::vector<TDotBox> bars;
+    for (const TSymbolReport& s : page.Symbols) bars.push_back(s.Drawn ? s.Bars : TDotBox{});
+    const std::vector<TDotBox> texts = BoxesOf(page.Texts);
+    const std::vector<TDotBox> lines = BoxesOf(page.GridLines);
+
+    const auto symbolsInZone = CountMeetings(bars, q.Zones);
+    const auto textsInZone = CountMeetings(texts, q.Zones);
+    const auto textsOnText = CountMeetings(texts, q.TextLines);
+    const auto linesOnBars = CountMeetings(lines, q.Bars);
+    const auto linesInZone = CountMeetings(lines, q.Zones);
+    const OwnTextMeetings own = CountOwnTexts(page, q);
+
+    for (std::size_t i = 0; i < page.Symbols.size(); ++i) {
+        TSymbolReport& s = page.Symbols[i];
+        // A symbol's own bars lie in its own zone.
+        const std::int64_t self = s.Drawn && !q.Zones[i].Empty() ? 1 : 0;
+        if (symbolsInZone[i] > self) Add(s, TFindingReason::OverlapsSymbol, TSeverity::Failure);
+        if (textsInZone[i] > own.Zones[i]) Add(s, TFindingReason::OverlapsText, TSeverity::Failure);
+        if (own.Bars[i] > 0) Add(s, TFindingReason::TextCrossesBars, TSeverity::Warning);
+        if (own.Zones[i] > own.Bars[i]) Add(s, TFindingReason::QuietZoneNarrow, TSeverity::Warning);
+        if (linesOnBars[i] > 0) Add(s, TFindingReason::GridCrossesBars, TSeverity::Warning);
+        // The zones are the bars widened to either side: a line in the
+        // zones but off the bars lies in a quiet zone.
+        if (linesInZone[i] > linesOnBars[i])
             Add(s, TFindingReason::QuietZoneNarrow, TSeverity::Warning);
-        }
+        if (textsOnText[i] > own.TextLines[i])
+            Add(s, TFindingReason::TextOverlapsText, TSeverity::Failure);
     }
 }
 
 }  // namespace
 
 void CheckPage(TReportedPage& page, const TPageMetrics& metrics) {
-    const PageIndex index(page);
-    for (std::size_t i = 0; i < page.Symbols.size(); ++i) {
-        CheckAgainstPage(page.Symbols[i], metrics);
-        CheckAgainstOthers(page, index, i);
-    }
+    for (TSymbolReport& s : page.Symbols) CheckAgainstPage(s, metrics);
+    CheckAgainstOthers(page);
 }
 
 void CheckLayout(TCompositionReport& report) {

@@ -16,6 +16,11 @@ struct TPageMetrics {
     // edges: what turns a length measured on the paper into page dots.
     std::int32_t PrintableLeft = 0;
     std::int32_t PrintableTop = 0;
+    // The whole sheet in dots; 0 where it is not known, and the sheet is
+    // then taken to be the printable area itself. The unprintable margin
+    // around the printable area is white paper: a quiet zone may lie there.
+    std::int32_t PaperWidth = 0;
+    std::int32_t PaperHeight = 0;
     friend bool operator==(const TPageMetrics&, const TPageMetrics&) = default;
 };
 

@@ -10,7 +10,8 @@ TARROWBY_BUILD_PACKAGES=(cmake ninja-build g++ qt6-base-dev qt6-svg-dev qt6-tran
 TARROWBY_TEST_PACKAGES=(libgtest-dev libgmock-dev libbenchmark-dev clang
   libclang-rt-14-dev poppler-utils cups cups-daemon cups-client cups-filters
   foomatic-db-compressed-ppds barcode ghostscript time desktop-file-utils qpdf mupdf-tools
-  hyperfine dpkg-dev file lintian man-db bash-completion appstream)
+  hyperfine cups-ipp-utils printer-driver-hpcups zbar-tools dpkg-dev file lintian man-db
+  bash-completion appstream)
 
 # missing_packages NAME...: prints the names that are not installed, one a
 # line. One dpkg-query for all of them; a name dpkg has never heard of counts

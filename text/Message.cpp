@@ -56,6 +56,63 @@ const char* MessageFormat(MessageKind kind) {
             return TRANSLATABLE("Message", "请输入正确的结束位置数");
         case MessageKind::BadQuantity:
             return TRANSLATABLE("Message", "请输入正确的数量");
+        case MessageKind::CodeUnknownSymbology:
+            return TRANSLATABLE("Message", "未知的码制 %1");
+        case MessageKind::CodeNotNumeric:
+            return TRANSLATABLE("Message", "%1 只能包含数字 0 到 9");
+        case MessageKind::CodeBadCharacter:
+            return TRANSLATABLE("Message", "%1 不能编码字符 %2");
+        case MessageKind::CodeWrongLength:
+            return TRANSLATABLE("Message", "%1 应为 %2 到 %3 位数字");
+        case MessageKind::CodeWrongDigitCount:
+            return TRANSLATABLE("Message", "%1 应为 %2 位数字");
+        case MessageKind::CodeWrongCheckDigit:
+            return TRANSLATABLE("Message", "%1 的校验位应为 %2，而不是 %3");
+        case MessageKind::CodeBadAddOn:
+            return TRANSLATABLE("Message", "%1 的附加码“%2”应为 2 位或 5 位数字");
+        case MessageKind::CodeAddOnNotTaken:
+            return TRANSLATABLE("Message", "%1 不能带附加码");
+        case MessageKind::CodeBadNumberSystem:
+            return TRANSLATABLE("Message", "%1 的数制位应为 0 或 1，而不是 %2");
+        case MessageKind::CodeTooLong:
+            return TRANSLATABLE("Message", "内容太长，%1 容纳不下");
+        case MessageKind::CodeInvalidCheck:
+            return TRANSLATABLE("Message", "%1 的校验位错误");
+        case MessageKind::CodeInvalidData:
+            return TRANSLATABLE("Message", "%1 不能编码这段内容");
+        case MessageKind::CodeInvalidOption:
+            return TRANSLATABLE("Message", "%1 的选项无效");
+        case MessageKind::CodeNotCompliant:
+            return TRANSLATABLE("Message", "这段内容编码后的 %1 不符合其标准");
+        case MessageKind::CodeNeedsEci:
+            return TRANSLATABLE("Message", "%1 需要 ECI 才能编码这段内容");
+        case MessageKind::CodeTooLarge:
+            return TRANSLATABLE("Message", "条码太大，无法绘制");
+        case MessageKind::CodeEncodingFailed:
+            return TRANSLATABLE("Message", "条码编码失败");
+        case MessageKind::Gs1NoElementString:
+            return TRANSLATABLE(
+                "Message", "%1 的内容应为带括号应用标识符的 GS1 元素串，如 (01)09501101530003");
+        case MessageKind::Gs1BadAi:
+            return TRANSLATABLE("Message", "%1：应用标识符 (%2) 应为括号内的 2 到 4 位数字");
+        case MessageKind::Gs1UnknownAi:
+            return TRANSLATABLE("Message", "%1：未知的应用标识符 (%2)");
+        case MessageKind::Gs1WrongLength:
+            return TRANSLATABLE("Message", "%1：应用标识符 (%2) 的数据应为 %3 个字符");
+        case MessageKind::Gs1LengthRange:
+            return TRANSLATABLE("Message", "%1：应用标识符 (%2) 的数据应为 %3 到 %4 个字符");
+        case MessageKind::Gs1NotNumeric:
+            return TRANSLATABLE("Message", "%1：应用标识符 (%2) 的数据只能包含数字 0 到 9");
+        case MessageKind::Gs1BadCharacter:
+            return TRANSLATABLE("Message", "%1：应用标识符 (%2) 的数据不能包含字符 %3");
+        case MessageKind::Gs1Space:
+            return TRANSLATABLE("Message", "%1：应用标识符 (%2) 的数据不能包含空格");
+        case MessageKind::Gs1WrongCheckDigit:
+            return TRANSLATABLE("Message", "%1：应用标识符 (%2) 的校验位应为 %3，而不是 %4");
+        case MessageKind::Gs1BadDate:
+            return TRANSLATABLE("Message", "%1：应用标识符 (%2) 的日期 %3 无效，应为 YYMMDD");
+        case MessageKind::Gs1BadTime:
+            return TRANSLATABLE("Message", "%1：应用标识符 (%2) 的日期时间 %3 无效");
     }
     return "";
 }

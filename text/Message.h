@@ -44,6 +44,36 @@ enum class MessageKind {
     BadStartPosition,
     BadStopPosition,
     BadQuantity,
+    // Codes a symbology refuses, each naming the symbology first.
+    CodeUnknownSymbology,  // the symbology's number
+    CodeNotNumeric,
+    CodeBadCharacter,     // the symbology, the character
+    CodeWrongLength,      // the symbology, the fewest and the most digits it takes
+    CodeWrongDigitCount,  // the symbology, the one digit count it takes
+    CodeWrongCheckDigit,  // the symbology, the check digit expected, the one given
+    CodeBadAddOn,         // the symbology, the add-on as given
+    CodeAddOnNotTaken,
+    CodeBadNumberSystem,  // the symbology, the number system given
+    CodeTooLong,
+    CodeInvalidCheck,
+    CodeInvalidData,
+    CodeInvalidOption,
+    CodeNotCompliant,
+    CodeNeedsEci,
+    CodeTooLarge,        // (no arguments)
+    CodeEncodingFailed,  // (no arguments)
+    // GS1 element strings, each naming the symbology first.
+    Gs1NoElementString,
+    Gs1BadAi,            // the symbology, the text in the parentheses
+    Gs1UnknownAi,        // the symbology, the AI
+    Gs1WrongLength,      // the symbology, the AI, the one length it takes
+    Gs1LengthRange,      // the symbology, the AI, the shortest and the longest
+    Gs1NotNumeric,       // the symbology, the AI
+    Gs1BadCharacter,     // the symbology, the AI, the character
+    Gs1Space,            // the symbology, the AI
+    Gs1WrongCheckDigit,  // the symbology, the AI, the check digit expected, the one given
+    Gs1BadDate,          // the symbology, the AI, the date as given
+    Gs1BadTime,          // the symbology, the AI, the date and time as given
 };
 
 // Where the translations of the message formats are kept.

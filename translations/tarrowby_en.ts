@@ -12,6 +12,10 @@
         <translation>Unknown switch: %1</translation>
     </message>
     <message>
+        <source>没有显示器，无法打开窗口；/pc 和 /pdf 不需要显示器</source>
+        <translation>No display, so no window can open; /pc and /pdf need no display</translation>
+    </message>
+    <message>
         <source>用法：
   tarrowby [列表文件]                       打开窗口；列表文件存在时载入它
   tarrowby 列表文件 /p                      先经打印对话框打印，再打开窗口
@@ -35,12 +39,19 @@
 开关不区分大小写。/pc、/pdf 和 /verify 不需要显示器，也从不写 APP.INI；
 它们的列表文件必须存在且可读。
 
+打印机：窗口、/p、/pc、/pdf 和 /verify 都用 lp 所用的打印机（环境变量 LPDEST、
+PRINTER，用户的 lpoptions，系统的默认打印机），按它的驱动程序的分辨率、纸张和
+方向排版。原始队列不说明分辨率和纸张，请为它设定，例如：
+  lpoptions -p 打印机 -o printer-resolution=203dpi -o media=Letter
+
 退出状态：
   0  完成
   1  出错（消息写在标准错误上）
   2  命令行用法错误
   3  校验失败
   4  列表是空的，没有可打印的页面
+  5  已打印或写好 PDF，但有条形码无法绘制（只印出文字，列在标准错误上）；
+     加 /verify 时这样的列表什么也不打印，退出状态为 3
 </source>
         <translation>Usage:
   tarrowby [list file]                        open the window; load the list file if it exists
@@ -65,17 +76,34 @@ Examples:
 Switches ignore case. /pc, /pdf and /verify need no display and never write APP.INI;
 their list file must exist and be readable.
 
+Printer: the window, /p, /pc, /pdf and /verify all take the printer lp uses (the LPDEST
+and PRINTER environment variables, the user&apos;s lpoptions, the system&apos;s default printer)
+and lay out at its driver&apos;s resolution, paper and orientation. A raw queue says neither
+resolution nor paper; set them for it, for example:
+  lpoptions -p PRINTER -o printer-resolution=203dpi -o media=Letter
+
 Exit status:
   0  done
   1  error (the message is on standard error)
   2  command line usage error
   3  verification failed
   4  the list is empty, no pages to print
+  5  printed or written, but some barcodes could not be drawn (only their text
+     is printed; they are listed on standard error); with /verify such a list
+     prints nothing and the status is 3
 </translation>
     </message>
     <message>
-        <source>没有显示器，无法打开窗口；/pc 和 /pdf 不需要显示器</source>
-        <translation>No display, so no window can open; /pc and /pdf need no display</translation>
+        <source>这次运行没有打印机。
+</source>
+        <translation>This run has no printer.
+</translation>
+    </message>
+    <message>
+        <source>这次运行用打印机 %1。
+</source>
+        <translation>This run prints on %1.
+</translation>
     </message>
 </context>
 <context>
@@ -102,6 +130,10 @@ Exit status:
     <message>
         <source>条形码列表是空的，没有可打印的页面</source>
         <translation>The barcode list is empty; there are no pages to print</translation>
+    </message>
+    <message>
+        <source>已完成，但有 %1 个条形码无法绘制</source>
+        <translation>Done, but %1 barcodes could not be drawn</translation>
     </message>
 </context>
 <context>
@@ -236,6 +268,118 @@ Exit status:
         <source>请输入正确的数量</source>
         <translation>Please enter a valid quantity</translation>
     </message>
+    <message>
+        <source>未知的码制 %1</source>
+        <translation>Unknown symbology %1</translation>
+    </message>
+    <message>
+        <source>%1 只能包含数字 0 到 9</source>
+        <translation>%1 takes the digits 0 to 9 only</translation>
+    </message>
+    <message>
+        <source>%1 不能编码字符 %2</source>
+        <translation>%1 cannot encode the character %2</translation>
+    </message>
+    <message>
+        <source>%1 应为 %2 到 %3 位数字</source>
+        <translation>%1 takes %2 to %3 digits</translation>
+    </message>
+    <message>
+        <source>%1 应为 %2 位数字</source>
+        <translation>%1 takes %2 digits</translation>
+    </message>
+    <message>
+        <source>%1 的校验位应为 %2，而不是 %3</source>
+        <translation>The check digit of this %1 is %2, not %3</translation>
+    </message>
+    <message>
+        <source>%1 的附加码“%2”应为 2 位或 5 位数字</source>
+        <translation>The %1 add-on “%2” must have 2 or 5 digits</translation>
+    </message>
+    <message>
+        <source>%1 不能带附加码</source>
+        <translation>%1 takes no add-on</translation>
+    </message>
+    <message>
+        <source>%1 的数制位应为 0 或 1，而不是 %2</source>
+        <translation>The number system of %1 must be 0 or 1, not %2</translation>
+    </message>
+    <message>
+        <source>内容太长，%1 容纳不下</source>
+        <translation>Too long for %1</translation>
+    </message>
+    <message>
+        <source>%1 的校验位错误</source>
+        <translation>Wrong check digit in this %1</translation>
+    </message>
+    <message>
+        <source>%1 不能编码这段内容</source>
+        <translation>%1 cannot encode this text</translation>
+    </message>
+    <message>
+        <source>%1 的选项无效</source>
+        <translation>The options of %1 are not valid</translation>
+    </message>
+    <message>
+        <source>这段内容编码后的 %1 不符合其标准</source>
+        <translation>This text would make a %1 symbol that breaks its standard</translation>
+    </message>
+    <message>
+        <source>%1 需要 ECI 才能编码这段内容</source>
+        <translation>%1 needs an ECI to encode this text</translation>
+    </message>
+    <message>
+        <source>条码太大，无法绘制</source>
+        <translation>The barcode is too large to draw</translation>
+    </message>
+    <message>
+        <source>条码编码失败</source>
+        <translation>The barcode could not be encoded</translation>
+    </message>
+    <message>
+        <source>%1 的内容应为带括号应用标识符的 GS1 元素串，如 (01)09501101530003</source>
+        <translation>%1 takes GS1 element strings with each application identifier in parentheses, such as (01)09501101530003</translation>
+    </message>
+    <message>
+        <source>%1：应用标识符 (%2) 应为括号内的 2 到 4 位数字</source>
+        <translation>%1: the application identifier (%2) must be 2 to 4 digits in parentheses</translation>
+    </message>
+    <message>
+        <source>%1：未知的应用标识符 (%2)</source>
+        <translation>%1: unknown application identifier (%2)</translation>
+    </message>
+    <message>
+        <source>%1：应用标识符 (%2) 的数据应为 %3 个字符</source>
+        <translation>%1: the data of application identifier (%2) must have %3 characters</translation>
+    </message>
+    <message>
+        <source>%1：应用标识符 (%2) 的数据应为 %3 到 %4 个字符</source>
+        <translation>%1: the data of application identifier (%2) must have %3 to %4 characters</translation>
+    </message>
+    <message>
+        <source>%1：应用标识符 (%2) 的数据只能包含数字 0 到 9</source>
+        <translation>%1: the data of application identifier (%2) takes the digits 0 to 9 only</translation>
+    </message>
+    <message>
+        <source>%1：应用标识符 (%2) 的数据不能包含字符 %3</source>
+        <translation>%1: the data of application identifier (%2) cannot hold the character %3</translation>
+    </message>
+    <message>
+        <source>%1：应用标识符 (%2) 的校验位应为 %3，而不是 %4</source>
+        <translation>%1: the check digit of application identifier (%2) is %3, not %4</translation>
+    </message>
+    <message>
+        <source>%1：应用标识符 (%2) 的日期 %3 无效，应为 YYMMDD</source>
+        <translation>%1: the date %3 of application identifier (%2) is not a valid YYMMDD</translation>
+    </message>
+    <message>
+        <source>%1：应用标识符 (%2) 的日期时间 %3 无效</source>
+        <translation>%1: the date and time %3 of application identifier (%2) are not valid</translation>
+    </message>
+    <message>
+        <source>%1：应用标识符 (%2) 的数据不能包含空格</source>
+        <translation>%1: the data of application identifier (%2) cannot hold a space</translation>
+    </message>
 </context>
 <context>
     <name>OutsideLinks</name>
@@ -257,6 +401,12 @@ Exit status:
     <message>
         <source> 打印机未给出分辨率，按 %1 dpi 排版</source>
         <translation> The printer gives no resolution; laid out at %1 dpi</translation>
+    </message>
+    <message>
+        <source>打印机 %1 没有说明它的分辨率或纸张，按 %2 dpi 和 %3 × %4 mm 的纸张排版。请按打印机的实际情况设定，例如：
+  lpoptions -p %1 -o printer-resolution=%2dpi -o media=%5</source>
+        <translation>The printer %1 does not say its resolution or paper; the page is laid out at %2 dpi on paper of %3 × %4 mm. Set what the printer really has, for example:
+  lpoptions -p %1 -o printer-resolution=%2dpi -o media=%5</translation>
     </message>
 </context>
 <context>
@@ -332,16 +482,12 @@ Exit status:
 <context>
     <name>TDialogs</name>
     <message>
-        <source>有 %1 个条码无法识读，打印出来也读不出。仍然打印吗？</source>
-        <translation>%1 barcodes cannot be read and will not read when printed either. Print anyway?</translation>
+        <source>有 %1 个条码未通过检查，打印出来可能不能用。仍然打印吗？</source>
+        <translation>%1 barcodes fail the check; printed, they may not work. Print anyway?</translation>
     </message>
 </context>
 <context>
     <name>TFailureList</name>
-    <message>
-        <source>无法识读的条码</source>
-        <translation>Unreadable barcodes</translation>
-    </message>
     <message>
         <source>行</source>
         <translation>Line</translation>
@@ -357,6 +503,10 @@ Exit status:
     <message>
         <source>原因</source>
         <translation>Reason</translation>
+    </message>
+    <message>
+        <source>未通过检查的条码</source>
+        <translation>Barcodes that fail the check</translation>
     </message>
 </context>
 <context>
@@ -982,24 +1132,12 @@ Exit status:
         <translation>text of another block lies on the barcode or its quiet zone</translation>
     </message>
     <message>
-        <source>空白区超出了页面边缘</source>
-        <translation>the quiet zone reaches beyond the page edge</translation>
-    </message>
-    <message>
-        <source>条码超出了可打印区域</source>
-        <translation>the barcode reaches beyond the printable area</translation>
-    </message>
-    <message>
         <source>空白区窄于该码制的最小宽度</source>
         <translation>the quiet zone is narrower than the symbology&apos;s minimum</translation>
     </message>
     <message>
         <source>模块宽度小于 0.19 毫米</source>
         <translation>the module is narrower than 0.19 mm</translation>
-    </message>
-    <message>
-        <source>条高小于 6.35 毫米或条码宽度的 15%</source>
-        <translation>the bars are shorter than 6.35 mm or 15% of the barcode width</translation>
     </message>
     <message>
         <source>网格线穿过条码</source>
@@ -1012,10 +1150,6 @@ Exit status:
     <message>
         <source>无法识读</source>
         <translation>cannot be read</translation>
-    </message>
-    <message>
-        <source>识读出的内容不同</source>
-        <translation>reads as different text</translation>
     </message>
     <message>
         <source>扫描线上的条宽与编码不符</source>
@@ -1036,6 +1170,46 @@ Exit status:
     <message>
         <source>；</source>
         <translation>; </translation>
+    </message>
+    <message>
+        <source>空白区超出了纸张边缘</source>
+        <translation>a quiet zone runs past the edge of the paper</translation>
+    </message>
+    <message>
+        <source>条码在可打印区域之外</source>
+        <translation>the barcode lies outside the printable area</translation>
+    </message>
+    <message>
+        <source>条高低于该码制标准的最小条高</source>
+        <translation>the bars are shorter than the symbology&apos;s standard asks</translation>
+    </message>
+    <message>
+        <source>读出的是另一段内容</source>
+        <translation>reads as another text</translation>
+    </message>
+    <message>
+        <source>条码越过了打印机的页边</source>
+        <translation>crosses the printer&apos;s margin</translation>
+    </message>
+    <message>
+        <source>条码（连同空白区）超出了所在的标签</source>
+        <translation>runs past its label (with its quiet zones)</translation>
+    </message>
+    <message>
+        <source>文字超出了可打印区域</source>
+        <translation>its text runs past the printable area</translation>
+    </message>
+    <message>
+        <source>文字与其他区块的文字重叠</source>
+        <translation>its text overlaps another block&apos;s text</translation>
+    </message>
+    <message>
+        <source>条码没有条（条高或宽度不是正数）</source>
+        <translation>the barcode has no bars (its height or width is not positive)</translation>
+    </message>
+    <message>
+        <source>放条码的地方没有印迹</source>
+        <translation>no ink where the barcode was placed</translation>
     </message>
 </context>
 <context>

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <ostream>
 
+#include "output/queue/QueuePage.h"
 #include "text/PlainText.h"
 
 // The context of the command line's texts.
@@ -132,12 +133,24 @@ QString UsageText() {
         "开关不区分大小写。/pc、/pdf 和 /verify 不需要显示器，也从不写 APP.INI；\n"
         "它们的列表文件必须存在且可读。\n"
         "\n"
+        "打印机：窗口、/p、/pc、/pdf 和 /verify 都用 lp 所用的打印机（环境变量 LPDEST、\n"
+        "PRINTER，用户的 lpoptions，系统的默认打印机），按它的驱动程序的分辨率、纸张和\n"
+        "方向排版。原始队列不说明分辨率和纸张，请为它设定，例如：\n"
+        "  lpoptions -p 打印机 -o printer-resolution=203dpi -o media=Letter\n"
+        "\n"
         "退出状态：\n"
         "  0  完成\n"
         "  1  出错（消息写在标准错误上）\n"
         "  2  命令行用法错误\n"
         "  3  校验失败\n"
-        "  4  列表是空的，没有可打印的页面\n");
+        "  4  列表是空的，没有可打印的页面\n"
+        "  5  已打印或写好 PDF，但有条形码无法绘制（只印出文字，列在标准错误上）；\n"
+        "     加 /verify 时这样的列表什么也不打印，退出状态为 3\n");
+}
+
+QString RunPrinterText(const std::string& queue) {
+    if (queue.empty()) return CommandLine::tr("这次运行没有打印机。\n");
+    return CommandLine::tr("这次运行用打印机 %1。\n").arg(QString::fromStdString(queue));
 }
 
 QString VersionText() {
@@ -148,7 +161,8 @@ std::optional<int> AnswerBeforeRunning(const TCommandLine& commandLine, bool has
                                        std::ostream& out, std::ostream& errors) {
     switch (commandLine.Answer) {
         case CommandLineAnswer::Help:
-            out << UsageText().toStdString();
+            out << UsageText().toStdString() << '\n'
+                << RunPrinterText(DefaultQueueName()).toStdString();
             return ExitDone;
         case CommandLineAnswer::Version:
             out << VersionText().toStdString();

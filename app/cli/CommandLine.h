@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <iosfwd>
 #include <optional>
+#include <string>
 
 #include "text/Export.h"
 
@@ -30,6 +31,7 @@ enum ExitStatus : int {
     ExitUsage = 2,
     ExitVerificationFailed = 3,
     ExitNothingToPrint = 4,
+    ExitSymbolsNotDrawn = 5,  // printed or written, but some symbols have no bars
 };
 
 struct TCommandLine {
@@ -75,6 +77,10 @@ bool PrintsNothing(const TCommandLine& commandLine);
 
 // Every mode with an example, and what each exit status means.
 QString UsageText();
+
+// The line of the help that names the printer a run takes (`queue`, empty
+// when there is none).
+QString RunPrinterText(const std::string& queue);
 // "Tarrowby" and the version.
 QString VersionText();
 

@@ -1,6 +1,7 @@
 #include "app/cli/HeadlessRun.h"
 
 #include <QCoreApplication>
+#include <algorithm>
 #include <optional>
 #include <ostream>
 
@@ -34,6 +35,25 @@ bool ComposeInto(PageOutput& output, const TTxm& txm, const TPageMetrics& metric
     SilentProgress progress;
     return ComposePages(txm, metrics, barcodeList, barcode, showGrid, recorder, progress, report,
                         options);
+}
+
+// A copy whose bars are missing from the page: the encoder refused its text
+// or its bars have no size. Only its text is printed.
+bool NotDrawn(const TSymbolReport& symbol) {
+    return std::any_of(symbol.Findings.begin(), symbol.Findings.end(), [](const TFinding& f) {
+        return f.Reason == TFindingReason::BarsNotDrawn || f.Reason == TFindingReason::NoBars;
+    });
+}
+
+// The status of a run that printed or wrote every page: done, unless some
+// symbols could not be drawn, which the error stream is told.
+int Finished(std::int64_t notDrawn, std::ostream& errors) {
+    if (notDrawn == 0) return ExitDone;
+    errors << QCoreApplication::translate("HeadlessRun", "已完成，但有 %1 个条形码无法绘制")
+                  .arg(notDrawn)
+                  .toStdString()
+           << '\n';
+    return ExitSymbolsNotDrawn;
 }
 
 QString VerifiedText(const TCheckCount& count) {
@@ -74,6 +94,9 @@ int Run(const TCommandLine& commandLine, const QString& applicationDir, std::ost
 
     const std::string printerName = printer.Name();
     const TPrinterReading reading = printer.Read(ReadPrinterResolution(appIni, printerName));
+    // A queue that names no resolution or paper is laid out on a guess the
+    // user has to know of.
+    if (!reading.AssumedText.isEmpty()) errors << reading.AssumedText.toStdString() << '\n';
     const TPageMetrics& metrics = reading.Metrics;
     const TDotShift shift = CalibrationDots(ReadCalibration(appIni, printerName), metrics);
     const TComposeOptions options{.StartPosition = commandLine.StartPosition,
@@ -102,11 +125,13 @@ int Run(const TCommandLine& commandLine, const QString& applicationDir, std::ost
     // stops the run (as the blocks go).
     const ReportLines reportLines;
     LineBlocks findingLines(findings);
+    std::int64_t notDrawn = 0;
     CheckedPages checked(
         report, verify,
         [&](const TSymbolReport& symbol) {
             reportLines.Append(findingLines.Block(), symbol);
             findingLines.Added();
+            notDrawn += NotDrawn(symbol);
         },
         next);
     const bool composed =
@@ -130,7 +155,7 @@ int Run(const TCommandLine& commandLine, const QString& applicationDir, std::ost
     }
     if (pdf) {
         pdf->Finish();
-        return ExitDone;
+        return Finished(notDrawn, errors);
     }
     if (!job) {
         const std::unique_ptr<HeadlessJob> verifiedJob = printer.StartJob(shift);
@@ -139,7 +164,7 @@ int Run(const TCommandLine& commandLine, const QString& applicationDir, std::ost
         return ExitDone;
     }
     job->Finish();
-    return ExitDone;
+    return Finished(notDrawn, errors);
 }
 
 // The run's status, or ExitError with the error's message on the error

@@ -87,7 +87,7 @@ bool TSystemDialogs::OpenDocument(const QUrl& url) {
 bool TSystemDialogs::PrintDespiteFailures(QWidget* parent, int failing) {
     return QMessageBox::question(
                parent, ApplicationTitle,
-               QCoreApplication::translate("TDialogs",
-                                           "有 %1 个条码无法识读，打印出来也读不出。仍然打印吗？")
+               QCoreApplication::translate(
+                   "TDialogs", "有 %1 个条码未通过检查，打印出来可能不能用。仍然打印吗？")
                    .arg(failing)) == QMessageBox::Yes;
 }

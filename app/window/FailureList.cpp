@@ -10,7 +10,7 @@ TFailureList::TFailureList(const TCompositionReport& report, std::function<void(
                            QWidget* parent)
     : QDialog(parent), Table(new QTableWidget(this)) {
     setObjectName(QStringLiteral("FailureList"));
-    setWindowTitle(tr("无法识读的条码"));
+    setWindowTitle(tr("未通过检查的条码"));
     Table->setObjectName(QStringLiteral("FailureTable"));
     Table->setColumnCount(4);
     Table->setHorizontalHeaderLabels({tr("行"), tr("条形码"), tr("页"), tr("原因")});

@@ -14,10 +14,14 @@
 
 namespace {
 
-QString ResolutionText(const TDeviceResolution& dots) {
-    return QCoreApplication::translate("TPrinterSetupDialog", "%1 × %2 dpi")
-        .arg(dots.X)
-        .arg(dots.Y);
+// A choice named by its dots is shown as them; a driver's own word (hpcups'
+// "Draft") with the dots it prints at.
+QString ResolutionText(const TResolutionChoice& choice) {
+    const QString dots = QCoreApplication::translate("TPrinterSetupDialog", "%1 × %2 dpi")
+                             .arg(choice.Dots.X)
+                             .arg(choice.Dots.Y);
+    if (ParseResolutionName(choice.Name)) return dots;
+    return QStringLiteral("%1 (%2)").arg(QString::fromStdString(choice.Name), dots);
 }
 
 }  // namespace
@@ -79,8 +83,7 @@ void TPrinterSetupDialog::FillResolutions(const QString& printerName, const QStr
     std::vector<TResolutionChoice> choices = queue.Choices;
     if (choices.empty() && queue.Default) choices.push_back(*queue.Default);
     for (const TResolutionChoice& choice : choices)
-        ComboBox_Resolution->addItem(ResolutionText(choice.Dots),
-                                     QString::fromStdString(choice.Name));
+        ComboBox_Resolution->addItem(ResolutionText(choice), QString::fromStdString(choice.Name));
     std::optional<TResolutionChoice> current;
     if (!preset.isEmpty()) current = FindChoice(queue, preset.toStdString());
     if (!current) current = queue.Default;

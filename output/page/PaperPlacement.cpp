@@ -26,6 +26,8 @@ TPaperPlacement PlaceOnDots(double paperWidth, double paperHeight, double left, 
                               DotsInside(top, metrics.ResolutionY)};
     metrics.PrintableLeft = placement.OffsetX;
     metrics.PrintableTop = placement.OffsetY;
+    metrics.PaperWidth = std::max(0, DotsBefore(paperWidth, metrics.ResolutionX));
+    metrics.PaperHeight = std::max(0, DotsBefore(paperHeight, metrics.ResolutionY));
     metrics.PageWidth = std::max(0, DotsBefore(right, metrics.ResolutionX) - placement.OffsetX);
     metrics.PageHeight = std::max(0, DotsBefore(bottom, metrics.ResolutionY) - placement.OffsetY);
     return placement;

@@ -1,11 +1,14 @@
 #include "output/print/PageMetricsReader.h"
 
+#include <cups/ipp.h>
+
 #include <QPrintEngine>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <algorithm>
 
 #include "output/queue/CupsQueue.h"
+#include "output/queue/QueuePage.h"
 
 namespace {
 
@@ -33,27 +36,35 @@ bool PrinterInstalled() {
 }
 
 void SelectDefaultPrinter(QPrinter& printer) {
-    QString name = QPrinterInfo::defaultPrinterName();
-    if (name.isEmpty()) {
-        const QStringList names = QPrinterInfo::availablePrinterNames();
-        if (names.isEmpty()) return;
-        name = names.first();
-    }
-    printer.setPrinterName(name);
+    // Not Qt's default, which is none when the user's lpoptions hold a line
+    // of the default queue's own: the queue lp prints on.
+    const std::string name = DefaultQueueName();
+    if (name.empty()) return;
+    printer.setPrinterName(QString::fromStdString(name));
     UseQueuePaper(printer);
 }
 
 void UseQueuePaper(QPrinter& printer) {
-    const QPageSize paper = QPrinterInfo(printer).defaultPageSize();
+    const TQueueDefaults defaults = ReadQueueDefaults(printer.printerName().toStdString());
+    QPageSize paper = QPrinterInfo(printer).defaultPageSize();
+    // Qt knows no paper of a queue without a PPD; its media option may
+    // name one.
+    if (!paper.isValid() && defaults.Paper)
+        paper = QPageSize(QueueSheet(*defaults.Paper), QPageSize::Point, QString(),
+                          QPageSize::FuzzyMatch);
     if (paper.isValid()) printer.setPageSize(paper);
-    const bool landscape = ReadQueueDefaults(printer.printerName().toStdString()).Landscape;
-    printer.setPageOrientation(landscape ? QPageLayout::Landscape : QPageLayout::Portrait);
+    printer.setPageOrientation(defaults.Landscape ? QPageLayout::Landscape : QPageLayout::Portrait);
 }
 
 TPaperPlacement ReadPlacement(const QPrinter& printer, TPageMetrics& metrics) {
     const QPageLayout layout = printer.pageLayout();
     const QRectF sheet = layout.fullRect(QPageLayout::Point);
-    QMarginsF margins = layout.margins(QPageLayout::Point);
+    // The driver's printable area, not the margins Qt starts a page with
+    // and keeps from one paper to the next: a label printer prints the
+    // whole label.
+    QPageLayout inPoints = layout;
+    inPoints.setUnits(QPageLayout::Point);
+    QMarginsF margins = inPoints.minimumMargins();
     if (layout.orientation() == QPageLayout::Landscape) {
         // Qt keeps the sheet's upright margins when it turns the page, and
         // the queue turns the page one way or the other: each side of the
@@ -72,8 +83,8 @@ TPrinterReading ReadPageMetrics(QPrinter& printer, const std::string& resolution
         reading.StatusText = NoPrinterText();
         return reading;
     }
-    TPrinterReading reading = ReadQueueResolution(
-        ReadQueueDefaults(printer.printerName().toStdString()).Resolutions, resolutionChoice);
+    const TQueueDefaults defaults = ReadQueueDefaults(printer.printerName().toStdString());
+    TPrinterReading reading = ReadQueueResolution(defaults.Resolutions, resolutionChoice);
     // Qt's page holds one resolution; the finer of the two, where the other
     // is a whole fraction of it in every resolution printers have.
     printer.setResolution(std::max(reading.Metrics.ResolutionX, reading.Metrics.ResolutionY));
@@ -82,6 +93,8 @@ TPrinterReading ReadPageMetrics(QPrinter& printer, const std::string& resolution
     reading.Paper = ReadPlacement(printer, reading.Metrics);
     SetJobOptions(printer, reading);
     reading.StatusText = PrinterStatusText(printer.printerName(), reading);
+    reading.AssumedText =
+        AssumedPageText(printer.printerName(), reading, defaults.Paper.has_value());
     return reading;
 }
 
@@ -90,9 +103,11 @@ void SetJobOptions(QPrinter& printer, const TPrinterReading& reading) {
     if (reading.Resolution)
         options << QString::fromStdString(reading.Resolutions.OptionName)
                 << QString::fromStdString(reading.Resolution->Name);
-    // Qt asks for landscape itself but leaves portrait to the queue, which
-    // may default to turning pages.
-    if (printer.pageLayout().orientation() == QPageLayout::Portrait)
-        options << QStringLiteral("orientation-requested") << QStringLiteral("3");
+    // The orientation the page was composed in, in so many words: Qt's own
+    // request for landscape does not reach the job's attributes, and a
+    // queue may default to turning pages.
+    const bool landscape = printer.pageLayout().orientation() == QPageLayout::Landscape;
+    options << QStringLiteral("orientation-requested")
+            << QString::number(landscape ? IPP_ORIENT_LANDSCAPE : IPP_ORIENT_PORTRAIT);
     SetCupsOptions(printer, options);
 }

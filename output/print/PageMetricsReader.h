@@ -10,8 +10,9 @@ class QPrinter;
 
 bool PrinterInstalled();
 
-// Points the printer at the system's default printer when one is installed,
-// on that queue's default paper and orientation.
+// Points the printer at the queue lp prints on (LPDEST, PRINTER, the user's
+// lpoptions, the scheduler's default; else the first queue) when one is
+// installed, on that queue's default paper and orientation.
 void SelectDefaultPrinter(QPrinter& printer);
 
 // The queue's default paper and orientation on the printer.

@@ -11,6 +11,8 @@
 #include <cstdlib>
 #include <ctime>
 #include <memory>
+#include <optional>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -27,7 +29,7 @@ struct IppDeleter {
 // What the queue's PPD says with the queue's and the user's options.
 struct TPpdReading {
     TQueueResolutions Resolutions;
-    TQueuePaper Paper;
+    std::optional<TPpdPaper> Paper;
 };
 
 std::optional<TPpdReading> ReadQueuePpd(const std::string& name,
@@ -46,6 +48,21 @@ std::optional<TPpdReading> ReadQueuePpd(const std::string& name,
     return TPpdReading{MarkedPpdResolutions(ppd.get()), MarkedPpdPaper(ppd.get())};
 }
 
+// The paper a queue without a PPD is told of by its "media" option (a PWG,
+// PPD or legacy name): the whole sheet, as nothing says what it cannot
+// print on.
+std::optional<TPpdPaper> NamedMedia(std::vector<cups_option_t>& options) {
+    const char* name = cupsGetOption("media", static_cast<int>(options.size()), options.data());
+    if (!name) return std::nullopt;
+    pwg_media_t* media = pwgMediaForPWG(name);
+    if (!media) media = pwgMediaForLegacy(name);
+    if (!media) media = pwgMediaForPPD(name);
+    if (!media || media->width <= 0 || media->length <= 0) return std::nullopt;
+    const double width = media->width * 72.0 / 2540;
+    const double length = media->length * 72.0 / 2540;
+    return TPpdPaper{media->ppd ? media->ppd : name, width, length, 0, 0, width, length};
+}
+
 std::unique_ptr<ipp_t, IppDeleter> PrinterAttributes(const std::string& name) {
     char uri[1024];
     httpAssembleURIf(HTTP_URI_CODING_ALL, uri, sizeof uri, "ipp", nullptr, "localhost", ippPort(),
@@ -54,14 +71,41 @@ std::unique_ptr<ipp_t, IppDeleter> PrinterAttributes(const std::string& name) {
     ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, uri);
     static const char* const wanted[] = {"printer-resolution-default",
                                          "printer-resolution-supported",
-                                         "orientation-requested-default"};
+                                         "orientation-requested-default", "landscape-default"};
     ippAddStrings(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes",
                   static_cast<int>(std::size(wanted)), nullptr, wanted);
     return std::unique_ptr<ipp_t, IppDeleter>(cupsDoRequest(CUPS_HTTP_DEFAULT, request, "/"));
 }
 
-bool IsLandscape(int orientation) {
-    return orientation == IPP_ORIENT_LANDSCAPE || orientation == IPP_ORIENT_REVERSE_LANDSCAPE;
+// Whether a value of `name` turns pages: "landscape" is CUPS's boolean for
+// orientation-requested 4; orientation-requested comes as its number or,
+// from the scheduler, its keyword. Nothing for a name that says nothing.
+std::optional<bool> Turns(std::string_view name, std::string_view value) {
+    const auto is = [&](std::string_view word) { return value == word; };
+    if (name.starts_with("landscape")) return !(is("false") || is("no") || is("off") || is("0"));
+    if (is("4") || is("5") || is("landscape") || is("reverse-landscape")) return true;
+    if (is("3") || is("6") || is("portrait") || is("reverse-portrait")) return false;
+    return std::nullopt;
+}
+
+// Whether the queue's pages are turned: the job's options first (the
+// user's and the queue's, as lp sends them), each name before its
+// "-default" form, then the queue's defaults as the scheduler reports them.
+bool IsLandscape(std::vector<cups_option_t>& options, ipp_t* attributes) {
+    static const char* const names[] = {"landscape", "orientation-requested", "landscape-default",
+                                        "orientation-requested-default"};
+    for (const char* name : names)
+        if (const char* value =
+                cupsGetOption(name, static_cast<int>(options.size()), options.data()))
+            if (const auto turns = Turns(name, value)) return *turns;
+    if (!attributes) return false;
+    for (const char* name : {"landscape-default", "orientation-requested-default"})
+        if (ipp_attribute_t* preset = ippFindAttribute(attributes, name, IPP_TAG_ZERO)) {
+            char value[64] = "";
+            ippAttributeString(preset, value, sizeof value);
+            if (const auto turns = Turns(name, value)) return *turns;
+        }
+    return false;
 }
 
 }  // namespace
@@ -87,7 +131,7 @@ TQueueDefaults ReadQueueDefaults(const std::string& queue) {
                                              : TQueueResolutions{"printer-resolution", {}, {}};
 
     std::optional<TPpdReading> ppd = ReadQueuePpd(name, options);
-    if (ppd) defaults.Paper = std::move(ppd->Paper);
+    defaults.Paper = ppd ? std::move(ppd->Paper) : NamedMedia(options);
     if (ppd && ppd->Resolutions.Default)
         defaults.Resolutions = std::move(ppd->Resolutions);
     else
@@ -100,12 +144,6 @@ TQueueDefaults ReadQueueDefaults(const std::string& queue) {
                 defaults.Resolutions.Default = choice;
     }
 
-    if (const char* orientation = cupsGetOption("orientation-requested",
-                                                static_cast<int>(options.size()), options.data()))
-        defaults.Landscape = IsLandscape(std::atoi(orientation));
-    else if (attributes)
-        if (ipp_attribute_t* preset =
-                ippFindAttribute(attributes.get(), "orientation-requested-default", IPP_TAG_ENUM))
-            defaults.Landscape = IsLandscape(ippGetInteger(preset, 0));
+    defaults.Landscape = IsLandscape(options, attributes.get());
     return defaults;
 }

@@ -7,11 +7,13 @@
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wdeprecated-declarations"
 #include <cups/ppd.h>
+#include <cups/raster.h>
 
 #include <algorithm>
 #include <cctype>
 #include <charconv>
 #include <cmath>
+#include <cstring>
 
 namespace {
 
@@ -44,6 +46,47 @@ std::optional<TResolutionChoice> ChoiceOf(std::string_view name) {
     const auto dots = ParseResolutionName(name);
     if (!dots) return std::nullopt;
     return TResolutionChoice{std::string(name), *dots};
+}
+
+bool SetsResolution(const char* code) {
+    return code && std::strstr(code, "/HWResolution");
+}
+
+// The resolution of the raster header that the marked choices make: what a
+// raster driver is handed.
+std::optional<TDeviceResolution> RasterResolution(ppd_file_t* ppd) {
+    cups_page_header2_t header{};
+    if (cupsRasterInterpretPPD(&header, ppd, 0, nullptr, nullptr) != 0) return std::nullopt;
+    if (header.HWResolution[0] < 1 || header.HWResolution[1] < 1) return std::nullopt;
+    return TDeviceResolution{static_cast<int>(header.HWResolution[0]),
+                             static_cast<int>(header.HWResolution[1])};
+}
+
+// A choice's resolution is the raster header's while it is marked where
+// its code sets HWResolution, else what its name says; a driver's own word
+// ("Draft") whose code sets none is no resolution. The option's marked
+// choice is marked again afterwards.
+std::optional<TResolutionChoice> ChoiceOf(ppd_file_t* ppd, const ppd_option_t& option,
+                                          const ppd_choice_t& choice) {
+    if (!SetsResolution(choice.code)) return ChoiceOf(choice.choice);
+    const ppd_choice_t* marked = ppdFindMarkedChoice(ppd, option.keyword);
+    const std::string before = marked ? marked->choice : option.defchoice;
+    ppdMarkOption(ppd, option.keyword, choice.choice);
+    const auto dots = RasterResolution(ppd);
+    ppdMarkOption(ppd, option.keyword, before.c_str());
+    if (!dots) return std::nullopt;
+    return TResolutionChoice{choice.choice, *dots};
+}
+
+// The option whose choices set the resolution: Resolution where the PPD has
+// it, else the first whose choices set HWResolution (hpcups' OutputMode,
+// others' cupsPrintQuality).
+const ppd_option_t* ResolutionOption(ppd_file_t* ppd) {
+    if (const ppd_option_t* option = ppdFindOption(ppd, "Resolution")) return option;
+    for (ppd_option_t* option = ppdFirstOption(ppd); option; option = ppdNextOption(ppd))
+        for (int index = 0; index < option->num_choices; ++index)
+            if (SetsResolution(option->choices[index].code)) return option;
+    return nullptr;
 }
 
 }  // namespace
@@ -85,13 +128,16 @@ TPpdFile OpenMarkedPpd(const std::string& ppdFile, const std::vector<cups_option
 TQueueResolutions MarkedPpdResolutions(ppd_file_t* ppd) {
     TQueueResolutions resolutions;
     resolutions.OptionName = "Resolution";
-    if (const ppd_option_t* option = ppdFindOption(ppd, "Resolution")) {
+    const ppd_option_t* option = ResolutionOption(ppd);
+    if (option) {
+        resolutions.OptionName = option->keyword;
         for (int index = 0; index < option->num_choices; ++index)
-            if (auto choice = ChoiceOf(option->choices[index].choice))
+            if (auto choice = ChoiceOf(ppd, *option, option->choices[index]))
                 resolutions.Choices.push_back(std::move(*choice));
     }
-    if (const ppd_choice_t* choice = ppdFindMarkedChoice(ppd, "Resolution"))
-        resolutions.Default = ChoiceOf(choice->choice);
+    const ppd_choice_t* marked = option ? ppdFindMarkedChoice(ppd, option->keyword) : nullptr;
+    if (marked)
+        resolutions.Default = ChoiceOf(ppd, *option, *marked);
     else if (const ppd_attr_t* attribute = ppdFindAttr(ppd, "DefaultResolution", nullptr);
              attribute && attribute->value)
         resolutions.Default = ChoiceOf(attribute->value);

@@ -27,8 +27,9 @@ struct TResolutionChoice {
 };
 
 // The resolutions of a queue and the one it prints at unless told otherwise.
-// OptionName is the job option that picks one: "Resolution" for a queue
-// with a PPD, "printer-resolution" for a driverless one.
+// OptionName is the job option that picks one: the PPD's option that sets
+// the resolution ("Resolution", hpcups' "OutputMode") for a queue with a
+// PPD, "printer-resolution" for a driverless one.
 struct TQueueResolutions {
     std::string OptionName;
     std::vector<TResolutionChoice> Choices;
@@ -37,7 +38,7 @@ struct TQueueResolutions {
 
 // "600dpi", "1200x600dpi" and the same in dots per centimetre ("240dpcm");
 // nothing for any other name (a driver's own names such as "Normal").
-std::optional<TDeviceResolution> ParseResolutionName(std::string_view name);
+TARROWBY_EXPORT std::optional<TDeviceResolution> ParseResolutionName(std::string_view name);
 
 // The name CUPS gives a resolution: "600dpi" when both are equal,
 // "1200x600dpi" otherwise.
@@ -52,16 +53,17 @@ using TPpdFile = std::unique_ptr<ppd_file_t, PpdCloser>;
 // user's) laid over them; nothing when the file cannot be read as a PPD.
 TPpdFile OpenMarkedPpd(const std::string& ppdFile, const std::vector<cups_option_t>& options);
 
-// The Resolution choices of a marked PPD and the one marked; a PPD without a
-// Resolution option may still name its DefaultResolution. Choices whose
-// names are not resolutions are left out.
+// The choices of a marked PPD's option that sets the resolution (Resolution,
+// else the first whose choices set HWResolution, such as OutputMode) and the
+// one marked, each with the resolution the raster header has while it is
+// marked; a PPD without such an option may still name its
+// DefaultResolution. Choices that set no HWResolution and whose names are
+// not resolutions are left out.
 TQueueResolutions MarkedPpdResolutions(ppd_file_t* ppd);
 
-// The Resolution choices of a PPD file and the one marked by its defaults
-// with `options` (the queue's and the user's) laid over them; a PPD without
-// a Resolution option may still name its DefaultResolution. Choices whose
-// names are not resolutions are left out. Nothing when the file cannot be
-// read as a PPD.
+// MarkedPpdResolutions of a PPD file marked by its defaults with `options`
+// (the queue's and the user's) laid over them. Nothing when the file cannot
+// be read as a PPD.
 std::optional<TQueueResolutions> PpdResolutions(const std::string& ppdFile,
                                                 const std::vector<cups_option_t>& options);
 

@@ -21,6 +21,9 @@ struct TPrinterReading {
     QString StatusText;
     TQueueResolutions Resolutions;
     std::optional<TResolutionChoice> Resolution;
+    // For a queue that names no resolution or no paper (a raw queue): what
+    // the page was laid out at and how to tell the queue; else empty.
+    QString AssumedText;
 };
 
 // The resolution a queue that names none is laid out at.
@@ -31,6 +34,12 @@ inline constexpr int UnknownQueueResolution = 600;
 // else the one it prints at, and the metrics' resolutions from that choice.
 TARROWBY_EXPORT TPrinterReading ReadQueueResolution(TQueueResolutions resolutions,
                                                     const std::string& resolutionChoice);
+
+// What a page of the queue `name` read as `reading` was laid out at when
+// the queue names no resolution or (`paperNamed` false) no paper, with the
+// command that sets them; empty when it names both.
+TARROWBY_EXPORT QString AssumedPageText(const QString& name, const TPrinterReading& reading,
+                                        bool paperNamed);
 
 // The printer text of the status bar for the queue `name` read as `reading`.
 TARROWBY_EXPORT QString PrinterStatusText(const QString& name, const TPrinterReading& reading);

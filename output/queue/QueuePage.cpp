@@ -17,12 +17,6 @@ struct DestsDeleter {
     void operator()(cups_dest_t* dests) const { cupsFreeDests(Count, dests); }
 };
 
-// The page read here is the one the window's QPrinter gets, which starts on
-// A4 with margins of 10 points, widened to what the queue cannot print on
-// A4; the queue's paper then keeps those margins where they are wider than
-// its own.
-constexpr double StartMargin = 10;
-
 std::optional<QPageSize::PageSizeId> StandardSize(const QString& key) {
     for (int index = 0; index <= QPageSize::LastPageSize; ++index) {
         const auto id = static_cast<QPageSize::PageSizeId>(index);
@@ -31,12 +25,40 @@ std::optional<QPageSize::PageSizeId> StandardSize(const QString& key) {
     return std::nullopt;
 }
 
+// What the queue cannot print on of a paper, measured from the PPD's sheet.
+QMarginsF UnprintedOf(const TPpdPaper& paper) {
+    return {paper.Left, paper.Length - paper.Top, paper.Width - paper.Right, paper.Bottom};
+}
+
+std::string DestName(const cups_dest_t& dest) {
+    std::string name = dest.name;
+    if (dest.instance) name += std::string("/") + dest.instance;
+    return name;
+}
+
+}  // namespace
+
+std::string DefaultQueueName() {
+    // What lp takes: LPDEST, PRINTER, the user's lpoptions, the scheduler's
+    // default, with the user's options merged in.
+    if (cups_dest_t* chosen = cupsGetNamedDest(CUPS_HTTP_DEFAULT, nullptr, nullptr)) {
+        const std::unique_ptr<cups_dest_t, DestsDeleter> owner(chosen, DestsDeleter{1});
+        return DestName(*chosen);
+    }
+    // Without a default, the first queue rather than none.
+    cups_dest_t* dests = nullptr;
+    const int count = cupsGetDests2(CUPS_HTTP_DEFAULT, &dests);
+    const std::unique_ptr<cups_dest_t, DestsDeleter> owner(dests, DestsDeleter{count});
+    if (count <= 0) return {};
+    return DestName(*dests);
+}
+
 // The sheet a PPD paper is in points, as Qt takes it: a standard paper by
 // its PPD name (a name for the paper fed long edge first, such as
 // "A5Rotated", is that paper upright) is the standard's own size, whatever
 // the PPD's numbers; any other is its size in whole points, or the standard
 // paper within a point or two of it.
-QSizeF SheetOf(const TPpdPaper& paper) {
+QSizeF QueueSheet(const TPpdPaper& paper) {
     const QString key = QString::fromStdString(paper.Key);
     auto id = StandardSize(key);
     const QLatin1StringView turned("Rotated");
@@ -44,31 +66,6 @@ QSizeF SheetOf(const TPpdPaper& paper) {
     if (id) return QPageSize::sizePoints(*id);
     const QSize points(qRound(paper.Width), qRound(paper.Length));
     return QPageSize(points, QString(), QPageSize::FuzzyMatch).sizePoints();
-}
-
-// What the queue cannot print on of a paper, measured from the PPD's sheet.
-QMarginsF UnprintedOf(const TPpdPaper& paper) {
-    return {paper.Left, paper.Length - paper.Top, paper.Width - paper.Right, paper.Bottom};
-}
-
-QMarginsF Wider(const QMarginsF& a, const QMarginsF& b) {
-    return {std::max(a.left(), b.left()), std::max(a.top(), b.top()),
-            std::max(a.right(), b.right()), std::max(a.bottom(), b.bottom())};
-}
-
-}  // namespace
-
-std::string DefaultQueueName() {
-    cups_dest_t* dests = nullptr;
-    const int count = cupsGetDests2(CUPS_HTTP_DEFAULT, &dests);
-    const std::unique_ptr<cups_dest_t, DestsDeleter> owner(dests, DestsDeleter{count});
-    if (count <= 0) return {};
-    const cups_dest_t* chosen = std::find_if(
-        dests, dests + count, [](const cups_dest_t& dest) { return dest.is_default != 0; });
-    if (chosen == dests + count) chosen = dests;
-    std::string name = chosen->name;
-    if (chosen->instance) name += std::string("/") + chosen->instance;
-    return name;
 }
 
 TPrinterReading ReadQueuePage(const std::string& queue, const std::string& resolutionChoice) {
@@ -80,12 +77,14 @@ TPrinterReading ReadQueuePage(const std::string& queue, const std::string& resol
     const TQueueDefaults defaults = ReadQueueDefaults(queue);
     TPrinterReading reading = ReadQueueResolution(defaults.Resolutions, resolutionChoice);
 
+    // The driver's printable area and nothing less: a label printer's is
+    // the whole label. A queue without a PPD says nothing of its paper and
+    // is laid out on A4 to its edges, as Qt does.
     QSizeF sheet = QPageSize::sizePoints(QPageSize::A4);
-    QMarginsF margins(StartMargin, StartMargin, StartMargin, StartMargin);
-    if (defaults.Paper.A4) margins = Wider(margins, UnprintedOf(*defaults.Paper.A4));
-    if (defaults.Paper.Default) {
-        sheet = SheetOf(*defaults.Paper.Default);
-        margins = Wider(margins, UnprintedOf(*defaults.Paper.Default));
+    QMarginsF margins;
+    if (defaults.Paper) {
+        sheet = QueueSheet(*defaults.Paper);
+        margins = UnprintedOf(*defaults.Paper);
     }
     if (defaults.Landscape) {
         // The margins stay those of the upright sheet; each side of the
@@ -100,5 +99,7 @@ TPrinterReading ReadQueuePage(const std::string& queue, const std::string& resol
                                 sheet.width() - margins.right(), sheet.height() - margins.bottom(),
                                 reading.Metrics);
     reading.StatusText = PrinterStatusText(QString::fromStdString(queue), reading);
+    reading.AssumedText =
+        AssumedPageText(QString::fromStdString(queue), reading, defaults.Paper.has_value());
     return reading;
 }

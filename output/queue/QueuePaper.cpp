@@ -14,9 +14,9 @@ std::optional<TPpdPaper> PaperOf(const ppd_size_t* size) {
 
 }  // namespace
 
-TQueuePaper MarkedPpdPaper(ppd_file_t* ppd) {
+std::optional<TPpdPaper> MarkedPpdPaper(ppd_file_t* ppd) {
     // Without a name ppdPageSize gives the marked size.
-    return {PaperOf(ppdPageSize(ppd, nullptr)), PaperOf(ppdPageSize(ppd, "A4"))};
+    return PaperOf(ppdPageSize(ppd, nullptr));
 }
 
 #pragma GCC diagnostic pop

@@ -17,12 +17,5 @@ struct TPpdPaper {
     double Top = 0;
 };
 
-// The papers of a queue's PPD that its page depends on: the one marked as
-// its default, and A4, where a new page starts before it takes the queue's.
-struct TQueuePaper {
-    std::optional<TPpdPaper> Default;
-    std::optional<TPpdPaper> A4;
-};
-
-// The marked and the A4 paper of a PPD whose defaults and options are marked.
-TQueuePaper MarkedPpdPaper(ppd_file_t* ppd);
+// The paper a PPD whose defaults and options are marked has marked.
+std::optional<TPpdPaper> MarkedPpdPaper(ppd_file_t* ppd);

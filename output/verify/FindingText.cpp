@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "text/IntegerText.h"
+#include "translations/MessageText.h"
 
 // The context of the verification's texts.
 class Verification {
@@ -24,15 +25,15 @@ QString ReasonText(TFindingReason reason) {
         case TFindingReason::OverlapsText:
             return Verification::tr("其他区块的文字压在条码或其空白区上");
         case TFindingReason::QuietZonePastEdge:
-            return Verification::tr("空白区超出了页面边缘");
+            return Verification::tr("空白区超出了纸张边缘");
         case TFindingReason::CutByPrintableArea:
-            return Verification::tr("条码超出了可打印区域");
+            return Verification::tr("条码在可打印区域之外");
         case TFindingReason::QuietZoneNarrow:
             return Verification::tr("空白区窄于该码制的最小宽度");
         case TFindingReason::ModuleTooNarrow:
             return Verification::tr("模块宽度小于 0.19 毫米");
         case TFindingReason::BarsTooShort:
-            return Verification::tr("条高小于 6.35 毫米或条码宽度的 15%");
+            return Verification::tr("条高低于该码制标准的最小条高");
         case TFindingReason::GridCrossesBars:
             return Verification::tr("网格线穿过条码");
         case TFindingReason::TextCrossesBars:
@@ -40,9 +41,21 @@ QString ReasonText(TFindingReason reason) {
         case TFindingReason::NotDecoded:
             return Verification::tr("无法识读");
         case TFindingReason::DecodedOtherText:
-            return Verification::tr("识读出的内容不同");
+            return Verification::tr("读出的是另一段内容");
         case TFindingReason::WidthsDiffer:
             return Verification::tr("扫描线上的条宽与编码不符");
+        case TFindingReason::CrossesMargin:
+            return Verification::tr("条码越过了打印机的页边");
+        case TFindingReason::RunsPastLabel:
+            return Verification::tr("条码（连同空白区）超出了所在的标签");
+        case TFindingReason::TextPastPrintable:
+            return Verification::tr("文字超出了可打印区域");
+        case TFindingReason::TextOverlapsText:
+            return Verification::tr("文字与其他区块的文字重叠");
+        case TFindingReason::NoBars:
+            return Verification::tr("条码没有条（条高或宽度不是正数）");
+        case TFindingReason::NoInk:
+            return Verification::tr("放条码的地方没有印迹");
     }
     return {};
 }
@@ -58,9 +71,20 @@ QString FindingText(const TFinding& finding) {
     return text;
 }
 
+namespace {
+
+// Why the encoder refused the symbol's code, in the user's language.
+QString RefusalText(const TSymbolReport& symbol, const TFinding& finding) {
+    if (finding.Reason != TFindingReason::BarsNotDrawn || !symbol.EncoderMessage) return {};
+    return QStringLiteral(" (%1)").arg(TranslatedMessage(*symbol.EncoderMessage));
+}
+
+}  // namespace
+
 QString FindingsText(const TSymbolReport& symbol) {
     QStringList parts;
-    for (const TFinding& finding : symbol.Findings) parts << FindingText(finding);
+    for (const TFinding& finding : symbol.Findings)
+        parts << FindingText(finding) + RefusalText(symbol, finding);
     return parts.join(Verification::tr("；"));
 }
 
@@ -123,6 +147,7 @@ void ReportLines::Append(std::string& out, const TSymbolReport& symbol) const {
             AppendAsUtf8(out, finding.Detail);
             out += ')';
         }
+        out += RefusalText(symbol, finding).toStdString();
     }
     out += '\n';
 }

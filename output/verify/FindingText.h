@@ -26,8 +26,7 @@ public:
 private:
     const std::string& Words(const TFinding& finding) const;
 
-    static constexpr std::size_t ReasonCount =
-        static_cast<std::size_t>(TFindingReason::WidthsDiffer) + 1;
+    static constexpr std::size_t ReasonCount = FindingReasonCount;
     // "错误：" or "警告：" and the reason, by severity and reason.
     std::array<std::array<std::string, ReasonCount>, 2> FWords;
     std::string FSeparator;

@@ -20,9 +20,13 @@ struct Reader {
     ZXing::BarcodeFormat Format;
     bool Code39Extended = false;
     // False where the symbol carries the text in another form than it was
-    // typed (GS1 element strings, a check digit added): there a read that
-    // succeeds is the proof.
+    // typed: there a read that succeeds is the proof.
     bool SameText = true;
+    // A GS1 element string, which ZXing gives without its parentheses and
+    // with a separator after each field of variable length.
+    bool Gs1 = false;
+    // EAN and UPC: an add-on is read as well, after a space.
+    bool AddOn = false;
 };
 
 // The ZXing reader of each symbology; none for those ZXing does not read.
@@ -45,27 +49,27 @@ std::optional<Reader> ReaderFor(TBarcodeType type) {
         case bcCodeCodabar:
             return Reader{F::Codabar};
         case bcCodeEAN8:
-            return Reader{F::EAN8};
+            return Reader{.Format = F::EAN8, .AddOn = true};
         case bcCodeEAN13:
-            return Reader{F::EAN13};
+            return Reader{.Format = F::EAN13, .AddOn = true};
         case bcCodeQR:
             return Reader{F::QRCode};
         case bcCodeDataMatrix:
             return Reader{F::DataMatrix};
         case bcCodeGS1DataMatrix:
-            return Reader{F::DataMatrix, false, false};
+            return Reader{.Format = F::DataMatrix, .Gs1 = true};
         case bcCodePDF417:
             return Reader{F::PDF417};
         case bcCodeAztec:
             return Reader{F::Aztec};
         case bcCodeUPCA:
-            return Reader{F::UPCA, false, false};
+            return Reader{.Format = F::UPCA, .AddOn = true};
         case bcCodeUPCE:
-            return Reader{F::UPCE, false, false};
+            return Reader{.Format = F::UPCE, .AddOn = true};
         case bcCodeGS1_128:
-            return Reader{F::Code128, false, false};
+            return Reader{.Format = F::Code128, .Gs1 = true};
         case bcCodeITF14:
-            return Reader{F::ITF, false, false};
+            return Reader{F::ITF};
         case bcCode128Auto:
             return Reader{F::Code128};
         case bcCode_2_5_industrial:
@@ -110,8 +114,38 @@ RasterWindow WindowOf(const TSymbolReport& s, const TSymbolRun* run) {
     return window;
 }
 
-std::optional<std::string> Decode(const SymbolRaster& raster, std::size_t index,
-                                  const Reader& reader) {
+// The character set the program encodes each symbology's text in: libzint
+// takes the two-dimensional symbols' text as UTF-8 (with its ECI where it is
+// not ASCII); the linear symbols carry ASCII or Latin-1 bytes.
+std::string CharacterSetOf(TBarcodeType type) {
+    return IsTwoDimensional(type) ? "UTF-8" : "ISO-8859-1";
+}
+
+struct ReadText {
+    std::string Text;   // UTF-8, in the character set the reader was told
+    std::string Shown;  // what the report shows of it
+};
+
+// The text as read; where the reader could not make a text of the bytes it
+// read, the bytes themselves, so that the report still says what was read.
+std::string Shown(const ZXing::Result& result) {
+    if (!result.text().empty()) return result.text();
+    static constexpr char Hex[] = "0123456789ABCDEF";
+    std::string shown;
+    for (const std::uint8_t byte : result.bytes()) {
+        if (byte >= 0x20 && byte < 0x7F) {
+            shown += static_cast<char>(byte);
+        } else {
+            shown += "\\x";
+            shown += Hex[byte >> 4];
+            shown += Hex[byte & 0xF];
+        }
+    }
+    return shown;
+}
+
+std::optional<ReadText> Decode(const SymbolRaster& raster, std::size_t index, const Reader& reader,
+                               TBarcodeType type) {
     const QRect& w = raster.Window(index);
     if (w.isEmpty()) return std::nullopt;
     ZXing::DecodeHints hints;
@@ -119,11 +153,36 @@ std::optional<std::string> Decode(const SymbolRaster& raster, std::size_t index,
     hints.setTryHarder(false);
     hints.setTryRotate(false);
     hints.setTryCode39ExtendedMode(reader.Code39Extended);
+    if (reader.AddOn) hints.setEanAddOnSymbol(ZXing::EanAddOnSymbol::Read);
+    // Told, not guessed: a guess takes Latin-1 Code 128 for another script.
+    hints.setCharacterSet(CharacterSetOf(type));
     const ZXing::ImageView view(raster.Dots(index).data(), w.width(), raster.RowCount(index),
                                 ZXing::ImageFormat::Lum);
     const ZXing::Result result = ZXing::ReadBarcode(view, hints);
     if (!result.isValid()) return std::nullopt;
-    return result.text();
+    return ReadText{result.text(), Shown(result)};
+}
+
+bool HasInk(const SymbolRaster& raster, std::size_t index) {
+    const std::vector<std::uint8_t>& dots = raster.Dots(index);
+    return std::find(dots.begin(), dots.end(), std::uint8_t{0}) != dots.end();
+}
+
+// The text a symbol's caption shows, in the form ZXing gives it.
+std::string AsRead(const Reader& reader, std::string text) {
+    if (reader.Gs1)
+        text.erase(
+            std::remove_if(text.begin(), text.end(), [](char c) { return c == '(' || c == ')'; }),
+            text.end());
+    if (reader.AddOn) std::replace(text.begin(), text.end(), '+', ' ');
+    return text;
+}
+
+// ZXing ends a GS1 field of variable length with a separator that no
+// caption shows.
+std::string WithoutSeparators(const Reader& reader, std::string text) {
+    if (reader.Gs1) text.erase(std::remove(text.begin(), text.end(), '\x1d'), text.end());
+    return text;
 }
 
 struct Run {
@@ -224,17 +283,23 @@ void VerifyPage(const RecordedPage& page, TReportedPage& report) {
 
     for (std::size_t i = 0; i < drawn.size(); ++i) {
         TSymbolReport& s = *drawn[i];
+        // A symbol whose place on the page holds no ink is not there to read.
+        if (!HasInk(raster, i)) {
+            Fail(s, TFindingReason::NoInk);
+            continue;
+        }
         if (i >= runs.size()) {
             Fail(s, TFindingReason::NotDecoded);
             continue;
         }
         const TSymbolRun* run = runs[i];
         if (const auto reader = ReaderFor(s.Type)) {
-            const std::optional<std::string> text = Decode(raster, i, *reader);
-            if (!text) {
+            const std::optional<ReadText> read = Decode(raster, i, *reader, s.Type);
+            if (!read) {
                 Fail(s, TFindingReason::NotDecoded);
-            } else if (reader->SameText && *text != (run ? run->Text : s.Text)) {
-                Fail(s, TFindingReason::DecodedOtherText, *text);
+            } else if (reader->SameText && WithoutSeparators(*reader, read->Text) !=
+                                               AsRead(*reader, run ? run->Text : s.Text)) {
+                Fail(s, TFindingReason::DecodedOtherText, read->Shown);
             }
         }
         if (run) CheckScanLine(raster, i, *run, s);

@@ -151,3 +151,40 @@ TEST(ZintSymbols, LinearSymbolsAreModulesOfModulDots) {
         EXPECT_EQ(barcode.Ratio(), 2.25);
     }
 }
+
+// What libzint refuses reaches the caller as the program's message for its
+// error class; for the GS1 symbologies its warnings (here a wrong check
+// digit and a month 13, given to the component without the check before
+// it) are refusals too.
+TEST(ZintSymbols, RefusalsAreTheProgramsMessages) {
+    struct Row {
+        int Line;
+        TBarcodeType Typ;
+        std::string Text;
+        TMessage Refusal;
+    };
+    const Row rows[] = {
+        {__LINE__, bcCodeQR, std::string(8000, '9'), {MessageKind::CodeTooLong, {"QR Code"}}},
+        {__LINE__,
+         bcCodeGS1_128,
+         "(01)09501101530004",
+         {MessageKind::CodeNotCompliant, {"GS1-128"}}},
+        {__LINE__,
+         bcCodeGS1DataMatrix,
+         "(17)261301",
+         {MessageKind::CodeNotCompliant, {"GS1 DataMatrix"}}},
+        {__LINE__, bcCodeUPCA, "03600029145X", {MessageKind::CodeInvalidData, {"UPC-A"}}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE("row at line " + std::to_string(row.Line));
+        TBarcode barcode;
+        barcode.setTyp(row.Typ);
+        barcode.setText(row.Text);
+        try {
+            barcode.Width();
+            ADD_FAILURE() << "encoded";
+        } catch (const EBarcodeError& error) {
+            EXPECT_EQ(error.Message(), row.Refusal);
+        }
+    }
+}

@@ -43,7 +43,8 @@ diff expected.txt decoded.txt >/dev/null || fail "decoded codes differ: $(diff e
 cmp -s bin/APP.INI app-ini.before || fail "APP.INI was changed"
 
 # With /verify a list with one symbol that cannot be drawn (a letter in an
-# EAN-13) sends nothing to the queue; without it, the same list prints.
+# EAN-13) sends nothing to the queue; without it, the same list prints and
+# the run ends with status 5.
 printf '[Txm]\r\nType=14\r\nW=1000\r\nH=500\r\nModule=4\r\nHeight=300\r\n[Setup]\r\nShowGrid=0\r\n' >bin/APP.INI
 printf '4006381333931\r\n400638133393X\r\n' >ean.txt
 status=0
@@ -53,7 +54,9 @@ grep -q "400638133393X" stderr.txt || fail "/pc /verify did not tell the failure
 wait_for_jobs 60
 jobs=$(lpstat -W all -o tarrowby-test | wc -l)
 [ "$jobs" = 1 ] || fail "/pc /verify with a failure sent a job: $jobs jobs"
-bin/tarrowby ean.txt /pc 2>stderr.txt || fail "/pc without /verify: exit status $? ($(cat stderr.txt))"
+status=0
+bin/tarrowby ean.txt /pc 2>stderr.txt || status=$?
+[ "$status" = 5 ] || fail "/pc without /verify: exit status $status ($(cat stderr.txt))"
 wait_for_jobs 60
 jobs=$(lpstat -W all -o tarrowby-test | wc -l)
 [ "$jobs" = 2 ] || fail "/pc without /verify: $jobs jobs"

@@ -52,12 +52,14 @@ TABLE
 # The verification report in both languages: a code EAN-13 cannot draw.
 sed -e 's/Type=5/Type=14/' -e '/^H=0/d' -e '/^H2=0/d' flat.Txm >ean.Txm
 printf '400638133393X\r\n' >ean.txt
-for row in "LANG=en_US.UTF-8|Error: the barcode cannot be drawn" "LANG=zh_CN.UTF-8|错误：条码无法绘制"; do
+# The encoder's reason is in the same language, in the program's words.
+for row in "LANG=en_US.UTF-8|Error: the barcode cannot be drawn (EAN-13 takes the digits 0 to 9 only)" \
+  "LANG=zh_CN.UTF-8|错误：条码无法绘制 (EAN-13 只能包含数字 0 到 9)"; do
   locale=${row%%|*} finding=${row#*|}
   actual=0
   env -u LANGUAGE -u LC_ALL -u LC_MESSAGES $locale timeout 60 bin/tarrowby ean.txt /verify ean.Txm \
     >out.txt 2>err.txt || actual=$?
   [ "$actual" = 3 ] || fail "$locale /verify: status $actual ($(head -3 err.txt))"
-  printf '1\t400638133393X\t1\t1\t1\t%s (Barcode must be numeric)\n0 of 1 symbols verified\n' \
+  printf '1\t400638133393X\t1\t1\t1\t%s\n0 of 1 symbols verified\n' \
     "$finding" | diff - out.txt >/dev/null || fail "$locale /verify report: $(cat out.txt)"
 done

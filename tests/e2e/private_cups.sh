@@ -2,16 +2,29 @@
 # folder of its own, reached through a socket of its own, with one queue
 # whose job files are kept. Nothing of the machine's own printing is used.
 #
-#   start_private_cups DIR QUEUE   starts it; exports CUPS_SERVER and PRINTER
+#   start_private_cups DIR QUEUE   starts it, QUEUE its default; exports
+#                                  CUPS_SERVER, and HOME and CUPS_SERVERROOT in
+#                                  DIR so that the user's lpoptions and
+#                                  client.conf are the test's own
 #   wait_for_jobs SECONDS          waits until no job is pending or printing
 #   job_attribute JOB NAME         prints the values of a job's attribute
 #   stop_private_cups              stops the scheduler this script started
 
+# The scheduler and its administration tools live in /usr/sbin, which is not
+# on the PATH of a user who is not root.
+PATH="$PATH:/usr/sbin:/sbin"
+# The job goes to the queue the test chooses, not to one the caller's
+# environment names; a case that wants them sets them itself.
+unset PRINTER LPDEST
+
 start_private_cups() {
   cups_dir=$1
   local queue=$2
-  mkdir -p "$cups_dir"/{spool,tmp,cache,state,log,ppd}
+  mkdir -p "$cups_dir"/{spool,tmp,cache,state,log,ppd,home}
   chmod 0755 "$cups_dir"
+  # Filters run as another user when the scheduler is root's.
+  chmod 1777 "$cups_dir/tmp"
+  export HOME="$cups_dir/home" CUPS_SERVERROOT="$cups_dir"
   cat >"$cups_dir/cups-files.conf" <<CONF
 ServerRoot $cups_dir
 RequestRoot $cups_dir/spool
@@ -49,7 +62,7 @@ CONF
     sleep 0.1
   done
   lpadmin -p "$queue" -E -v "file:///dev/null" -o printer-is-shared=false "${@:3}"
-  export PRINTER=$queue
+  lpadmin -d "$queue"
 }
 
 wait_for_jobs() {

@@ -107,7 +107,8 @@ done
 
 # LPDEST before PRINTER before the user's default; "lp" names none; a name
 # whose queue the user's lpoptions set options for (of it or of an
-# instance of it) is no default to cupsGetDests, and so to Qt.
+# instance of it) is no default to cupsGetDests, and so to Qt, but is to lp
+# and to both readings.
 same_page "PRINTER" PRINTER=gps
 expect_queue gps
 same_page "LPDEST over PRINTER" LPDEST=gpdf PRINTER=gps
@@ -116,6 +117,7 @@ same_page "PRINTER=lp" PRINTER=lp
 expect_queue raw
 same_page "an unknown PRINTER" PRINTER=nosuch
 same_page "PRINTER with user options" PRINTER=pxlexec
+expect_queue pxlexec
 rm "$HOME/.cups/lpoptions"
 same_page "PRINTER without user options" PRINTER=pxlexec
 expect_queue pxlexec

@@ -48,12 +48,39 @@ bin/tarrowby ean.txt /pdf out.pdf ean.TXM /verify >stdout.txt 2>stderr.txt || st
 [ "$status" = 3 ] || fail "/pdf /verify: exit status $status ($(cat stderr.txt))"
 cmp -s out.pdf out.before || fail "/pdf /verify changed the old PDF"
 [ ! -s stdout.txt ] || fail "/pdf /verify wrote to standard output"
-grep -q "^2	400638133393X	1	1	2	错误：条码无法绘制 (Barcode must be numeric)" stderr.txt ||
+grep -q "^2	400638133393X	1	1	2	错误：条码无法绘制 (EAN-13 只能包含数字 0 到 9)" stderr.txt ||
   fail "/pdf /verify: $(cat stderr.txt)"
 
-bin/tarrowby ean.txt /pdf out.pdf ean.TXM 2>stderr.txt || fail "/pdf: exit status $?"
+# Written all the same, but a symbol that could not be drawn is no success:
+# status 5, the symbol listed, then the count.
+status=0
+bin/tarrowby ean.txt /pdf out.pdf ean.TXM 2>stderr.txt || status=$?
+[ "$status" = 5 ] || fail "/pdf with a code it cannot draw: exit status $status ($(cat stderr.txt))"
 [ "$(pdf_pages out.pdf)" = 1 ] || fail "/pdf wrote no PDF"
-grep -q "400638133393X" stderr.txt || fail "/pdf did not tell the failure: $(cat stderr.txt)"
+grep -q "^2	400638133393X	1	1	2	错误：条码无法绘制" stderr.txt ||
+  fail "/pdf did not list the symbol: $(cat stderr.txt)"
+[ "$(tail -1 stderr.txt)" = "已完成，但有 1 个条形码无法绘制" ] || fail "/pdf: $(tail -1 stderr.txt)"
+
+# Bars of a negative height put nothing on the page: the check fails them,
+# /pdf says they could not be drawn.
+sed -e 's/Height=70/Height=-100/' sheet.TXM >negative.TXM
+status=0
+bin/tarrowby list.txt /verify negative.TXM >report.txt 2>stderr.txt || status=$?
+[ "$status" = 3 ] || fail "negative bar height: exit status $status ($(head -3 report.txt))"
+[ "$(tail -1 report.txt)" = "0 of 30 symbols verified" ] || fail "negative bar height: $(tail -1 report.txt)"
+grep -q "^1	ABC00001	1	1	1	错误：条码没有条" report.txt || fail "negative bar height: $(head -1 report.txt)"
+status=0
+bin/tarrowby list.txt /pdf negative.pdf negative.TXM 2>stderr.txt || status=$?
+[ "$status" = 5 ] || fail "/pdf with a negative bar height: exit status $status"
+
+# Code 128 carries Latin-1: read back as the text it encodes (Type 24 is
+# Code 128 with automatic code sets), in either language's report.
+printf '\xc3\xa9\xc3\xa0\xc3\xbc\r\n\xc3\x86r\xc3\xb8\r\n' >latin1.txt
+sed -e 's/Type=5/Type=24/' sheet.TXM >auto.TXM
+status=0
+bin/tarrowby latin1.txt /verify auto.TXM >report.txt 2>stderr.txt || status=$?
+[ "$status" = 0 ] || fail "Latin-1 Code 128: exit status $status ($(cat report.txt))"
+[ "$(cat report.txt)" = "2 of 2 symbols verified" ] || fail "Latin-1 Code 128: $(cat report.txt)"
 
 # /pc /verify refuses before it reaches the printer (there is none here:
 # printing would fail with status 1).

@@ -111,6 +111,49 @@ TEST_F(Compose, WithoutTheGridNoFrameAndNoSeparator) {
     EXPECT_EQ(MarksStartingWith(Printer.Pages[0], "text").size(), 10u);
 }
 
+// The caption and the report show what the bars carry: the computed check
+// digit, UPC-E's eight digits, GS1 keys with their check digits. A refused
+// code shows as it was listed, without bars, with the reason in the report.
+TEST_F(Compose, TheCaptionShowsWhatWasEncoded) {
+    struct Row {
+        int Line;
+        TBarcodeType Type;
+        const char* Listed;
+        const char* Shown;
+        bool Drawn;
+    };
+    const Row rows[] = {
+        {__LINE__, bcCodeEAN13, "400638133393", "4006381333931", true},
+        {__LINE__, bcCodeEAN13, "4006381333931", "4006381333931", true},
+        {__LINE__, bcCodeEAN13, "400638133393+05", "4006381333931+05", true},
+        {__LINE__, bcCodeEAN8, "9638507", "96385074", true},
+        {__LINE__, bcCodeUPCA, "03600029145", "036000291452", true},
+        {__LINE__, bcCodeUPCE, "425261", "04252614", true},
+        {__LINE__, bcCodeITF14, "1234567890123", "12345678901231", true},
+        {__LINE__, bcCodeGS1_128, "(01)0950110153000(10)A1", "(01)09501101530003(10)A1", true},
+        {__LINE__, bcCodeEAN13, "4006381333932", "4006381333932", false},
+        {__LINE__, bcCodeUPCE, "2123456", "2123456", false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE("row at line " + std::to_string(row.Line));
+        Txm.Type = row.Type;
+        Txm.Module = 1;
+        Txm.W = 400;
+        TCompositionReport report;
+        Printer = FakePrinter{};
+        ASSERT_TRUE(ComposePages(Txm, TPageMetrics{}, {row.Listed}, Barcode, false, Printer,
+                                 Progress, &report));
+        const TextCanvas& page = Printer.Pages.at(0);
+        EXPECT_THAT(MarksStartingWith(page, "text"),
+                    ElementsAre(testing::EndsWith(std::string(" ") + row.Shown)));
+        EXPECT_EQ(MarksStartingWith(page, "bars").size(), row.Drawn ? 1u : 0u);
+        const TSymbolReport& symbol = report.Pages.at(0).Symbols.at(0);
+        EXPECT_EQ(symbol.Text, row.Shown);
+        EXPECT_EQ(symbol.Drawn, row.Drawn);
+        EXPECT_EQ(symbol.EncoderMessage.has_value(), !row.Drawn);
+    }
+}
+
 TEST_F(Compose, ATextTheSymbologyCannotEncodeCostsOnlyItsBars) {
     Txm.Type = bcCodeEAN13;
     Run({"5901234123457", "59O1234123457", "4006381333931"});

@@ -5,6 +5,7 @@
 #include <set>
 
 #include "RecordingFakes.h"
+#include "layout/BoxCounter.h"
 #include "layout/Compose.h"
 #include "layout/LayoutChecks.h"
 
@@ -103,7 +104,7 @@ TEST(CompositionReport, RefusedBarsTakeTheirBandOfTheBlock) {
     EXPECT_FALSE(refused.Drawn);
     EXPECT_EQ(refused.Bars, (TDotBox{340, 35 + 39, 340 + 321, 35 + 39 + 71}));
     EXPECT_EQ(ReasonsOf(refused), std::set<R>{R::BarsNotDrawn});
-    EXPECT_EQ(ReasonsOf(c.Report.Pages[0].Symbols[0]), std::set<R>{});
+    EXPECT_FALSE(c.Report.Pages[0].Symbols[0].Fails());
 }
 
 TEST(CompositionReport, QuietZonesFollowTheSymbology) {
@@ -158,23 +159,63 @@ TEST(LayoutChecks, EachFaultGivesItsReason) {
          0,
          {R::BarsNotDrawn},
          TSeverity::Failure},
-        {"a symbol cut at the page's bottom edge",
+        {"bars cut by the page's bottom edge, too little left to scan",
          [](TTxm& t, TPageMetrics&, auto& codes, bool&) {
              t.Rows = 1;
              t.H1 = 1400;
              codes = {"ABC00001"};
          },
          0,
-         {R::CutByPrintableArea},
+         {R::CrossesMargin, R::TextPastPrintable},
          TSeverity::Failure},
-        {"a quiet zone past the left edge",
+        {"bars cut by the left edge of the printable area",
+         [](TTxm& t, TPageMetrics& m, auto& codes, bool&) {
+             m.PaperWidth = 1200;
+             m.PaperHeight = 1500;
+             m.PrintableLeft = 100;
+             t.W1 = -60;
+             codes = {"ABC00001"};
+         },
+         0,
+         {R::CrossesMargin},
+         TSeverity::Failure},
+        {"a quiet zone past the paper's left edge",
          [](TTxm& t, TPageMetrics&, auto& codes, bool&) {
              t.W1 = 0;
              t.W = 270;
              codes = {"ABC00001"};
          },
          0,
-         {R::QuietZonePastEdge},
+         {R::QuietZonePastEdge, R::RunsPastLabel},
+         TSeverity::Failure},
+        {"a symbol wider than its block, grid off",
+         [](TTxm& t, TPageMetrics&, auto& codes, bool&) {
+             t.W = 200;
+             t.W1 = 400;
+             t.Cols = 1;
+             codes = {"ABC00001"};
+         },
+         0,
+         {R::RunsPastLabel},
+         TSeverity::Failure},
+        {"a text line below the printable area under bars that fit",
+         [](TTxm& t, TPageMetrics&, auto& codes, bool&) {
+             t.Rows = 1;
+             t.H1 = 1390;
+             codes = {"ABC00001"};
+         },
+         0,
+         {R::TextPastPrintable},
+         TSeverity::Failure},
+        {"text lines running into the next block's",
+         [](TTxm& t, TPageMetrics&, auto&, bool&) { t.LeftChar = std::string(80, '-'); },
+         1,
+         {R::TextOverlapsText},
+         TSeverity::Failure},
+        {"a negative bar height",
+         [](TTxm& t, TPageMetrics&, auto&, bool&) { t.Height = -100; },
+         0,
+         {R::NoBars},
          TSeverity::Failure},
         {"another row's text on the bars",
          [](TTxm& t, TPageMetrics&, auto& codes, bool&) {
@@ -204,7 +245,7 @@ TEST(LayoutChecks, EachFaultGivesItsReason) {
         {"bars shorter than 15 % of a wide symbol",
          [](TTxm& t, TPageMetrics&, auto& codes, bool&) {
              t.Module = 5;
-             t.W = 640;
+             t.W = 760;
              t.W1 = 100;
              t.Cols = 1;
              codes = {"ABC00001"};
@@ -221,8 +262,8 @@ TEST(LayoutChecks, EachFaultGivesItsReason) {
              codes = {"ABC00001"};
          },
          0,
-         {R::GridCrossesBars},
-         TSeverity::Warning},
+         {R::GridCrossesBars, R::RunsPastLabel},
+         TSeverity::Failure},
         {"the frame inside a quiet zone",
          [](TTxm& t, TPageMetrics&, auto& codes, bool& grid) {
              t.W = 270;
@@ -231,8 +272,8 @@ TEST(LayoutChecks, EachFaultGivesItsReason) {
              codes = {"ABC00001"};
          },
          0,
-         {R::QuietZoneNarrow},
-         TSeverity::Warning},
+         {R::QuietZoneNarrow, R::RunsPastLabel},
+         TSeverity::Failure},
         {"a copy's text into the next copy's bars",
          [](TTxm& t, TPageMetrics&, auto& codes, bool&) {
              t.Num = 2;
@@ -259,14 +300,15 @@ TEST(LayoutChecks, EachFaultGivesItsReason) {
     }
 }
 
-TEST(LayoutChecks, TheEncodersMessageIsTheDetail) {
+TEST(LayoutChecks, TheEncodersMessageComesWithTheRefusal) {
     TTxm txm = GoodSheet();
     txm.Type = bcCodeEAN13;
     const Composed c = ComposeAndCheck(txm, {"ABC"}, false);
     const TSymbolReport& s = c.Report.Pages[0].Symbols[0];
     EXPECT_FALSE(s.Drawn);
     ASSERT_EQ(s.Findings.size(), 1u);
-    EXPECT_EQ(s.Findings[0].Detail, "Barcode must be numeric");
+    EXPECT_EQ(s.Findings[0].Reason, R::BarsNotDrawn);
+    EXPECT_EQ(s.EncoderMessage, (TMessage{MessageKind::CodeNotNumeric, {"EAN-13"}}));
     // The text is still written, the bars are not.
     EXPECT_EQ(c.Printer.Pages[0].Marks.size(), 1u);
 }
@@ -332,6 +374,138 @@ TEST(LayoutChecks, OverlapsFoundNearAreThoseOfEveryPair) {
     // Neither none nor all: the page tells the index's faults apart.
     EXPECT_GT(meetings, 30);
     EXPECT_LT(meetings, 570);
+}
+
+}  // namespace
+
+namespace {
+
+// A4 at 600 dpi with half an inch of unprintable paper above and below
+// (a Generic PostScript queue's margins), the page starting 0.25 in from
+// the left: the blocks are placed on the paper, margins included.
+TPageMetrics A4WithMargins() {
+    TPageMetrics m;
+    m.ResolutionX = m.ResolutionY = 600;
+    m.PaperWidth = 4960;
+    m.PaperHeight = 7016;
+    m.PrintableLeft = 150;
+    m.PrintableTop = 300;
+    m.PageWidth = 4960 - 300;
+    m.PageHeight = 7016 - 600;
+    return m;
+}
+
+struct MarginCase {
+    const char* Name;
+    TBarcodeType Type;
+    std::int32_t Height;  // bar height in dots
+    std::int32_t Left;    // the block's left edge from the paper's, in dots
+    std::int32_t Top;     // the block's top edge from the paper's
+    std::set<R> Expected;
+    bool Fails;
+};
+
+// One block of 1000 x 800 dots placed on the paper; the symbol stands 39
+// dots or so below the block's top, centred across it.
+TEST(LayoutChecks, WhatReachesThePaperIsJudged) {
+    const std::vector<MarginCase> cases = {
+        {"bars across the top margin, 14 mm of them printed",
+         bcCode128B,
+         400,
+         1800,
+         50,
+         {R::CrossesMargin},
+         false},
+        {"bars across the top margin, 3.8 mm printed",
+         bcCode128B,
+         400,
+         1800,
+         -200,
+         {R::CrossesMargin},
+         true},
+        {"bars across the bottom margin, the text wholly below it",
+         bcCode128B,
+         400,
+         1800,
+         6300,
+         {R::CrossesMargin, R::TextPastPrintable},
+         true},
+        {"the text line partly in the bottom margin",
+         bcCode128B,
+         400,
+         1800,
+         6109,
+         {R::TextPastPrintable},
+         false},
+        {"an EAN-13 whose printed part is below its standard's height",
+         bcCodeEAN13,
+         700,
+         1800,
+         -90,
+         {R::CrossesMargin},
+         true},
+        {"a quiet zone in the white margin", bcCode128B, 400, 20, 2000, {}, false},
+        {"a quiet zone past the paper's edge",
+         bcCode128B,
+         400,
+         -140,
+         2000,
+         {R::QuietZonePastEdge, R::CrossesMargin},
+         true},
+        {"a QR Code across the top margin", bcCodeQR, 400, 1800, -50, {R::CrossesMargin}, true},
+        {"PostNet across the top margin", bcCodePostNet, 80, 1800, -100, {R::CrossesMargin}, true},
+    };
+    for (const MarginCase& row : cases) {
+        SCOPED_TRACE(row.Name);
+        const TPageMetrics metrics = A4WithMargins();
+        TTxm txm;
+        txm.Type = row.Type;
+        txm.Module = 6;
+        txm.Height = row.Height;
+        txm.W = 1000;
+        txm.H = 800;
+        txm.W1 = row.Left - metrics.PrintableLeft;
+        txm.H1 = row.Top - metrics.PrintableTop;
+        txm.Rows = txm.Cols = 1;
+        const std::string code = row.Type == bcCodeEAN13     ? "4006381333931"
+                                 : row.Type == bcCodePostNet ? "12345"
+                                                             : "BOX00001";
+        const Composed c = ComposeAndCheck(txm, {code}, false, metrics);
+        ASSERT_EQ(c.Report.Pages.at(0).Symbols.size(), 1u);
+        const TSymbolReport& s = c.Report.Pages[0].Symbols[0];
+        EXPECT_EQ(ReasonsOf(s), row.Expected);
+        EXPECT_EQ(s.Fails(), row.Fails);
+    }
+}
+
+// The counts of boxes met agree with comparing every pair, for boxes that
+// touch without meeting, nest, repeat, are empty, and stand stacked.
+TEST(BoxCounter, CountsWhatEveryPairWouldFind) {
+    std::uint32_t seed = 99;
+    const auto next = [&seed](std::int64_t below) {
+        seed = seed * 1103515245u + 12345u;
+        return static_cast<std::int64_t>((seed >> 8) % static_cast<std::uint32_t>(below));
+    };
+    std::vector<TDotBox> boxes;
+    for (int i = 0; i < 400; ++i) {
+        const std::int64_t left = next(60) * 10 - 100;
+        const std::int64_t top = next(60) * 10 - 100;
+        // Widths of -10 to 80 on a grid of 10: empty boxes, and many edges
+        // that coincide.
+        boxes.push_back({left, top, left + next(10) * 10 - 10, top + next(10) * 10 - 10});
+    }
+    std::vector<TDotBox> questions(boxes.begin(), boxes.begin() + 300);
+    questions.push_back({-1000, -1000, 1000, 1000});
+    questions.push_back({0, 0, 0, 0});
+    const std::vector<std::int64_t> met = CountMeetings(boxes, questions);
+    ASSERT_EQ(met.size(), questions.size());
+    for (std::size_t i = 0; i < questions.size(); ++i) {
+        std::int64_t pairs = 0;
+        for (const TDotBox& b : boxes) pairs += questions[i].Intersects(b);
+        EXPECT_EQ(met[i], pairs) << i;
+    }
+    EXPECT_GT(met[300], 200);
+    EXPECT_EQ(met[301], 0);
 }
 
 }  // namespace

@@ -38,9 +38,11 @@ TEST(CupsResolution, APpdGivesItsChoicesAndTheMarkedDefault) {
     const auto ppd = PpdResolutions(PpdFolder + "/two-numbers.ppd", {});
     ASSERT_TRUE(ppd);
     EXPECT_EQ(ppd->OptionName, "Resolution");
-    // "Draft" names no resolution: a driver's own word is no dot count.
-    const std::vector<TResolutionChoice> choices = {
-        {"300x300dpi", {300, 300}}, {"600x600dpi", {600, 600}}, {"1200x600dpi", {1200, 600}}};
+    // "Draft" is a driver's own word, whose code sets 150 dpi.
+    const std::vector<TResolutionChoice> choices = {{"300x300dpi", {300, 300}},
+                                                    {"600x600dpi", {600, 600}},
+                                                    {"1200x600dpi", {1200, 600}},
+                                                    {"Draft", {150, 150}}};
     EXPECT_EQ(ppd->Choices, choices);
     ASSERT_TRUE(ppd->Default);
     EXPECT_EQ(ppd->Default->Name, "600x600dpi");
@@ -65,6 +67,27 @@ TEST(CupsResolution, APpdWithoutAResolutionOptionMayNameItsDefault) {
 
     EXPECT_FALSE(PpdResolutions(PpdFolder + "/missing.ppd", {}));
     EXPECT_FALSE(PpdResolutions(PpdFolder + "/../CupsResolutionTest.cpp", {}));
+}
+
+TEST(CupsResolution, AnOptionWhoseChoicesSetTheResolutionGivesItsDots) {
+    // No Resolution option: the print quality's choices set HWResolution,
+    // and the scheduler would report a resolution of its own invention.
+    const auto ppd = PpdResolutions(PpdFolder + "/output-mode.ppd", {});
+    ASSERT_TRUE(ppd);
+    EXPECT_EQ(ppd->OptionName, "OutputMode");
+    const std::vector<TResolutionChoice> choices = {
+        {"Normal", {600, 600}}, {"Draft", {300, 300}}, {"Fine", {1200, 600}}};
+    EXPECT_EQ(ppd->Choices, choices);
+    EXPECT_EQ(ppd->Default, (TResolutionChoice{"Normal", {600, 600}}));
+
+    char name[] = "OutputMode";
+    char value[] = "Draft";
+    const auto draft = PpdResolutions(PpdFolder + "/output-mode.ppd", {{name, value}});
+    ASSERT_TRUE(draft);
+    EXPECT_EQ(draft->Default, (TResolutionChoice{"Draft", {300, 300}}));
+    // Reading every choice leaves the one asked for marked.
+    EXPECT_EQ(draft->Choices, choices);
+    EXPECT_EQ(FindChoice(*draft, "fine")->Dots, (TDeviceResolution{1200, 600}));
 }
 
 struct IppDeleter {

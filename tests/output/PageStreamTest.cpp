@@ -163,12 +163,13 @@ TEST(CheckedPages, ChecksEveryPageAndHoldsBackFromTheFirstFailureWhenVerifying) 
     txm.W = 300;
     txm.W1 = 20;
     txm.W2 = 20;
-    txm.H = 150;
+    // Bars of GS1's least height for EAN-13: 69.24 modules.
+    txm.H = 220;
     txm.H1 = 60;
-    txm.H2 = 30;
+    txm.H2 = 10;
     txm.Cols = 3;
-    txm.Rows = 8;
-    txm.Height = 70;
+    txm.Rows = 6;
+    txm.Height = 140;
     txm.Module = 2;
     std::vector<std::string> codes(60, "4006381333931");
     codes[30] = "400638133393X";
@@ -193,7 +194,7 @@ TEST(CheckedPages, ChecksEveryPageAndHoldsBackFromTheFirstFailureWhenVerifying) 
         EXPECT_EQ(checked.Count().Passed, 59);
         EXPECT_FALSE(checked.AllPassed());
         const std::size_t pages = report.Pages.size();
-        ASSERT_EQ(pages, 3u);
+        ASSERT_EQ(pages, 4u);
         EXPECT_EQ(output.MarksPerPage.size(), verify ? 1u : pages) << "verify " << verify;
         // The checked pages are not kept.
         for (const TReportedPage& page : report.Pages) EXPECT_TRUE(page.Symbols.empty());

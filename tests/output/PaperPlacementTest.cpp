@@ -30,6 +30,9 @@ TEST(PaperPlacement, ThePrintableAreaMovesInsideToWholeDots) {
             << row.Case;
         EXPECT_EQ(metrics.PageWidth, row.PageWidth) << row.Case;
         EXPECT_EQ(metrics.PageHeight, row.PageHeight) << row.Case;
+        // The whole Letter sheet, whatever its margins.
+        EXPECT_EQ(metrics.PaperWidth, 612 * row.ResolutionX / 72) << row.Case;
+        EXPECT_EQ(metrics.PaperHeight, 792 * row.ResolutionY / 72) << row.Case;
     }
 }
 

@@ -74,8 +74,8 @@ TEST(Verify, EverySymbologyReadsBackOnAGoodLayout) {
         {bcCodeMSI, {"1234567", "80"}},
         {bcCodePostNet, {"12345", "555551237"}},
         {bcCodeCodabar, {"31415-926", "$12.50"}},
-        {bcCodeEAN8, {"96385074", "40123455"}},
-        {bcCodeEAN13, {"4006381333931", "9780201379624"}},
+        {bcCodeEAN8, {"96385074", "4012345+12"}},
+        {bcCodeEAN13, {"4006381333931", "978020137962+52495"}},
     };
     for (const SymbologyCase& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.Type));
@@ -90,20 +90,21 @@ TEST(Verify, EverySymbologyReadsBackOnAGoodLayout) {
     }
 }
 
-// The symbologies libzint encodes: linear ones also by the scan line; the
-// GS1 and UPC ones read back in another form than typed, so a read is the proof.
+// The symbologies libzint encodes: linear ones also by the scan line, and
+// each read back as its caption shows it (with the check digit computed).
 TEST(Verify, EveryLibzintSymbologyReadsBackOnAGoodLayout) {
     const std::vector<SymbologyCase> cases = {
         {bcCodeQR, {"货架 A-01", "https://example.org/x?1"}},
         {bcCodeDataMatrix, {"DM-0001", "数据矩阵"}},
-        {bcCodeGS1DataMatrix, {"(01)09501101530003(17)260101"}},
+        {bcCodeGS1DataMatrix, {"(01)09501101530003(17)260101", "(10)AB-12(01)0950110153000"}},
         {bcCodePDF417, {"PDF417 label", "标签"}},
         {bcCodeAztec, {"AZTEC-1", "阿兹特克"}},
-        {bcCodeUPCA, {"01234567890"}},
-        {bcCodeUPCE, {"0123456"}},
-        {bcCodeGS1_128, {"(01)09501101530003"}},
-        {bcCodeITF14, {"1234567890123"}},
-        {bcCode128Auto, {"Abc123456789", "lot 42"}},
+        {bcCodeUPCA, {"01234567890", "036000291452+12"}},
+        {bcCodeUPCE, {"0123456", "04252614+12345"}},
+        {bcCodeGS1_128, {"(01)09501101530003", "(10)ABC(21)1234(17)260100"}},
+        {bcCodeITF14, {"1234567890123", "12345678901231"}},
+        // Latin-1 through FNC4, read as the text it encodes.
+        {bcCode128Auto, {"Abc123456789", "lot 42", "éàü", "Ærø 7"}},
     };
     for (const SymbologyCase& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.Type));
@@ -111,7 +112,8 @@ TEST(Verify, EveryLibzintSymbologyReadsBackOnAGoodLayout) {
         ComposeAndVerify(v, RoomyLayout(c.Type), c.Codes);
         ASSERT_EQ(v.Report.Pages.at(0).Symbols.size(), c.Codes.size());
         for (const TSymbolReport& s : v.Report.Pages.at(0).Symbols) {
-            EXPECT_TRUE(s.Drawn) << s.Text << ": " << s.EncoderMessage;
+            EXPECT_TRUE(s.Drawn) << s.Text << ": "
+                                 << (s.EncoderMessage ? MessageText(*s.EncoderMessage) : "");
             for (const TFinding& f : s.Findings)
                 EXPECT_NE(f.Severity, TSeverity::Failure)
                     << s.Text << ": reason " << static_cast<int>(f.Reason) << " " << f.Detail;
@@ -119,13 +121,28 @@ TEST(Verify, EveryLibzintSymbologyReadsBackOnAGoodLayout) {
     }
 }
 
-TEST(Verify, AWrongEanCheckDigitDoesNotRead) {
+// ZXing gives a GS1 element string without its parentheses and with a
+// separator after a field of variable length; that read is the caption's
+// text, and another one is not.
+TEST(Verify, AGs1SymbolIsComparedWithItsElementString) {
+    Verified v;
+    ComposeAndVerify(v, RoomyLayout(bcCodeGS1DataMatrix), {"(10)ABC(01)09501101530003"});
+    TSymbolReport& s = v.Report.Pages.at(0).Symbols.at(0);
+    EXPECT_EQ(Failures(s), std::set<TFindingReason>{});
+    // The same page checked against a report that expects another text.
+    s.Findings.clear();
+    s.Text = "(10)ABD(01)09501101530003";
+    VerifyPage(v.Pages.Page(0), v.Report.Pages.at(0));
+    EXPECT_EQ(Failures(s), std::set<TFindingReason>{TFindingReason::DecodedOtherText});
+}
+
+TEST(Verify, AWrongEanCheckDigitIsRefusedBeforeItIsDrawn) {
     Verified v;
     ComposeAndVerify(v, RoomyLayout(bcCodeEAN13), {"4006381333932"});
     const TSymbolReport& s = v.Report.Pages[0].Symbols[0];
-    EXPECT_TRUE(s.Drawn);
-    // The bars are those encoded; only the reader refuses them.
-    EXPECT_EQ(Failures(s), std::set<TFindingReason>{TFindingReason::NotDecoded});
+    EXPECT_FALSE(s.Drawn);
+    EXPECT_EQ(Failures(s), std::set<TFindingReason>{TFindingReason::BarsNotDrawn});
+    EXPECT_EQ(s.EncoderMessage, (TMessage{MessageKind::CodeWrongCheckDigit, {"EAN-13", "1", "2"}}));
 }
 
 TEST(Verify, CrowdedSymbolsDoNotRead) {
@@ -173,6 +190,24 @@ TEST(Verify, TheScanLineFindsABarThatIsNotInThePattern) {
         page.Marks.emplace_back(ink);
         VerifyPage(page, v.Report.Pages[0]);
         EXPECT_TRUE(Failures(s).contains(TFindingReason::WidthsDiffer));
+    }
+}
+
+// Where the page holds no ink at a symbol's place, whatever the layout
+// said, the symbol fails: a blank page is never a pass.
+TEST(Verify, NoInkWhereASymbolWasPlacedFails) {
+    for (TBarcodeType type : {bcCode128B, bcCodeMSI, bcCodeQR}) {
+        SCOPED_TRACE(static_cast<int>(type));
+        Verified v;
+        v.Pages.setPageMetrics(Page600);
+        TBarcode barcode = NewPageBarcode();
+        SilentProgress progress;
+        ComposePages(RoomyLayout(type), Page600, {"1234"}, barcode, false, v.Pages, progress,
+                     &v.Report);
+        ASSERT_TRUE(v.Report.Pages.at(0).Symbols.at(0).Drawn);
+        VerifyPage(RecordedPage{}, v.Report.Pages[0]);
+        EXPECT_EQ(Failures(v.Report.Pages[0].Symbols[0]),
+                  std::set<TFindingReason>{TFindingReason::NoInk});
     }
 }
 

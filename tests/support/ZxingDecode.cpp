@@ -20,6 +20,7 @@ ZXing::DecodeHints HintsFor(const DecodeOptions& options) {
     hints.setTryRotate(true);
     hints.setTryCode39ExtendedMode(options.Code39Extended);
     hints.setValidateCode39CheckSum(options.Code39CheckCharacter);
+    if (options.EanAddOn) hints.setEanAddOnSymbol(ZXing::EanAddOnSymbol::Read);
     if (!options.Formats.empty())
         hints.setFormats(ZXing::BarcodeFormatsFromString(options.Formats));
     return hints;

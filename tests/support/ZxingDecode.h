@@ -25,6 +25,8 @@ struct DecodeOptions {
     bool Code39Extended = false;
     // Require the Code 39 check character and strip it from the text.
     bool Code39CheckCharacter = false;
+    // Read an EAN/UPC add-on where there is one, as "+" and its digits.
+    bool EanAddOn = false;
 };
 
 // Decodes the one symbol of a picture (a single symbol with a quiet zone).

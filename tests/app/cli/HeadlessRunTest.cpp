@@ -55,14 +55,14 @@ TEST(HeadlessRun, AnEmptyListWritesNothingAndSaysSo) {
     EXPECT_FALSE(QFile::exists(pdf));
 }
 
-// On this sheet every symbol's text narrows its quiet zone, so every symbol
-// gets a report line. The report is written in blocks: every line must still
+// On this sheet every symbol's bars are 5 mm tall, short of Code 128's
+// quarter inch, so every symbol gets a report line. The report is written in blocks: every line must still
 // come whole and in order, before the count that ends it.
 TEST(HeadlessRun, EveryReportLineComesInOrderBeforeTheCount) {
     const QTemporaryDir dir;
     WriteFile(dir, QStringLiteral("APP.INI"),
-              "[Txm]\r\nType=5\r\nRows=8\r\nCols=3\r\nW=280\r\nH=155\r\nW2=20\r\nH2=20\r\n"
-              "Height=80\r\nModule=2\r\n");
+              "[Txm]\r\nType=5\r\nRows=8\r\nCols=3\r\nW=290\r\nH=155\r\nW2=20\r\nH2=20\r\n"
+              "Height=50\r\nModule=2\r\n");
     // Codes that look like placeholders are reported as they are.
     QByteArray codes = "TB%1AAAA\r\nTB%3BBBB\r\n";
     const int count = 1000;
@@ -81,7 +81,7 @@ TEST(HeadlessRun, EveryReportLineComesInOrderBeforeTheCount) {
     std::vector<std::string> lines;
     for (std::string line; std::getline(report, line);) lines.push_back(line);
     ASSERT_EQ(lines.size(), count + 1u) << output.str();
-    const std::string warning = "\t警告：空白区窄于该码制的最小宽度";
+    const std::string warning = "\t警告：条高低于该码制标准的最小条高";
     EXPECT_EQ(lines[0], "1\tTB%1AAAA\t1\t1\t1" + warning);
     EXPECT_EQ(lines[1], "2\tTB%3BBBB\t1\t1\t2" + warning);
     // The 1000th code is the 16th block of page 42: row 6, column 1.

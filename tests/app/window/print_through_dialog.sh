@@ -18,6 +18,8 @@ trap 'stop_private_cups; rm -rf "$work"' EXIT
 start_private_cups "$work/cups" tarrowby_dialog -P "$work/generic-ps.ppd" \
   -o Resolution=300x300dpi
 lpadmin -d tarrowby_dialog
+# The driver reads the queue's name from PRINTER for the status text.
+export PRINTER=tarrowby_dialog
 
 mkdir "$work/app"
 "$driver" "$work/app" > "$work/expected.txt"
