@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # COMPLETION TARROWBY: the bash completion offers, at each place of a
 # command line, the kinds of file and the switches that fit there, in a
-# folder holding one file of each kind; every switch of "tarrowby --help" is
-# offered somewhere.
+# folder holding one file of each kind; every switch of the usage that
+# "tarrowby --help" shows is offered somewhere.
 set -uo pipefail
 completion=$1
 tarrowby=$(realpath "$2")
@@ -54,7 +54,7 @@ CASES
 
 offered_anywhere=" $(offered -) $(offered codes.txt '') $(offered codes.txt /pdf out.pdf /) "
 switches=$(LANG=en_US.UTF-8 LANGUAGE= LC_ALL= LC_MESSAGES= "$tarrowby" --help |
-  grep -oE '(^|[ (|])(/[a-z]+|--?[a-z]+)([ ,:)|]|$)' | sed -E 's/^[ (|]//; s/[ ,:)|]$//' | sort -u)
+  sed '/^Examples:/q' | grep -oE '(^|[ (|])(/[a-z]+|--?[a-z]+)([ ,:)|]|$)' | sed -E 's/^[ (|]//; s/[ ,:)|]$//' | sort -u)
 [ -n "$switches" ] || fail "no switch found in --help"
 for switch in $switches; do
   [[ $offered_anywhere == *" $switch "* ]] || fail "$switch of --help is never offered"

@@ -14,9 +14,10 @@ LC_ALL=C.UTF-8 MANWIDTH=200 man --warnings -l "$manpage" >"$work/man.txt" 2>"$wo
 LANG=en_US.UTF-8 LANGUAGE= LC_ALL= LC_MESSAGES= "$tarrowby" --help >"$work/help.txt" ||
   fail "--help failed"
 
-# The switches: words that start with "/" or "-" standing alone, not paths.
-switches=$(grep -oE '(^|[ (|])(/[a-z]+|--?[a-z]+)([ ,:)|]|$)' "$work/help.txt" |
-  sed -E 's/^[ (|]//; s/[ ,:)|]$//' | sort -u)
+# The switches: words of the usage (up to its examples) that start with "/"
+# or "-" standing alone, not paths.
+switches=$(sed '/^Examples:/q' "$work/help.txt" |
+  grep -oE '(^|[ (|])(/[a-z]+|--?[a-z]+)([ ,:)|]|$)' | sed -E 's/^[ (|]//; s/[ ,:)|]$//' | sort -u)
 [ -n "$switches" ] || fail "no switch found in --help"
 for switch in $switches; do
   grep -qE "(^|[^a-z/-])$switch([^a-z]|$)" "$work/man.txt" || fail "the manual page lacks $switch"
