@@ -50,19 +50,26 @@ bool AllDigits(std::string_view text) {
 // for: the sixth digit says where the zeros were taken out.
 std::string UpcAOfUpcE(std::string_view e) {
     const std::string_view d = e.substr(1, 6);
-    const std::string ns(1, e[0]);
+    // Built by appending: GCC 12 warns falsely (-Wrestrict) on chains of
+    // string operator+ in optimised builds.
+    std::string a(1, e[0]);
     switch (d[5]) {
         case '0':
         case '1':
         case '2':
-            return ns + std::string(d.substr(0, 2)) + d[5] + "0000" + std::string(d.substr(2, 3));
+            a.append(d.substr(0, 2)).append(1, d[5]).append("0000").append(d.substr(2, 3));
+            break;
         case '3':
-            return ns + std::string(d.substr(0, 3)) + "00000" + std::string(d.substr(3, 2));
+            a.append(d.substr(0, 3)).append("00000").append(d.substr(3, 2));
+            break;
         case '4':
-            return ns + std::string(d.substr(0, 4)) + "00000" + d[4];
+            a.append(d.substr(0, 4)).append("00000").append(1, d[4]);
+            break;
         default:
-            return ns + std::string(d.substr(0, 5)) + "0000" + d[5];
+            a.append(d.substr(0, 5)).append("0000").append(1, d[5]);
+            break;
     }
+    return a;
 }
 
 // The digits of the number with their check digit.

@@ -101,8 +101,11 @@ int Encode(zint_symbol& symbol, std::string_view text) {
 // libzint's own text stays in what() for whoever debugs; the user reads the
 // program's words for its error class.
 [[noreturn]] void ThrowZintError(TBarcodeType typ, const zint_symbol& symbol, int error) {
-    ThrowBarcodeError(":" + NameOf(typ) + " " + std::string(symbol.errtxt),
-                      ZintRefusal(typ, error));
+    // Appended rather than chained with operator+, on which GCC 12 warns
+    // falsely (-Wrestrict) in optimised builds.
+    std::string detail(":");
+    detail.append(NameOf(typ)).append(" ").append(symbol.errtxt);
+    ThrowBarcodeError(detail, ZintRefusal(typ, error));
 }
 
 SymbolPtr EncodedSymbol(TBarcodeType typ, std::string_view text, const TZintOptions& options) {

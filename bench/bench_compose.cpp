@@ -27,7 +27,8 @@ void BM_ComposeLabelSheet(benchmark::State& state) {
     SilentProgress progress;
     CountingPrinter printer(14, 28);
     for (auto _ : state) {
-        ComposePages(txm, TPageMetrics{}, codes, barcode, true, printer, progress);
+        ComposePages(ComposeJob{txm, TPageMetrics{}, codes, {.ShowGrid = true}}, barcode,
+                     {printer, progress});
         benchmark::DoNotOptimize(printer.Surface.Marks);
     }
     state.SetItemsProcessed(state.iterations() * state.range(0));

@@ -35,7 +35,8 @@ TCompositionReport StackedReport(std::int32_t columns) {
     SilentProgress progress;
     CountingPrinter printer(14, 28);
     TCompositionReport report;
-    ComposePages(txm, TPageMetrics{}, codes, barcode, true, printer, progress, &report);
+    ComposePages(ComposeJob{txm, TPageMetrics{}, codes, {.ShowGrid = true}}, barcode,
+                 {printer, progress, &report});
     return report;
 }
 
@@ -71,7 +72,8 @@ void BM_CheckLabelSheet(benchmark::State& state) {
     SilentProgress progress;
     CountingPrinter printer(14, 28);
     TCompositionReport composed;
-    ComposePages(txm, TPageMetrics{}, codes, barcode, true, printer, progress, &composed);
+    ComposePages(ComposeJob{txm, TPageMetrics{}, codes, {.ShowGrid = true}}, barcode,
+                 {printer, progress, &composed});
     for (auto _ : state) {
         state.PauseTiming();
         TCompositionReport report = composed;

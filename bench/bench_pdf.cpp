@@ -18,7 +18,7 @@
 #include "layout/Compose.h"
 #include "output/page/Document.h"
 #include "output/page/PageReplay.h"
-#include "output/pdf/PdfOutput.h"
+#include "output/pdf/PdfWriter.h"
 
 namespace {
 
@@ -41,7 +41,7 @@ void Compose(TDocument& pages, TBarcodeType type, int modul, std::int64_t count)
     TBarcode barcode = NewPageBarcode();
     SilentProgress progress;
     pages.setPageMetrics(Page);
-    ComposePages(txm, Page, codes, barcode, true, pages, progress);
+    ComposePages(ComposeJob{txm, Page, codes, {.ShowGrid = true}}, barcode, {pages, progress});
 }
 
 void WriteSheets(benchmark::State& state, TBarcodeType type, int modul) {

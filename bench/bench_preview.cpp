@@ -54,7 +54,8 @@ struct TPreviewAt1200 {
         TBarcode barcode = NewPageBarcode();
         SilentProgress progress;
         Document.setPageMetrics(metrics);
-        ComposePages(txm, metrics, Codes(30 * PageCount), barcode, false, Document, progress);
+        const std::vector<std::string> codes = Codes(30 * PageCount);
+        ComposePages(ComposeJob{txm, metrics, codes}, barcode, {Document, progress});
         Box.resize(PreviewSize);
         Box.show();
         QApplication::processEvents();

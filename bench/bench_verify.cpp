@@ -46,7 +46,7 @@ void BM_VerifyLabelSheet600(benchmark::State& state) {
         TDocument pages;
         pages.setPageMetrics(a4);
         TCompositionReport report;
-        ComposePages(txm, a4, codes, barcode, false, pages, progress, &report);
+        ComposePages(ComposeJob{txm, a4, codes}, barcode, {pages, progress, &report});
         CheckLayout(report);
         VerifyDocument(pages, report, progress);
         passed = CountPassed(report).Passed;

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "files/FileError.h"
+#include "files/FileReplacement.h"
 #include "files/TextEncoding.h"
-#include "files/WholeFile.h"
 #include "text/IntegerText.h"
 #include "text/PlainText.h"
 

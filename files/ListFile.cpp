@@ -4,8 +4,8 @@
 #include <utility>
 
 #include "files/FileError.h"
+#include "files/FileReplacement.h"
 #include "files/TextEncoding.h"
-#include "files/WholeFile.h"
 
 namespace {
 

@@ -82,7 +82,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     CountingPrinter printer(7, 20);
     SilentProgress progress;
     try {
-        ComposePages(txm, metrics, list, barcode, true, printer, progress);
+        ComposePages(ComposeJob{txm, metrics, list, {.ShowGrid = true}}, barcode,
+                     {printer, progress});
     } catch (const ELayoutError&) {
     }
     return 0;

@@ -182,9 +182,14 @@ void ApplyPageFont(Canvas& canvas, const TTxm& txm) {
     canvas.Font.Bold = txm.Bold != 0;
 }
 
-void DrawBlock(Canvas& canvas, const TRect& rect, const std::string& text, const TTxm& txm,
-               const TDecorations& decorations, TBarcode& barcode, bool showGrid,
-               std::int32_t pageHeight, TReportedPage* report, const TBlockPlace& place) {
+void DrawBlock(Canvas& canvas, const BlockDrawing& drawing, const TRect& rect,
+               const std::string& text, const TBlockPlace& place) {
+    const TTxm& txm = drawing.Txm;
+    const TDecorations& decorations = drawing.Decorations;
+    TBarcode& barcode = drawing.Barcode;
+    const bool showGrid = drawing.ShowGrid;
+    const std::int32_t pageHeight = drawing.PageHeight;
+    TReportedPage* const report = drawing.Report;
     const std::int32_t sliceHeight = SliceHeight(rect, txm.Num);
     // The code as its symbology's standard has it is what the bars carry and
     // the caption shows; a code the standard refuses keeps its text and
@@ -346,9 +351,14 @@ TPagePlan::TPagePlan(const TTxm& txm, const TPageMetrics& metrics,
 }
 
 void TPagePlan::DrawPage(int page, Canvas& canvas, const TDecorations& decorations,
-                         TBarcode& barcode, bool showGrid, TReportedPage* report,
-                         ProgressSink& progress) const {
+                         TBarcode& barcode, TReportedPage* report, ProgressSink& progress) const {
     const TTxm& layout = Layout();
+    const BlockDrawing drawing{.Txm = layout,
+                               .Decorations = decorations,
+                               .Barcode = barcode,
+                               .ShowGrid = FOptions.ShowGrid,
+                               .PageHeight = FMetrics.PageHeight,
+                               .Report = report};
     ApplyPageFont(canvas, layout);
     const auto index = static_cast<std::size_t>(page - 1);
     const TPageStart& start = FPageStarts.at(index);
@@ -364,8 +374,7 @@ void TPagePlan::DrawPage(int page, Canvas& canvas, const TDecorations& decoratio
         for (std::int32_t copy = firstCopy; copy < endCopy; ++copy) {
             const std::int64_t row = position / FGrid.Cols + 1;
             const std::int64_t col = position % FGrid.Cols + 1;
-            DrawBlock(canvas, BlockRect(FGrid, row, col), text, layout, decorations, barcode,
-                      showGrid, FMetrics.PageHeight, report,
+            DrawBlock(canvas, drawing, BlockRect(FGrid, row, col), text,
                       {static_cast<std::int64_t>(line) + 1, page, row, col});
             progress.ProgressStep();
             ++position;
@@ -373,15 +382,15 @@ void TPagePlan::DrawPage(int page, Canvas& canvas, const TDecorations& decoratio
     }
 }
 
-void ComposePage(const TPagePlan& plan, int page, TBarcode& barcode, bool showGrid,
-                 VirtualPrinter& printer, TReportedPage* report) {
+void ComposePage(const TPagePlan& plan, int page, TBarcode& barcode, VirtualPrinter& printer,
+                 TReportedPage* report) {
     SetUpBarcode(barcode, plan.Txm());
     const TDecorations decorations(plan.Txm());
     SilentProgress progress;
     printer.BeginDoc();
     try {
         printer.setTitle(PrintJobTitle);
-        plan.DrawPage(page, printer.canvas(), decorations, barcode, showGrid, report, progress);
+        plan.DrawPage(page, printer.canvas(), decorations, barcode, report, progress);
     } catch (...) {
         try {
             printer.EndDoc();
@@ -392,18 +401,17 @@ void ComposePage(const TPagePlan& plan, int page, TBarcode& barcode, bool showGr
     printer.EndDoc();
 }
 
-bool ComposePages(const TTxm& txm, const TPageMetrics& metrics,
-                  const std::vector<std::string>& barcodeList, TBarcode& barcode, bool showGrid,
-                  VirtualPrinter& printer, ProgressSink& progress, TCompositionReport* report,
-                  const TComposeOptions& options) {
-    SetUpBarcode(barcode, txm);
-    if (barcodeList.empty()) return false;
-    const TPagePlan plan(txm, metrics, barcodeList, options);
-    return ComposePages(plan, barcode, showGrid, printer, progress, report);
+bool ComposePages(const ComposeJob& job, TBarcode& barcode, const ComposeTarget& target) {
+    SetUpBarcode(barcode, job.Txm);
+    if (job.List.empty()) return false;
+    const TPagePlan plan(job.Txm, job.Metrics, job.List, job.Options);
+    return ComposePages(plan, barcode, target);
 }
 
-bool ComposePages(const TPagePlan& plan, TBarcode& barcode, bool showGrid, VirtualPrinter& printer,
-                  ProgressSink& progress, TCompositionReport* report) {
+bool ComposePages(const TPagePlan& plan, TBarcode& barcode, const ComposeTarget& target) {
+    VirtualPrinter& printer = target.Printer;
+    ProgressSink& progress = target.Progress;
+    TCompositionReport* const report = target.Report;
     SetUpBarcode(barcode, plan.Txm());
     if (plan.PageCount() == 0) return false;
     const TDecorations decorations(plan.Txm());
@@ -424,7 +432,7 @@ bool ComposePages(const TPagePlan& plan, TBarcode& barcode, bool showGrid, Virtu
                 printer.NewPage();
                 if (report) report->Pages.emplace_back();
             }
-            plan.DrawPage(page, printer.canvas(), decorations, barcode, showGrid,
+            plan.DrawPage(page, printer.canvas(), decorations, barcode,
                           report ? &report->Pages.back() : nullptr, progress);
         }
     } catch (...) {

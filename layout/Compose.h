@@ -31,6 +31,26 @@ struct TComposeOptions {
     std::int64_t StartPosition = 1;
     // List lines "CODE<TAB>N" print N copies (see ListEntries).
     bool PerLineQuantity = false;
+    // Every block gets its frame and the dotted separators between its
+    // copies.
+    bool ShowGrid = false;
+};
+
+// One composition: the layout, the page it is laid on, the list and how to
+// run it. The references must outlive the call.
+struct ComposeJob {
+    const TTxm& Txm;
+    const TPageMetrics& Metrics;
+    const std::vector<std::string>& List;
+    TComposeOptions Options = {};
+};
+
+// Where a composition goes: the printer that records the pages, the sink
+// told of every block, and the report, if any, told of every symbol.
+struct ComposeTarget {
+    VirtualPrinter& Printer;
+    ProgressSink& Progress;
+    TCompositionReport* Report = nullptr;
 };
 
 // Records every page of the list afresh in the printer, one entry per block,
@@ -48,10 +68,7 @@ struct TComposeOptions {
 //
 // With a report, every symbol drawn is told there with its place, and the
 // report is started afresh when recording begins.
-bool ComposePages(const TTxm& txm, const TPageMetrics& metrics,
-                  const std::vector<std::string>& barcodeList, TBarcode& barcode, bool showGrid,
-                  VirtualPrinter& printer, ProgressSink& progress,
-                  TCompositionReport* report = nullptr, const TComposeOptions& options = {});
+bool ComposePages(const ComposeJob& job, TBarcode& barcode, const ComposeTarget& target);
 
 // Where a block stands: its list line, page, row and column, all from 1.
 struct TBlockPlace {
@@ -85,10 +102,10 @@ public:
     const TPageMetrics& Metrics() const { return FMetrics; }
 
     // Sets the page font and draws the blocks of page `page` (from 1) on the
-    // canvas, a progress step each; with a report, every symbol drawn goes
-    // into it.
+    // canvas, a progress step each, with the grid if the options ask for it;
+    // with a report, every symbol drawn goes into it.
     void DrawPage(int page, Canvas& canvas, const TDecorations& decorations, TBarcode& barcode,
-                  bool showGrid, TReportedPage* report, ProgressSink& progress) const;
+                  TReportedPage* report, ProgressSink& progress) const;
 
     const TTxm& Txm() const { return FTxm; }
 
@@ -115,28 +132,38 @@ private:
 };
 
 // ComposePages for a list planned before, which spares planning it again.
-TARROWBY_EXPORT bool ComposePages(const TPagePlan& plan, TBarcode& barcode, bool showGrid,
-                                  VirtualPrinter& printer, ProgressSink& progress,
-                                  TCompositionReport* report = nullptr);
+TARROWBY_EXPORT bool ComposePages(const TPagePlan& plan, TBarcode& barcode,
+                                  const ComposeTarget& target);
 
 // Records page `page` (from 1) of the plan alone, as a document of one page,
 // with the marks ComposePages records on it. With a report, the page's
 // symbols are told there, as ComposePages tells them, and nothing else.
-TARROWBY_EXPORT void ComposePage(const TPagePlan& plan, int page, TBarcode& barcode, bool showGrid,
+TARROWBY_EXPORT void ComposePage(const TPagePlan& plan, int page, TBarcode& barcode,
                                  VirtualPrinter& printer, TReportedPage* report = nullptr);
+
+// What every block of a page is drawn with: the layout, its decorations and
+// barcode, the grid, the height of the page in dots, and the report, if any,
+// of the page.
+struct BlockDrawing {
+    const TTxm& Txm;
+    const TDecorations& Decorations;
+    TBarcode& Barcode;
+    bool ShowGrid = false;
+    std::int32_t PageHeight = 0;
+    TReportedPage* Report = nullptr;
+};
 
 // Draws one block: Num copies of the barcode with the decorated text under
 // each, the frame and the dotted slice separators when the grid is on. A
 // barcode that cannot be drawn costs only its bars. The text is the code
-// between the decorations; txm's own decorations are not read. Copies that lie wholly
-// above or below a page of pageHeight dots print nothing and are left out.
+// between the drawing's decorations; the layout's own are not read. Copies
+// that lie wholly above or below a page of PageHeight dots print nothing and
+// are left out.
 // With a report, each copy drawn goes into it with its bars and quiet zones,
 // its text and the grid lines; a block none of whose copies reaches the page
 // is told as its first copy, not drawn.
-void DrawBlock(Canvas& canvas, const TRect& rect, const std::string& text, const TTxm& txm,
-               const TDecorations& decorations, TBarcode& barcode, bool showGrid,
-               std::int32_t pageHeight, TReportedPage* report = nullptr,
-               const TBlockPlace& place = {});
+void DrawBlock(Canvas& canvas, const BlockDrawing& drawing, const TRect& rect,
+               const std::string& text, const TBlockPlace& place = {});
 
 // The page font: size, typeface (an empty name keeps the canvas's own) and
 // bold.

@@ -8,32 +8,75 @@
 #include "text/Export.h"
 
 // The layout of the printed page: block size, margins, gaps, grid, copies,
-// symbology and text. Lengths are printer dots.
+// symbology and text. Every length is in printer dots, the unit of the page
+// canvas. Each field is kept in the layout file (a .Txm file, or APP.INI),
+// section "Txm" or, for the font, "TextFont", under the key named beside it,
+// and shown in the window's field named there. No value is range-checked
+// when it is stored.
 struct TTxm {
+    // Path of the barcode list file last imported; kept in APP.INI only, not
+    // a layout value, and shown by no field.
     std::string DataFile;
+    // Height of the bars, in dots (Edit_TxmHeight, key "Height").
     std::int32_t Height = 50;
+    // Width of the narrowest bar, the module, in dots (Edit_TxmModul, key
+    // "Module"); the barcode keeps its previous module when this one is out
+    // of its range.
     std::int32_t Module = 2;
+    // Width of one print block, in dots (Edit_TxmW, key "W").
     std::int32_t W = 100;
+    // Horizontal page margin, left and right alike, in dots (Edit_TxmW1,
+    // key "W1").
     std::int32_t W1 = 50;
+    // Horizontal gap between neighbouring blocks, in dots (Edit_TxmW2, key
+    // "W2").
     std::int32_t W2 = 20;
+    // Height of one print block, in dots (Edit_TxmH, key "H").
     std::int32_t H = 100;
+    // Vertical page margin, top and bottom alike, in dots (Edit_TxmH1, key
+    // "H1").
     std::int32_t H1 = 50;
+    // Vertical gap between neighbouring blocks, in dots (Edit_TxmH2, key
+    // "H2").
     std::int32_t H2 = 20;
+    // The symbology (ComboBox_TxmType through SymbologyList, key "Type").
     TBarcodeType Type = bcCode39Extended;
+    // Gap between the bars and the text, in dots, counted when a copy is
+    // centred in its slice of the block. No field shows it: only a layout
+    // file read (key "TextJJ") changes it.
     std::int32_t TextJJ = 2;
+    // Block rows per page, a count; 0 puts as many as fit (Edit_Rows, key
+    // "Rows").
     std::int32_t Rows = 0;
+    // Block columns per page, a count; 0 puts as many as fit (Edit_Cols, key
+    // "Cols").
     std::int32_t Cols = 0;
+    // Typeface of the block text; empty keeps the canvas's own
+    // (ComboBox_FontName, key "Name" in "TextFont").
     std::string FontName = "Arial";
+    // Size of the block text, in points (Edit_FontSize, key "Size" in
+    // "TextFont").
     std::int32_t FontSize = 8;
+    // Block text bold when non-zero (CheckBox_FontBold, key "Bold" in
+    // "TextFont").
     std::uint8_t Bold = 0;
+    // Written just before the code's text (Edit_LeftChar, key "LeftChar").
     std::string LeftChar;
+    // Written just after the code's text (Edit_RightChar, key "RightChar").
     std::string RightChar;
+    // Copies of the same barcode stacked one above the other in a block, a
+    // count (Edit_TxmSl, key "Num").
     std::int32_t Num = 1;
+    // Error correction of a QR Code (ComboBox_QRLevel, key "QRLevel": a
+    // letter L, M, Q or H).
     TQRLevel QRLevel = qrLevelM;
+    // A Data Matrix symbol is rectangular rather than square
+    // (ComboBox_DMShape, key "DMShape").
     bool DMRectangular = false;
     // The label sheet whose labels the blocks are, by name; empty when the
     // lengths above are the layout's own. A sheet the program knows decides
-    // the block grid at the printer's resolution.
+    // the block grid at the printer's resolution (ComboBox_Sheet, key
+    // "Sheet").
     std::string Sheet;
 };
 

@@ -10,31 +10,29 @@
 #include "app/cli/SpoolerPrinter.h"
 #include "files/AppState.h"
 #include "files/FileError.h"
+#include "files/FileReplacement.h"
 #include "files/IniFile.h"
 #include "files/LayoutFile.h"
 #include "files/ListFile.h"
-#include "files/WholeFile.h"
 #include "layout/Compose.h"
 #include "layout/LayoutChecks.h"
 #include "output/page/PageRecorder.h"
-#include "output/pdf/PdfOutput.h"
+#include "output/pdf/PdfWriter.h"
 #include "output/verify/CheckedPages.h"
-#include "output/verify/FindingText.h"
+#include "output/verify/ReportLines.h"
 #include "translations/MessageText.h"
 
 namespace {
 
 // Composes the list page by page into the output, which takes each page as
 // it is finished; false for an empty list.
-bool ComposeInto(PageOutput& output, const TTxm& txm, const TPageMetrics& metrics,
-                 const std::vector<std::string>& barcodeList, bool showGrid,
-                 TCompositionReport* report, const TComposeOptions& options) {
+bool ComposeInto(PageOutput& output, const ComposeJob& job, TCompositionReport* report) {
     PageRecorder recorder(output);
-    recorder.setPageMetrics(metrics);
+    recorder.setPageMetrics(job.Metrics);
     TBarcode barcode = NewPageBarcode();
     SilentProgress progress;
-    return ComposePages(txm, metrics, barcodeList, barcode, showGrid, recorder, progress, report,
-                        options);
+    return ComposePages(job, barcode,
+                        {.Printer = recorder, .Progress = progress, .Report = report});
 }
 
 // A copy whose bars are missing from the page: the encoder refused its text
@@ -99,9 +97,12 @@ int Run(const TCommandLine& commandLine, const QString& applicationDir, std::ost
     if (!reading.AssumedText.isEmpty()) errors << reading.AssumedText.toStdString() << '\n';
     const TPageMetrics& metrics = reading.Metrics;
     const TDotShift shift = CalibrationDots(ReadCalibration(appIni, printerName), metrics);
-    const TComposeOptions options{.StartPosition = commandLine.StartPosition,
-                                  .PerLineQuantity = state.Setup.PerLineQuantity};
-    const bool showGrid = state.Setup.ShowGrid;
+    const ComposeJob composeJob{.Txm = txm,
+                                .Metrics = metrics,
+                                .List = barcodeList,
+                                .Options = {.StartPosition = commandLine.StartPosition,
+                                            .PerLineQuantity = state.Setup.PerLineQuantity,
+                                            .ShowGrid = state.Setup.ShowGrid}};
 
     // Every page is checked as it is composed and goes on to the PDF file
     // or the printer at once, so a list of any length takes the memory of
@@ -134,8 +135,7 @@ int Run(const TCommandLine& commandLine, const QString& applicationDir, std::ost
             notDrawn += NotDrawn(symbol);
         },
         next);
-    const bool composed =
-        ComposeInto(checked, txm, metrics, barcodeList, showGrid, &report, options);
+    const bool composed = ComposeInto(checked, composeJob, &report);
     findingLines.Flush();
     if (!composed) {
         errors << ErrorBoxText(QCoreApplication::translate("HeadlessRun",
@@ -159,7 +159,7 @@ int Run(const TCommandLine& commandLine, const QString& applicationDir, std::ost
     }
     if (!job) {
         const std::unique_ptr<HeadlessJob> verifiedJob = printer.StartJob(shift);
-        ComposeInto(*verifiedJob, txm, metrics, barcodeList, showGrid, nullptr, options);
+        ComposeInto(*verifiedJob, composeJob, nullptr);
         verifiedJob->Finish();
         return ExitDone;
     }

@@ -4,7 +4,7 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
-#include "output/verify/FindingText.h"
+#include "output/verify/ReportLines.h"
 
 TFailureList::TFailureList(const TCompositionReport& report, std::function<void(int page)> showPage,
                            QWidget* parent)

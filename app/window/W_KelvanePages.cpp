@@ -80,8 +80,8 @@ std::optional<std::vector<TSymbolReport>> TWin_Kelvane::ComposeFromList(bool ver
     if (lines->empty()) return std::nullopt;
     const auto txm = std::make_shared<const TTxm>(FTxm);
     const TComposeOptions options{.StartPosition = Panel_Tool->StartPosition(),
-                                  .PerLineQuantity = Panel_Tool->CheckBox_Quantity->isChecked()};
-    const bool showGrid = Action_Grid->isChecked();
+                                  .PerLineQuantity = Panel_Tool->CheckBox_Quantity->isChecked(),
+                                  .ShowGrid = Action_Grid->isChecked()};
     // A layout that cannot be composed is refused here, before anything
     // changes: the pages shown stay.
     const auto plan = std::make_shared<const TPagePlan>(*txm, FPageMetrics, *lines, options);
@@ -100,7 +100,7 @@ std::optional<std::vector<TSymbolReport>> TWin_Kelvane::ComposeFromList(bool ver
     pass.setPageMetrics(FPageMetrics);
     QPointer<TWin_ProgressBar> progress = new TWin_ProgressBar(this);
     try {
-        ComposePages(*plan, Barcode1, showGrid, pass, *progress, &report);
+        ComposePages(*plan, Barcode1, {.Printer = pass, .Progress = *progress, .Report = &report});
     } catch (...) {
         // A failure before the progress started leaves its window to drop
         // here; a later one has closed it already.
@@ -112,10 +112,10 @@ std::optional<std::vector<TSymbolReport>> TWin_Kelvane::ComposeFromList(bool ver
     Document.setPageMetrics(FPageMetrics);
     auto barcode = std::make_shared<TBarcode>(NewPageBarcode());
     // The plan refers to the list and the layout: the composer keeps them.
-    Document.ComposeOnDemand(plan->PageCount(), [lines, txm, plan, barcode, showGrid](
-                                                    int index, VirtualPrinter& printer) {
-        ComposePage(*plan, index + 1, *barcode, showGrid, printer);
-    });
+    Document.ComposeOnDemand(plan->PageCount(),
+                             [lines, txm, plan, barcode](int index, VirtualPrinter& printer) {
+                                 ComposePage(*plan, index + 1, *barcode, printer);
+                             });
     PreviewBox_Txm->SetFrames(std::move(frames));
     Action_PageUp->setEnabled(false);
     Action_PageDown->setEnabled(PreviewBox_Txm->PageCount() > 1);

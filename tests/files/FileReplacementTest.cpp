@@ -13,7 +13,7 @@
 #include <thread>
 
 #include "TempFolder.h"
-#include "files/WholeFile.h"
+#include "files/FileReplacement.h"
 
 namespace {
 

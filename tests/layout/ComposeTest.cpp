@@ -37,7 +37,8 @@ protected:
         Progress.Calls = &Printer.Calls;
     }
     bool Run(const std::vector<std::string>& list, bool grid = true) {
-        return ComposePages(Txm, TPageMetrics{}, list, Barcode, grid, Printer, Progress);
+        return ComposePages(ComposeJob{Txm, TPageMetrics{}, list, {.ShowGrid = grid}}, Barcode,
+                            {Printer, Progress});
     }
 };
 
@@ -141,8 +142,8 @@ TEST_F(Compose, TheCaptionShowsWhatWasEncoded) {
         Txm.W = 400;
         TCompositionReport report;
         Printer = FakePrinter{};
-        ASSERT_TRUE(ComposePages(Txm, TPageMetrics{}, {row.Listed}, Barcode, false, Printer,
-                                 Progress, &report));
+        ASSERT_TRUE(ComposePages(ComposeJob{Txm, TPageMetrics{}, {row.Listed}}, Barcode,
+                                 {Printer, Progress, &report}));
         const TextCanvas& page = Printer.Pages.at(0);
         EXPECT_THAT(MarksStartingWith(page, "text"),
                     ElementsAre(testing::EndsWith(std::string(" ") + row.Shown)));

@@ -57,9 +57,9 @@ TEST(LabelSheets, EverySheetsBlocksLieWithinHalfADotOfItsLabels) {
             FakeProgress progress;
             progress.Calls = &printer.Calls;
             const TPageMetrics metrics = PrinterFor(sheet, dpi, offset);
-            ASSERT_TRUE(ComposePages(txm, metrics,
-                                     std::vector<std::string>(sheet.Cols * sheet.Rows, "1"),
-                                     barcode, true, printer, progress));
+            const std::vector<std::string> list(sheet.Cols * sheet.Rows, "1");
+            ASSERT_TRUE(ComposePages(ComposeJob{txm, metrics, list, {.ShowGrid = true}}, barcode,
+                                     {printer, progress}));
             ASSERT_EQ(printer.Pages.size(), 1u);
             const std::vector<TFrame> frames = Frames(printer.Pages[0]);
             ASSERT_EQ(frames.size(), static_cast<std::size_t>(sheet.Cols * sheet.Rows));
@@ -136,7 +136,8 @@ TEST(LabelSheets, AnUnknownSheetNameLeavesTheLayoutsOwnLengths) {
     FakePrinter printer;
     FakeProgress progress;
     progress.Calls = &printer.Calls;
-    ComposePages(txm, TPageMetrics{}, {"1"}, barcode, true, printer, progress);
+    ComposePages(ComposeJob{txm, TPageMetrics{}, {"1"}, {.ShowGrid = true}}, barcode,
+                 {printer, progress});
     EXPECT_EQ(Frames(printer.Pages[0])[0].Right, 150);
 }
 
@@ -158,7 +159,7 @@ TEST(LabelSheets, ASheetKeepsTheDecorationsFontAndSymbol) {
     FakePrinter printer;
     FakeProgress progress;
     progress.Calls = &printer.Calls;
-    ComposePages(txm, PrinterFor(*sheet, 300, 0), {"Ab"}, barcode, false, printer, progress);
+    ComposePages(ComposeJob{txm, PrinterFor(*sheet, 300, 0), {"Ab"}}, barcode, {printer, progress});
     ASSERT_EQ(printer.Pages.size(), 1u);
     std::vector<std::string> texts;
     int bars = 0;

@@ -54,7 +54,8 @@ Composed ComposeAndCheck(const TTxm& txm, const std::vector<std::string>& codes,
     FakeProgress progress;
     progress.Calls = &out.Printer.Calls;
     TBarcode barcode = NewPageBarcode();
-    ComposePages(txm, metrics, codes, barcode, grid, out.Printer, progress, &out.Report);
+    ComposePages(ComposeJob{txm, metrics, codes, {.ShowGrid = grid}}, barcode,
+                 {out.Printer, progress, &out.Report});
     CheckLayout(out.Report);
     return out;
 }

@@ -54,10 +54,13 @@ TEST(PagePlan, EachPageAloneIsThePageOfTheWholeComposition) {
         FakePrinter whole;
         SilentProgress progress;
         TCompositionReport report;
-        ComposePages(txm, TPageMetrics{}, list, barcode, true, whole, progress, &report, options);
+        TComposeOptions gridded = options;
+        gridded.ShowGrid = true;
+        ComposePages(ComposeJob{txm, TPageMetrics{}, list, gridded}, barcode,
+                     {whole, progress, &report});
         ASSERT_EQ(whole.PageCount(), pages);
 
-        const TPagePlan plan(txm, TPageMetrics{}, list, options);
+        const TPagePlan plan(txm, TPageMetrics{}, list, gridded);
         ASSERT_EQ(plan.PageCount(), pages);
         // Backwards, so that no page leans on the one drawn before it.
         for (int page = pages; page >= 1; --page) {
@@ -65,7 +68,7 @@ TEST(PagePlan, EachPageAloneIsThePageOfTheWholeComposition) {
             TBarcode fresh = NewPageBarcode();
             FakePrinter alone;
             TReportedPage reported;
-            ComposePage(plan, page, fresh, true, alone, &reported);
+            ComposePage(plan, page, fresh, alone, &reported);
             EXPECT_THAT(alone.Calls, ElementsAre("BeginDoc", "EndDoc"));
             EXPECT_EQ(alone.Title, whole.Title);
             ASSERT_EQ(alone.PageCount(), 1);

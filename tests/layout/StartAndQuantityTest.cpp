@@ -39,8 +39,7 @@ protected:
         Progress.Calls = &Printer.Calls;
     }
     void Run(const std::vector<std::string>& list, const TComposeOptions& options) {
-        ComposePages(Txm, TPageMetrics{}, list, Barcode, false, Printer, Progress, nullptr,
-                     options);
+        ComposePages(ComposeJob{Txm, TPageMetrics{}, list, options}, Barcode, {Printer, Progress});
     }
     std::vector<std::vector<std::string>> Pages() const {
         std::vector<std::vector<std::string>> pages;

@@ -11,7 +11,7 @@
 #include "layout/Compose.h"
 #include "layout/Progress.h"
 #include "output/page/Document.h"
-#include "output/pdf/PdfOutput.h"
+#include "output/pdf/PdfWriter.h"
 
 namespace {
 
@@ -55,16 +55,18 @@ TEST(DocumentOnDemand, PagesComposedOneAtATimeAreThePagesComposedInOneGo) {
         whole.setPageMetrics(metrics);
         TBarcode barcode = NewPageBarcode();
         SilentProgress progress;
+        TComposeOptions gridded = options;
+        gridded.ShowGrid = true;
         ASSERT_TRUE(
-            ComposePages(txm, metrics, list, barcode, true, whole, progress, nullptr, options));
+            ComposePages(ComposeJob{txm, metrics, list, gridded}, barcode, {whole, progress}));
         ASSERT_GT(whole.PageCount(), 3);
 
-        const TPagePlan plan(txm, metrics, list, options);
+        const TPagePlan plan(txm, metrics, list, gridded);
         auto onDemandBarcode = std::make_shared<TBarcode>(NewPageBarcode());
         TDocument onDemand;
         onDemand.setPageMetrics(metrics);
         onDemand.ComposeOnDemand(plan.PageCount(), [&](int index, VirtualPrinter& printer) {
-            ComposePage(plan, index + 1, *onDemandBarcode, true, printer);
+            ComposePage(plan, index + 1, *onDemandBarcode, printer);
         });
         ASSERT_EQ(onDemand.PageCount(), whole.PageCount());
         ASSERT_EQ(onDemand.FinishedPages(), whole.FinishedPages());

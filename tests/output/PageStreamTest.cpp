@@ -12,8 +12,8 @@
 #include "layout/Progress.h"
 #include "output/page/Document.h"
 #include "output/page/PageRecorder.h"
-#include "output/pdf/PdfOutput.h"
 #include "output/pdf/PdfPageThread.h"
+#include "output/pdf/PdfWriter.h"
 #include "output/verify/CheckedPages.h"
 
 namespace {
@@ -87,7 +87,9 @@ TEST(PageRecorder, AnOutputErrorStopsCompositionAndReachesTheCaller) {
         recorder.setPageMetrics(metrics);
         TBarcode barcode = NewPageBarcode();
         SilentProgress progress;
-        EXPECT_THROW(ComposePages(txm, metrics, Codes(c.Codes), barcode, true, recorder, progress),
+        const std::vector<std::string> codes = Codes(c.Codes);
+        EXPECT_THROW(ComposePages(ComposeJob{txm, metrics, codes, {.ShowGrid = true}}, barcode,
+                                  {recorder, progress}),
                      std::runtime_error)
             << c.Codes << " codes";
         EXPECT_EQ(output.MarksPerPage.size(), static_cast<std::size_t>(c.FailAtPage - 1));
@@ -111,7 +113,8 @@ TEST(PdfWriter, PagesWrittenAsTheyComeMakeTheSameFileAsTheWholeDocument) {
     document.setPageMetrics(metrics);
     TBarcode barcode = NewPageBarcode();
     SilentProgress progress;
-    ASSERT_TRUE(ComposePages(txm, metrics, codes, barcode, true, document, progress));
+    ASSERT_TRUE(ComposePages(ComposeJob{txm, metrics, codes, {.ShowGrid = true}}, barcode,
+                             {document, progress}));
     ASSERT_GT(document.PageCount(), 2);
     const QString whole = dir.filePath(QStringLiteral("whole.pdf"));
     WritePdf(document, whole);
@@ -121,7 +124,8 @@ TEST(PdfWriter, PagesWrittenAsTheyComeMakeTheSameFileAsTheWholeDocument) {
     PageRecorder recorder(writer);
     recorder.setPageMetrics(metrics);
     TBarcode second = NewPageBarcode();
-    ASSERT_TRUE(ComposePages(txm, metrics, codes, second, true, recorder, progress));
+    ASSERT_TRUE(ComposePages(ComposeJob{txm, metrics, codes, {.ShowGrid = true}}, second,
+                             {recorder, progress}));
     EXPECT_FALSE(QFile::exists(streamed)) << "the file is put in place only when finished";
     writer.Finish();
 
@@ -184,7 +188,8 @@ TEST(CheckedPages, ChecksEveryPageAndHoldsBackFromTheFirstFailureWhenVerifying) 
         recorder.setPageMetrics(metrics);
         TBarcode barcode = NewPageBarcode();
         SilentProgress progress;
-        ASSERT_TRUE(ComposePages(txm, metrics, codes, barcode, false, recorder, progress, &report));
+        ASSERT_TRUE(
+            ComposePages(ComposeJob{txm, metrics, codes}, barcode, {recorder, progress, &report}));
 
         ASSERT_EQ(told.size(), 1u) << "verify " << verify;
         EXPECT_EQ(told[0].ListLine, 31);

@@ -6,7 +6,7 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
-#include "output/pdf/PdfOutput.h"
+#include "output/pdf/PdfWriter.h"
 #include "output/print/PageMetricsReader.h"
 #include "output/print/Printing.h"
 

@@ -42,7 +42,8 @@ void ComposeAndVerify(Verified& v, const TTxm& txm, const std::vector<std::strin
     v.Pages.setPageMetrics(Page600);
     TBarcode barcode = NewPageBarcode();
     SilentProgress progress;
-    ASSERT_TRUE(ComposePages(txm, Page600, codes, barcode, grid, v.Pages, progress, &v.Report));
+    ASSERT_TRUE(ComposePages(ComposeJob{txm, Page600, codes, {.ShowGrid = grid}}, barcode,
+                             {v.Pages, progress, &v.Report}));
     CheckLayout(v.Report);
     VerifyDocument(v.Pages, v.Report, progress);
 }
@@ -172,8 +173,9 @@ TEST(Verify, TheScanLineFindsABarThatIsNotInThePattern) {
         v.Pages.setPageMetrics(Page600);
         TBarcode barcode = NewPageBarcode();
         SilentProgress progress;
-        ComposePages(RoomyLayout(type), Page600, {"1234"}, barcode, false, v.Pages, progress,
-                     &v.Report);
+        const std::vector<std::string> list = {"1234"};
+        ComposePages(ComposeJob{RoomyLayout(type), Page600, list}, barcode,
+                     {v.Pages, progress, &v.Report});
         TSymbolReport& s = v.Report.Pages[0].Symbols[0];
         RecordedPage page = v.Pages.Page(0);
         // Fills the space after the first bar, the full height of the bars.
@@ -202,8 +204,8 @@ TEST(Verify, NoInkWhereASymbolWasPlacedFails) {
         v.Pages.setPageMetrics(Page600);
         TBarcode barcode = NewPageBarcode();
         SilentProgress progress;
-        ComposePages(RoomyLayout(type), Page600, {"1234"}, barcode, false, v.Pages, progress,
-                     &v.Report);
+        ComposePages(ComposeJob{RoomyLayout(type), Page600, {"1234"}}, barcode,
+                     {v.Pages, progress, &v.Report});
         ASSERT_TRUE(v.Report.Pages.at(0).Symbols.at(0).Drawn);
         VerifyPage(RecordedPage{}, v.Report.Pages[0]);
         EXPECT_EQ(Failures(v.Report.Pages[0].Symbols[0]),

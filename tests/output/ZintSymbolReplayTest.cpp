@@ -16,7 +16,7 @@
 #include "layout/Compose.h"
 #include "output/page/Document.h"
 #include "output/page/PageRecorder.h"
-#include "output/pdf/PdfOutput.h"
+#include "output/pdf/PdfWriter.h"
 #include "tests/output/GhostscriptRender.h"
 #include "tests/output/ReplayedImage.h"
 #include "tests/support/CountingPrinter.h"
@@ -288,7 +288,8 @@ TEST(ZintModules, EveryModuleIsExactlyModulDotsAtPrinterResolutions) {
             TBarcode barcode = NewPageBarcode();
             NoProgress progress;
             const std::vector<std::string> texts = {"TB-000417", "货架 A-12", "https://x.cn/7"};
-            ComposePages(txm, metrics, texts, barcode, true, recorder, progress);
+            ComposePages(ComposeJob{txm, metrics, texts, {.ShowGrid = true}}, barcode,
+                         {recorder, progress});
             const QTemporaryDir dir;
             const QString pdf = dir.filePath(QStringLiteral("sheet.pdf"));
             WritePdf(recorder, pdf);

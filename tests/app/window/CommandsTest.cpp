@@ -20,7 +20,7 @@
 #include "files/AppState.h"
 #include "files/ListFile.h"
 #include "layout/Compose.h"
-#include "output/pdf/PdfOutput.h"
+#include "output/pdf/PdfWriter.h"
 
 namespace {
 
@@ -440,9 +440,14 @@ void CommandsTest::PagesComposedWhenAskedForAreThoseOfTheWholeList() {
     whole.setPageMetrics(window.PageMetrics());
     TBarcode barcode = NewPageBarcode();
     SilentProgress progress;
-    QVERIFY(ComposePages(window.Txm(), window.PageMetrics(),
-                         ListLines(window.ListBox_Txm->toPlainText().toStdString()), barcode, true,
-                         whole, progress, nullptr, {.StartPosition = 4, .PerLineQuantity = true}));
+    const std::vector<std::string> list =
+        ListLines(window.ListBox_Txm->toPlainText().toStdString());
+    QVERIFY(
+        ComposePages(ComposeJob{window.Txm(),
+                                window.PageMetrics(),
+                                list,
+                                {.StartPosition = 4, .PerLineQuantity = true, .ShowGrid = true}},
+                     barcode, {whole, progress}));
     QVERIFY(whole.PageCount() > 2);
     QCOMPARE(window.Document.PageCount(), whole.PageCount());
     QCOMPARE(window.StatusPanel[1]->text(), QStringLiteral("共 %1 页").arg(whole.PageCount()));

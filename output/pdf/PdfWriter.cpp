@@ -1,4 +1,4 @@
-#include "output/pdf/PdfOutput.h"
+#include "output/pdf/PdfWriter.h"
 
 #include <QCoreApplication>
 #include <memory>
@@ -9,7 +9,7 @@
 #include <utility>
 #include <vector>
 
-#include "files/WholeFile.h"
+#include "files/FileReplacement.h"
 #include "output/pdf/PdfFileBuilder.h"
 #include "output/pdf/PdfPageThread.h"
 #include "output/pdf/PdfSyntax.h"

@@ -1,4 +1,4 @@
-#include "files/WholeFile.h"
+#include "files/FileReplacement.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>

@@ -1,4 +1,4 @@
-#include "output/verify/FindingText.h"
+#include "output/verify/ReportLines.h"
 
 #include <QByteArrayView>
 #include <QCoreApplication>
