@@ -11,6 +11,7 @@
 #include "barcode/Elements.h"
 #include "barcode/Encoders.h"
 #include "barcode/Symbologies.h"
+#include "barcode/ZintAhead.h"
 #include "barcode/ZintEncoder.h"
 #include "text/PlainText.h"
 
@@ -107,7 +108,9 @@ const TModuleGrid& TBarcode::ZintGrid() {
     if (!FZint || FZint->Typ != FTyp || FZint->Text != FText || FZint->QRLevel != FQRLevel ||
         FZint->DMRectangular != FDMRectangular) {
         FZint.reset();
-        TModuleGrid grid = EncodeWithZint(FTyp, FText, {FQRLevel, FDMRectangular});
+        const TZintOptions options{FQRLevel, FDMRectangular};
+        TModuleGrid grid = FZintAhead ? FZintAhead->Encode(FTyp, FText, options)
+                                      : EncodeWithZint(FTyp, FText, options);
         FZint = ZintResult{FTyp, FText, FQRLevel, FDMRectangular, std::move(grid)};
     }
     return FZint->Grid;

@@ -10,6 +10,8 @@
 #include "ModuleGrid.h"
 #include "text/Message.h"
 
+class TZintAhead;
+
 enum TBarcodeType : std::uint8_t {
     bcCode_2_5_interleaved,
     bcCode_2_5_industrial,
@@ -95,6 +97,9 @@ public:
     // Data Matrix in a rectangle instead of a square.
     bool DMRectangular() const { return FDMRectangular; }
     void setDMRectangular(bool value) { FDMRectangular = value; }
+    // Where libzint's symbols are taken from while it is set: encoded ahead
+    // on another thread. It must outlive the barcode's use of it.
+    void setZintAhead(TZintAhead* ahead) { FZintAhead = ahead; }
 
     // QR Code, Data Matrix, PDF417 and Aztec: Modul is the side of a square
     // module, the height follows from the rows and Height is not used.
@@ -147,6 +152,7 @@ private:
         TModuleGrid Grid;
     };
     std::optional<ZintResult> FZint;
+    TZintAhead* FZintAhead = nullptr;
     // The last pattern, as a symbol is measured before it is drawn.
     struct LinearResult {
         TBarcodeType Typ;

@@ -184,6 +184,7 @@ FileReplacement::FileReplacement(const std::string& fileName) {
         // Written into as it stands, appending where it appends.
         FInPlace = true;
         FDescriptor = ::fcntl(*descriptor, F_DUPFD_CLOEXEC, 0);
+        if (FDescriptor < 0) FError = errno;
         return;
     }
     const auto path = ReplacedPath(fileName);
@@ -191,19 +192,31 @@ FileReplacement::FileReplacement(const std::string& fileName) {
     FPath = *path;
     struct stat old {};
     FReplacing = ::stat(FPath.c_str(), &old) == 0;
-    if (FReplacing && (S_ISDIR(old.st_mode) || ::access(FPath.c_str(), W_OK) != 0)) return;
+    if (FReplacing && S_ISDIR(old.st_mode)) {
+        FError = EISDIR;
+        return;
+    }
+    if (FReplacing && ::access(FPath.c_str(), W_OK) != 0) {
+        FError = errno;
+        return;
+    }
     if (FReplacing && !S_ISREG(old.st_mode)) {
         // A device or a pipe holds no file to lose and must stay what it is:
         // the bytes go straight into it.
         FInPlace = true;
         FDescriptor = ::open(FPath.c_str(), O_WRONLY | O_CLOEXEC);
+        if (FDescriptor < 0) FError = errno;
         return;
     }
     FMode = FReplacing ? old.st_mode & 07777 : NewFileMode();
     FOwner = old.st_uid;
     FGroup = old.st_gid;
     std::tie(FTemporaryName, FDescriptor) = CreateTemporaryBeside(FPath);
-    if (FDescriptor >= 0) FGuard.emplace(FTemporaryName);
+    if (FDescriptor < 0) {
+        FError = errno;
+        return;
+    }
+    FGuard.emplace(FTemporaryName);
 }
 
 FileReplacement::~FileReplacement() {
@@ -213,28 +226,36 @@ FileReplacement::~FileReplacement() {
 }
 
 void FileReplacement::Write(std::string_view bytes) {
-    if (FDescriptor >= 0 && !FFailed) FFailed = !WriteAll(FDescriptor, bytes);
+    if (FDescriptor < 0 || FFailed) return;
+    FFailed = !WriteAll(FDescriptor, bytes);
+    if (FFailed) FError = errno;
 }
 
 WriteOutcome FileReplacement::Commit() {
     if (FDescriptor < 0) return WriteOutcome::CannotCreate;
     bool written = !FFailed;
+    // Each step runs only after the ones before succeeded; the first that
+    // fails keeps its reason.
+    const auto step = [this](bool succeeded) {
+        if (!succeeded && FError == 0) FError = errno;
+        return succeeded;
+    };
     if (FInPlace) {
         const int descriptor = FDescriptor;
         FDescriptor = -1;
-        written = ::close(descriptor) == 0 && written;
+        written = step(::close(descriptor) == 0) && written;
         return written ? WriteOutcome::Written : WriteOutcome::CannotWrite;
     }
     // Only a privileged writer can hand the file back to its owner; anyone
     // else keeps the new file as their own, as an editor would.
     if (written && FReplacing && ::geteuid() == 0)
-        written = ::fchown(FDescriptor, FOwner, FGroup) == 0;
-    written = written && ::fchmod(FDescriptor, FMode) == 0;
-    written = written && ::fsync(FDescriptor) == 0;
+        written = step(::fchown(FDescriptor, FOwner, FGroup) == 0);
+    written = written && step(::fchmod(FDescriptor, FMode) == 0);
+    written = written && step(::fsync(FDescriptor) == 0);
     const int descriptor = FDescriptor;
     FDescriptor = -1;
-    written = ::close(descriptor) == 0 && written;
-    written = written && ::rename(FTemporaryName.c_str(), FPath.c_str()) == 0;
+    written = step(::close(descriptor) == 0) && written;
+    written = written && step(::rename(FTemporaryName.c_str(), FPath.c_str()) == 0);
     if (!written) ::unlink(FTemporaryName.c_str());
     FGuard.reset();
     if (!written) return WriteOutcome::CannotWrite;

@@ -44,6 +44,9 @@ public:
     void Write(std::string_view bytes);
     // True once a write has failed, for writers that stop at once.
     bool Failed() const { return FFailed; }
+    // The system's error number of the first failure (errno), 0 while there
+    // is none or when no call of the system's failed.
+    int Error() const { return FError; }
     WriteOutcome Commit();
 
 private:
@@ -51,6 +54,7 @@ private:
     std::string FTemporaryName;
     int FDescriptor = -1;
     bool FFailed = false;
+    int FError = 0;
     bool FReplacing = false;
     bool FInPlace = false;
     unsigned FMode = 0;

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "barcode/NormalisedCode.h"
+#include "barcode/ZintAhead.h"
 #include "layout/ListEntries.h"
 #include "layout/SheetPlacement.h"
 
@@ -350,6 +351,26 @@ TPagePlan::TPagePlan(const TTxm& txm, const TPageMetrics& metrics,
     }
 }
 
+std::function<std::optional<std::string>()> TPagePlan::TextsInOrder() const {
+    return [this, line = std::size_t{0}]() mutable -> std::optional<std::string> {
+        for (; line < FList.size(); ++line) {
+            const TListEntry entry = ListEntry(FList[line], line, FOptions.PerLineQuantity);
+            if (entry.Copies < 1) continue;
+            ++line;
+            // What DrawBlock gives the barcode: the code as its standard
+            // has it, or as it stands when the standard refuses it.
+            try {
+                if (std::optional<std::string> normalised =
+                        NormalisedCode(Layout().Type, entry.Text))
+                    return normalised;
+            } catch (const EBarcodeError&) {
+            }
+            return std::string(entry.Text);
+        }
+        return std::nullopt;
+    };
+}
+
 void TPagePlan::DrawPage(int page, Canvas& canvas, const TDecorations& decorations,
                          TBarcode& barcode, TReportedPage* report, ProgressSink& progress) const {
     const TTxm& layout = Layout();
@@ -415,6 +436,15 @@ bool ComposePages(const TPagePlan& plan, TBarcode& barcode, const ComposeTarget&
     SetUpBarcode(barcode, plan.Txm());
     if (plan.PageCount() == 0) return false;
     const TDecorations decorations(plan.Txm());
+    // libzint's symbols are slow to encode next to drawing them: the next
+    // ones are encoded on other cores while this one composes.
+    std::optional<TZintAhead> ahead;
+    if (IsZintSymbology(barcode.Typ())) {
+        ahead.emplace(barcode.Typ(), TZintOptions{barcode.QRLevel(), barcode.DMRectangular()},
+                      plan.TextsInOrder());
+        barcode.setZintAhead(&*ahead);
+    }
+    const OnScopeExit detach([&] { barcode.setZintAhead(nullptr); });
 
     if (report) {
         report->Metrics = plan.Metrics();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -108,6 +109,11 @@ public:
                   TReportedPage* report, ProgressSink& progress) const;
 
     const TTxm& Txm() const { return FTxm; }
+
+    // The texts of the list's blocks one after the other, a text once for
+    // all copies of its line, as ComposePages gives them to the barcode;
+    // nullopt after the last. Safe to call on another thread while pages are drawn.
+    std::function<std::optional<std::string>()> TextsInOrder() const;
 
 private:
     // The layout the blocks are drawn with: a known label sheet's lengths

@@ -11,13 +11,7 @@ extern const char* const LabelSheetData;
 
 namespace {
 
-struct TPaper {
-    std::string_view Name;
-    std::int64_t Width;
-    std::int64_t Height;
-};
-
-constexpr std::array<TPaper, 2> Papers = {{
+constexpr std::array<TSheetPaper, 2> Papers = {{
     {"A4", 210'000'000, 297'000'000},
     {"Letter", 215'900'000, 279'400'000},
 }};
@@ -83,7 +77,7 @@ TLabelSheet SheetOfLine(std::string_view line, std::size_t lineNumber) {
     if (sheet.Name.empty() || sheet.Name == CustomSheetName)
         throw LineError(lineNumber, MessageKind::SheetBadName);
     const auto paper = std::find_if(Papers.begin(), Papers.end(),
-                                    [&](const TPaper& p) { return p.Name == fields[1]; });
+                                    [&](const TSheetPaper& p) { return p.Name == fields[1]; });
     if (paper == Papers.end())
         throw LineError(lineNumber, MessageKind::SheetUnknownPaper, fields[1]);
     sheet.Paper = fields[1];
@@ -140,4 +134,17 @@ const TLabelSheet* FindLabelSheet(std::string_view name) {
     const auto found = std::find_if(sheets.begin(), sheets.end(),
                                     [&](const TLabelSheet& s) { return s.Name == name; });
     return found == sheets.end() ? nullptr : &*found;
+}
+
+const TSheetPaper* FindSheetPaper(std::string_view name) {
+    const auto found = std::find_if(Papers.begin(), Papers.end(), [&](const TSheetPaper& p) {
+        return SameTextIgnoringCase(p.Name, name);
+    });
+    return found == Papers.end() ? nullptr : &*found;
+}
+
+std::vector<std::string_view> SheetPaperNames() {
+    std::vector<std::string_view> names;
+    for (const TSheetPaper& paper : Papers) names.push_back(paper.Name);
+    return names;
 }

@@ -8,6 +8,13 @@
 #include "text/Export.h"
 #include "text/Message.h"
 
+// A paper that label sheets are sold on, upright, in nanometres.
+struct TSheetPaper {
+    std::string_view Name;
+    std::int64_t Width;
+    std::int64_t Height;
+};
+
 // A label sheet as sold, measured from the paper's top left corner. Lengths
 // are whole nanometres, so that both millimetre and inch sheets are exact.
 struct TLabelSheet {
@@ -49,3 +56,8 @@ TARROWBY_EXPORT const std::vector<TLabelSheet>& LabelSheets();
 // The sheet of that name, or nullptr (for CustomSheetName, an empty name or a
 // name the program does not know).
 TARROWBY_EXPORT const TLabelSheet* FindLabelSheet(std::string_view name);
+
+// The paper of that name, compared without case ("a4" is "A4"), or nullptr.
+const TSheetPaper* FindSheetPaper(std::string_view name);
+// The names of the papers label sheets are on, in the order of the list.
+std::vector<std::string_view> SheetPaperNames();

@@ -16,28 +16,77 @@
         <translation>No display, so no window can open; /pc and /pdf need no display</translation>
     </message>
     <message>
+        <source>%1 只能给一次</source>
+        <translation>%1 may be given only once</translation>
+    </message>
+    <message>
+        <source>%1 之后缺少它的值</source>
+        <translation>%1 must be followed by its value</translation>
+    </message>
+    <message>
+        <source>/start 之后应为从 1 起的整数，而不是“%1”</source>
+        <translation>/start must be followed by a whole number from 1 up, not &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>未知的纸张“%1”；可用的纸张：%2</source>
+        <translation>Unknown paper &quot;%1&quot;; the papers are: %2</translation>
+    </message>
+    <message>
+        <source>/dpi 之后应为 %1 到 %2 之间的整数，而不是“%3”</source>
+        <translation>/dpi must be followed by a whole number from %1 to %2, not &quot;%3&quot;</translation>
+    </message>
+    <message>
+        <source>/start 只用于 /pc、/pdf 和 /verify</source>
+        <translation>/start is only for /pc, /pdf and /verify</translation>
+    </message>
+    <message>
+        <source>/calibrated 只用于 /pdf</source>
+        <translation>/calibrated is only for /pdf</translation>
+    </message>
+    <message>
+        <source>%1 只用于 /pdf 和 /verify</source>
+        <translation>%1 is only for /pdf and /verify</translation>
+    </message>
+    <message>
+        <source>多余的参数：%1</source>
+        <translation>One argument too many: %1</translation>
+    </message>
+    <message>
+        <source>开关 %1 不能用在这里</source>
+        <translation>The switch %1 cannot stand here</translation>
+    </message>
+    <message>
         <source>用法：
-  tarrowby [列表文件]                       打开窗口；列表文件存在时载入它
-  tarrowby 列表文件 /p                      先经打印对话框打印，再打开窗口
-  tarrowby 列表文件 /pc                     在默认打印机上打印全部页面，不开窗口
-  tarrowby 列表文件 /pdf 输出.pdf [排版.Txm]  把全部页面写入 PDF 文件，不开窗口
-  tarrowby 列表文件 /verify [排版.Txm]        逐个校验条形码并报告，不打印
+  tarrowby [列表文件]                           打开窗口；列表文件存在时载入它
+  tarrowby 列表文件 /p                          先经打印对话框打印，再打开窗口
+  tarrowby 列表文件 /pc [排版.Txm]              在默认打印机上打印全部页面，不开窗口
+  tarrowby 列表文件 /pdf 输出.pdf [排版.Txm]    把全部页面写入 PDF 文件，不开窗口
+  tarrowby 列表文件 /verify [排版.Txm]          逐个校验条形码并报告，不打印
   （在 /pc 或 /pdf 的参数之后加 /verify：先校验，有条形码不合格就不打印也不写文件）
   /start N     （用于 /pc、/pdf、/verify）第一页从第 N 个区块开始，前面的留空
   /calibrated  （用于 /pdf）按打印机校准的偏移写 PDF 文件
-  tarrowby --help | -h                      显示本说明
-  tarrowby --version                        显示程序名称和版本
+  /paper 纸张  （用于 /pdf、/verify）在这种纸上排版：%1；整张纸都是页面，
+               有打印机时留出它的页边距
+  /dpi N       （用于 /pdf、/verify）按 N 点每英寸排版（%2 到 %3）
+  tarrowby --help | -h                          显示本说明
+  tarrowby --version                            显示程序名称和版本
 
 例如：
   tarrowby codes.txt
   tarrowby codes.txt /p
   tarrowby codes.txt /pc
+  tarrowby codes.txt /pc labels.Txm /verify
   tarrowby codes.txt /pdf codes.pdf labels.Txm
+  tarrowby codes.txt /pdf codes.pdf labels.Txm /paper A4 /dpi 600
   tarrowby codes.txt /verify labels.Txm
   tarrowby codes.txt /pdf codes.pdf labels.Txm /verify
 
-开关不区分大小写。/pc、/pdf 和 /verify 不需要显示器，也从不写 APP.INI；
-它们的列表文件必须存在且可读。
+开关不区分大小写；以 / 或 - 开头而不再含 / 的参数都是开关，其余的是文件名，
+多余的参数和不认识的开关都是用法错误。/pc、/pdf 和 /verify 不需要显示器，
+也从不写 APP.INI；它们的列表文件必须存在且可读，排版文件不给出时用窗口记住的排版。
+/pdf 和 /verify 用默认打印机的纸张、页边距和分辨率；没有打印机时，排版指定了标签纸
+就用那种纸，否则用 100 × 150 毫米的页面；没有打印机而有纸张时按 %4 dpi 排版。
+/pc 和 /p 需要已安装的打印机。
 
 打印机：窗口、/p、/pc、/pdf 和 /verify 都用 lp 所用的打印机（环境变量 LPDEST、
 PRINTER，用户的 lpoptions，系统的默认打印机），按它的驱动程序的分辨率、纸张和
@@ -56,12 +105,15 @@ PRINTER，用户的 lpoptions，系统的默认打印机），按它的驱动程
         <translation>Usage:
   tarrowby [list file]                        open the window; load the list file if it exists
   tarrowby LIST /p                            print through the print dialog, then open the window
-  tarrowby LIST /pc                           print every page on the default printer, no window
+  tarrowby LIST /pc [LAYOUT.Txm]              print every page on the default printer, no window
   tarrowby LIST /pdf OUT.pdf [LAYOUT.Txm]     write every page to a PDF file, no window
   tarrowby LIST /verify [LAYOUT.Txm]          verify every barcode and report, do not print
   (/verify after the arguments of /pc or /pdf: verify first; if a barcode fails, neither print nor write)
   /start N     (for /pc, /pdf, /verify) the first page starts at block N, the ones before stay empty
   /calibrated  (for /pdf) write the PDF file shifted by the printer calibration
+  /paper NAME  (for /pdf, /verify) lay out on this paper: %1; the whole sheet is the page,
+               less the printer&apos;s margins when there is a printer
+  /dpi N       (for /pdf, /verify) lay out at N dots per inch (%2 to %3)
   tarrowby --help | -h                        show this text
   tarrowby --version                          show the program name and version
 
@@ -69,12 +121,20 @@ Examples:
   tarrowby codes.txt
   tarrowby codes.txt /p
   tarrowby codes.txt /pc
+  tarrowby codes.txt /pc labels.Txm /verify
   tarrowby codes.txt /pdf codes.pdf labels.Txm
+  tarrowby codes.txt /pdf codes.pdf labels.Txm /paper A4 /dpi 600
   tarrowby codes.txt /verify labels.Txm
   tarrowby codes.txt /pdf codes.pdf labels.Txm /verify
 
-Switches ignore case. /pc, /pdf and /verify need no display and never write APP.INI;
-their list file must exist and be readable.
+Switches ignore case; an argument that starts with / or - and holds no other / is a switch,
+any other is a file name; an argument too many and an unknown switch are usage errors.
+/pc, /pdf and /verify need no display and never write APP.INI; their list file must exist
+and be readable; without a layout file they use the layout the window keeps.
+/pdf and /verify use the default printer&apos;s paper, margins and resolution; without a printer,
+a layout that names a label sheet is laid out on that sheet&apos;s paper, any other on a page of
+100 x 150 mm; without a printer a paper is laid out at %4 dpi.
+/pc and /p need an installed printer.
 
 Printer: the window, /p, /pc, /pdf and /verify all take the printer lp uses (the LPDEST
 and PRINTER environment variables, the user&apos;s lpoptions, the system&apos;s default printer)
@@ -116,17 +176,64 @@ Exit status:
         <source>正在输出条形码，请稍候……</source>
         <translation>Writing the barcodes, please wait...</translation>
     </message>
+    <message>
+        <source>正在校验条形码，请稍候……</source>
+        <translation>Verifying the barcodes, please wait...</translation>
+    </message>
+</context>
+<context>
+    <name>FileErrorReason</name>
+    <message>
+        <source>磁盘已满</source>
+        <translation>The disk is full</translation>
+    </message>
+    <message>
+        <source>没有写入的权限</source>
+        <translation>No permission to write</translation>
+    </message>
+    <message>
+        <source>文件系统是只读的</source>
+        <translation>The file system is read-only</translation>
+    </message>
+    <message>
+        <source>这是一个文件夹，不是文件</source>
+        <translation>It is a folder, not a file</translation>
+    </message>
+    <message>
+        <source>没有这个文件夹</source>
+        <translation>No such folder</translation>
+    </message>
+    <message>
+        <source>路径中有一部分不是文件夹</source>
+        <translation>A part of the path is not a folder</translation>
+    </message>
+    <message>
+        <source>文件超出了允许的大小</source>
+        <translation>The file exceeds the size allowed</translation>
+    </message>
+    <message>
+        <source>没有进入这个文件夹的权限</source>
+        <translation>No permission to enter the folder</translation>
+    </message>
+    <message>
+        <source>没有这个文件</source>
+        <translation>No such file</translation>
+    </message>
+    <message>
+        <source>没有读取这个文件的权限</source>
+        <translation>No permission to read the file</translation>
+    </message>
+    <message>
+        <source>磁盘已满或写入时出错</source>
+        <translation>The disk is full, or writing failed</translation>
+    </message>
+    <message>
+        <source>没有给出文件名</source>
+        <translation>No file name is given</translation>
+    </message>
 </context>
 <context>
     <name>HeadlessRun</name>
-    <message>
-        <source>%1 of %2 symbols verified</source>
-        <translation>%1 of %2 symbols verified</translation>
-    </message>
-    <message>
-        <source>/start 之后应为从 1 起的整数</source>
-        <translation>/start must be followed by a whole number from 1 up</translation>
-    </message>
     <message>
         <source>条形码列表是空的，没有可打印的页面</source>
         <translation>The barcode list is empty; there are no pages to print</translation>
@@ -134,6 +241,14 @@ Exit status:
     <message>
         <source>已完成，但有 %1 个条形码无法绘制</source>
         <translation>Done, but %1 barcodes could not be drawn</translation>
+    </message>
+    <message>
+        <source>%2 个条形码中有 %1 个校验通过</source>
+        <translation>%1 of %2 symbols verified</translation>
+    </message>
+    <message>
+        <source>没有安装打印机，无法打印；/pdf 不需要打印机</source>
+        <translation>No printer is installed, so nothing can be printed; /pdf needs no printer</translation>
     </message>
 </context>
 <context>
@@ -420,11 +535,11 @@ Exit status:
         <translation>Printer calibration page</translation>
     </message>
     <message>
-        <source>Printer selected is not valid</source>
+        <source>所选的打印机无效</source>
         <translation>Printer selected is not valid</translation>
     </message>
     <message>
-        <source>The print job could not be handed to the printer %1</source>
+        <source>打印作业无法交给打印机 %1</source>
         <translation>The print job could not be handed to the printer %1</translation>
     </message>
 </context>
@@ -1116,6 +1231,10 @@ Exit status:
         <source>正在进行中，请稍候……</source>
         <translation>Working, please wait...</translation>
     </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
 </context>
 <context>
     <name>Verification</name>
@@ -1215,11 +1334,11 @@ Exit status:
 <context>
     <name>WidgetsLoader</name>
     <message>
-        <source>The window and printing part of the program cannot be loaded: %1</source>
+        <source>程序的窗口和打印部分无法载入：%1</source>
         <translation>The window and printing part of the program cannot be loaded: %1</translation>
     </message>
     <message>
-        <source>The window and printing part of the program is missing: %1</source>
+        <source>找不到程序的窗口和打印部分：%1</source>
         <translation>The window and printing part of the program is missing: %1</translation>
     </message>
 </context>

@@ -1,9 +1,10 @@
 #include "app/cli/CommandLine.h"
 
 #include <QCoreApplication>
-#include <algorithm>
+#include <limits>
 #include <ostream>
 
+#include "layout/LabelSheets.h"
 #include "output/queue/QueuePage.h"
 #include "text/PlainText.h"
 
@@ -21,14 +22,110 @@ TCommandLine UsageError(const QString& problem) {
     return commandLine;
 }
 
-bool LooksLikeSwitch(const std::string& argument) {
-    return !argument.empty() && (argument.front() == '/' || argument.front() == '-');
+std::string Trimmed(const QString& argument) {
+    return TrimBlanks(argument.toStdString());
 }
 
 // Blanks and control characters go at both ends, as the command line's
 // quoting may leave them around a switch.
 bool IsSwitch(const QString& argument, const char* name) {
-    return SameTextIgnoringCase(TrimBlanks(argument.toStdString()), name);
+    return SameTextIgnoringCase(Trimmed(argument), name);
+}
+
+// "/x" or "-x" is meant as a switch; "/home/me/sheet.Txm" is a file.
+bool LooksLikeSwitch(const QString& argument) {
+    const std::string text = Trimmed(argument);
+    return !text.empty() && (text.front() == '/' || text.front() == '-') &&
+           text.find('/', 1) == std::string::npos;
+}
+
+bool IsModeSwitch(const QString& argument) {
+    return IsSwitch(argument, "/pc") || IsSwitch(argument, "/p") || IsSwitch(argument, "/pdf") ||
+           IsSwitch(argument, "/verify");
+}
+
+std::optional<std::int32_t> WholeNumber(const QString& argument, std::int32_t lowest,
+                                        std::int32_t highest) {
+    bool number = false;
+    const int value = QString::fromStdString(Trimmed(argument)).toInt(&number);
+    if (!number || value < lowest || value > highest) return std::nullopt;
+    return value;
+}
+
+QString PaperNameList() {
+    QStringList names;
+    for (const std::string_view name : SheetPaperNames())
+        names.append(QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())));
+    return names.join(QStringLiteral(", "));
+}
+
+// Takes the switches that may stand anywhere after the list file out of
+// `arguments`, into `commandLine`; the usage error of the first one that is
+// wrong, else nothing.
+std::optional<TCommandLine> TakeOptions(QStringList& arguments, TCommandLine& commandLine,
+                                        QStringList& given) {
+    for (qsizetype i = 1; i < arguments.size();) {
+        const QString name = QString::fromStdString(Trimmed(arguments[i]));
+        const QString lowered = name.toLower();
+        const bool takesValue = lowered == u"/start" || lowered == u"/paper" || lowered == u"/dpi";
+        if (!takesValue && lowered != u"/calibrated") {
+            ++i;
+            continue;
+        }
+        if (given.contains(lowered))
+            return UsageError(CommandLine::tr("%1 只能给一次").arg(lowered));
+        given.append(lowered);
+        if (lowered == u"/calibrated") {
+            commandLine.Calibrated = true;
+            arguments.remove(i);
+            continue;
+        }
+        if (i + 1 >= arguments.size())
+            return UsageError(CommandLine::tr("%1 之后缺少它的值").arg(lowered));
+        const QString value = arguments[i + 1];
+        if (lowered == u"/start") {
+            const auto position = WholeNumber(value, 1, std::numeric_limits<std::int32_t>::max());
+            if (!position)
+                return UsageError(
+                    CommandLine::tr("/start 之后应为从 1 起的整数，而不是“%1”").arg(value));
+            commandLine.StartPosition = *position;
+        } else if (lowered == u"/paper") {
+            const TSheetPaper* paper = FindSheetPaper(Trimmed(value));
+            if (!paper)
+                return UsageError(
+                    CommandLine::tr("未知的纸张“%1”；可用的纸张：%2").arg(value, PaperNameList()));
+            commandLine.Paper =
+                QString::fromUtf8(paper->Name.data(), static_cast<qsizetype>(paper->Name.size()));
+        } else {
+            const auto dpi = WholeNumber(value, LowestDpi, HighestDpi);
+            if (!dpi)
+                return UsageError(CommandLine::tr("/dpi 之后应为 %1 到 %2 之间的整数，而不是“%3”")
+                                      .arg(LowestDpi)
+                                      .arg(HighestDpi)
+                                      .arg(value));
+            commandLine.Dpi = *dpi;
+        }
+        arguments.remove(i, 2);
+    }
+    return std::nullopt;
+}
+
+// The usage error for a switch given with a mode that does not take it.
+std::optional<TCommandLine> OptionOutOfPlace(const TCommandLine& commandLine,
+                                             const QStringList& given) {
+    const bool headless = commandLine.Mode == RunMode::PrintAndExit;
+    const bool pageOfItsOwn = commandLine.WritePdf || commandLine.VerifyOnly;
+    for (const QString& option : given) {
+        const bool fits = option == u"/start"        ? headless
+                          : option == u"/calibrated" ? commandLine.WritePdf
+                                                     : pageOfItsOwn;
+        if (fits) continue;
+        if (option == u"/start")
+            return UsageError(CommandLine::tr("/start 只用于 /pc、/pdf 和 /verify"));
+        if (option == u"/calibrated") return UsageError(CommandLine::tr("/calibrated 只用于 /pdf"));
+        return UsageError(CommandLine::tr("%1 只用于 /pdf 和 /verify").arg(option));
+    }
+    return std::nullopt;
 }
 
 }  // namespace
@@ -41,62 +138,67 @@ QStringList ReadOwnArguments(int argc, char* argv[]) {
 
 TCommandLine ParseCommandLine(const QStringList& given) {
     TCommandLine commandLine;
+    commandLine.ListArgument = given.value(0);
+    const bool help = commandLine.ListArgument == QLatin1String("--help") ||
+                      commandLine.ListArgument == QLatin1String("-h");
+    const bool version = commandLine.ListArgument == QLatin1String("--version");
+    if (help || version) {
+        if (given.size() > 1)
+            return UsageError(CommandLine::tr("多余的参数：%1").arg(given.value(1)));
+        commandLine.Answer = help ? CommandLineAnswer::Help : CommandLineAnswer::Version;
+        return commandLine;
+    }
+
     QStringList arguments = given;
-    for (qsizetype i = 1; i < arguments.size(); ++i) {
-        if (!IsSwitch(arguments[i], "/start")) continue;
-        bool number = false;
-        const int position =
-            QString::fromStdString(TrimBlanks(arguments.value(i + 1).toStdString())).toInt(&number);
-        commandLine.StartPosition = number && position >= 1 ? position : 0;
-        arguments.remove(i, std::min<qsizetype>(2, arguments.size() - i));
-        break;
+    QStringList options;
+    if (auto error = TakeOptions(arguments, commandLine, options)) return *error;
+
+    // The mode's switch, then what it takes: the output file of "/pdf" right
+    // after it (it may be named like a switch), then in any order a layout
+    // file and, for "/pc" and "/pdf", "/verify".
+    qsizetype next = 2;
+    bool takesLayout = false;
+    bool takesVerify = false;
+    bool layoutGiven = false;
+    if (arguments.size() > 1) {
+        const QString& runSwitch = arguments[1];
+        if (IsSwitch(runSwitch, "/pc")) {
+            commandLine.Mode = RunMode::PrintAndExit;
+            takesLayout = takesVerify = true;
+        } else if (IsSwitch(runSwitch, "/p")) {
+            commandLine.Mode = RunMode::PrintThenShow;
+        } else if (IsSwitch(runSwitch, "/pdf")) {
+            commandLine.Mode = RunMode::PrintAndExit;
+            commandLine.WritePdf = true;
+            commandLine.PdfFile = arguments.value(2);
+            if (commandLine.PdfFile.isEmpty())
+                return UsageError(CommandLine::tr("/pdf 之后缺少输出的 PDF 文件名"));
+            next = 3;
+            takesLayout = takesVerify = true;
+        } else if (IsSwitch(runSwitch, "/verify")) {
+            commandLine.Mode = RunMode::PrintAndExit;
+            commandLine.VerifyOnly = true;
+            takesLayout = true;
+        } else {
+            next = 1;
+        }
     }
-    for (qsizetype i = 1; i < arguments.size(); ++i) {
-        if (!IsSwitch(arguments[i], "/calibrated")) continue;
-        commandLine.Calibrated = true;
-        arguments.remove(i);
-        break;
+    for (qsizetype i = next; i < arguments.size(); ++i) {
+        const QString& argument = arguments[i];
+        if (takesVerify && !commandLine.VerifyFirst && IsSwitch(argument, "/verify")) {
+            commandLine.VerifyFirst = true;
+        } else if (IsModeSwitch(argument)) {
+            return UsageError(CommandLine::tr("开关 %1 不能用在这里").arg(argument));
+        } else if (LooksLikeSwitch(argument)) {
+            return UsageError(CommandLine::tr("未知的开关：%1").arg(argument));
+        } else if (takesLayout && !layoutGiven) {
+            commandLine.LayoutFile = argument;
+            layoutGiven = true;
+        } else {
+            return UsageError(CommandLine::tr("多余的参数：%1").arg(argument));
+        }
     }
-    const bool pdf = IsSwitch(arguments.value(1), "/pdf");
-    // "/verify" after the other arguments of "/pc" or "/pdf"; after "/pdf"
-    // the output file comes first.
-    const qsizetype firstFree = pdf ? 3 : 2;
-    if ((pdf || IsSwitch(arguments.value(1), "/pc")) && arguments.size() > firstFree &&
-        IsSwitch(arguments.last(), "/verify")) {
-        commandLine.VerifyFirst = true;
-        arguments.removeLast();
-    }
-    commandLine.ListArgument = arguments.value(0);
-    if (commandLine.ListArgument == QLatin1String("--help") ||
-        commandLine.ListArgument == QLatin1String("-h")) {
-        commandLine.Answer = CommandLineAnswer::Help;
-        return commandLine;
-    }
-    if (commandLine.ListArgument == QLatin1String("--version")) {
-        commandLine.Answer = CommandLineAnswer::Version;
-        return commandLine;
-    }
-    // Blanks and control characters go at both ends, as the command line's
-    // quoting may leave them around a switch.
-    const std::string runSwitch = TrimBlanks(arguments.value(1).toStdString());
-    if (SameTextIgnoringCase(runSwitch, "/pc")) {
-        commandLine.Mode = RunMode::PrintAndExit;
-    } else if (SameTextIgnoringCase(runSwitch, "/p")) {
-        commandLine.Mode = RunMode::PrintThenShow;
-    } else if (SameTextIgnoringCase(runSwitch, "/pdf")) {
-        commandLine.Mode = RunMode::PrintAndExit;
-        commandLine.WritePdf = true;
-        commandLine.PdfFile = arguments.value(2);
-        commandLine.LayoutFile = arguments.value(3);
-        if (commandLine.PdfFile.isEmpty())
-            return UsageError(CommandLine::tr("/pdf 之后缺少输出的 PDF 文件名"));
-    } else if (SameTextIgnoringCase(runSwitch, "/verify")) {
-        commandLine.Mode = RunMode::PrintAndExit;
-        commandLine.VerifyOnly = true;
-        commandLine.LayoutFile = arguments.value(2);
-    } else if (LooksLikeSwitch(runSwitch)) {
-        return UsageError(CommandLine::tr("未知的开关：%1").arg(arguments.value(1)));
-    }
+    if (auto error = OptionOutOfPlace(commandLine, options)) return *error;
     return commandLine;
 }
 
@@ -109,43 +211,56 @@ bool PrintsNothing(const TCommandLine& commandLine) {
 }
 
 QString UsageText() {
-    return CommandLine::tr(
-        "用法：\n"
-        "  tarrowby [列表文件]                       打开窗口；列表文件存在时载入它\n"
-        "  tarrowby 列表文件 /p                      先经打印对话框打印，再打开窗口\n"
-        "  tarrowby 列表文件 /pc                     在默认打印机上打印全部页面，不开窗口\n"
-        "  tarrowby 列表文件 /pdf 输出.pdf [排版.Txm]  把全部页面写入 PDF 文件，不开窗口\n"
-        "  tarrowby 列表文件 /verify [排版.Txm]        逐个校验条形码并报告，不打印\n"
-        "  （在 /pc 或 /pdf 的参数之后加 /verify：先校验，有条形码不合格就不打印也不写文件）\n"
-        "  /start N     （用于 /pc、/pdf、/verify）第一页从第 N 个区块开始，前面的留空\n"
-        "  /calibrated  （用于 /pdf）按打印机校准的偏移写 PDF 文件\n"
-        "  tarrowby --help | -h                      显示本说明\n"
-        "  tarrowby --version                        显示程序名称和版本\n"
-        "\n"
-        "例如：\n"
-        "  tarrowby codes.txt\n"
-        "  tarrowby codes.txt /p\n"
-        "  tarrowby codes.txt /pc\n"
-        "  tarrowby codes.txt /pdf codes.pdf labels.Txm\n"
-        "  tarrowby codes.txt /verify labels.Txm\n"
-        "  tarrowby codes.txt /pdf codes.pdf labels.Txm /verify\n"
-        "\n"
-        "开关不区分大小写。/pc、/pdf 和 /verify 不需要显示器，也从不写 APP.INI；\n"
-        "它们的列表文件必须存在且可读。\n"
-        "\n"
-        "打印机：窗口、/p、/pc、/pdf 和 /verify 都用 lp 所用的打印机（环境变量 LPDEST、\n"
-        "PRINTER，用户的 lpoptions，系统的默认打印机），按它的驱动程序的分辨率、纸张和\n"
-        "方向排版。原始队列不说明分辨率和纸张，请为它设定，例如：\n"
-        "  lpoptions -p 打印机 -o printer-resolution=203dpi -o media=Letter\n"
-        "\n"
-        "退出状态：\n"
-        "  0  完成\n"
-        "  1  出错（消息写在标准错误上）\n"
-        "  2  命令行用法错误\n"
-        "  3  校验失败\n"
-        "  4  列表是空的，没有可打印的页面\n"
-        "  5  已打印或写好 PDF，但有条形码无法绘制（只印出文字，列在标准错误上）；\n"
-        "     加 /verify 时这样的列表什么也不打印，退出状态为 3\n");
+    return CommandLine::
+        tr("用法：\n"
+           "  tarrowby [列表文件]                           打开窗口；列表文件存在时载入它\n"
+           "  tarrowby 列表文件 /p                          先经打印对话框打印，再打开窗口\n"
+           "  tarrowby 列表文件 /pc [排版.Txm]              在默认打印机上打印全部页面，不开窗口\n"
+           "  tarrowby 列表文件 /pdf 输出.pdf [排版.Txm]    把全部页面写入 PDF 文件，不开窗口\n"
+           "  tarrowby 列表文件 /verify [排版.Txm]          逐个校验条形码并报告，不打印\n"
+           "  （在 /pc 或 /pdf 的参数之后加 /verify：先校验，有条形码不合格就不打印也不写文件）\n"
+           "  /start N     （用于 /pc、/pdf、/verify）第一页从第 N 个区块开始，前面的留空\n"
+           "  /calibrated  （用于 /pdf）按打印机校准的偏移写 PDF 文件\n"
+           "  /paper 纸张  （用于 /pdf、/verify）在这种纸上排版：%1；整张纸都是页面，\n"
+           "               有打印机时留出它的页边距\n"
+           "  /dpi N       （用于 /pdf、/verify）按 N 点每英寸排版（%2 到 %3）\n"
+           "  tarrowby --help | -h                          显示本说明\n"
+           "  tarrowby --version                            显示程序名称和版本\n"
+           "\n"
+           "例如：\n"
+           "  tarrowby codes.txt\n"
+           "  tarrowby codes.txt /p\n"
+           "  tarrowby codes.txt /pc\n"
+           "  tarrowby codes.txt /pc labels.Txm /verify\n"
+           "  tarrowby codes.txt /pdf codes.pdf labels.Txm\n"
+           "  tarrowby codes.txt /pdf codes.pdf labels.Txm /paper A4 /dpi 600\n"
+           "  tarrowby codes.txt /verify labels.Txm\n"
+           "  tarrowby codes.txt /pdf codes.pdf labels.Txm /verify\n"
+           "\n"
+           "开关不区分大小写；以 / 或 - 开头而不再含 / 的参数都是开关，其余的是文件名，\n"
+           "多余的参数和不认识的开关都是用法错误。/pc、/pdf 和 /verify 不需要显示器，\n"
+           "也从不写 APP.INI；它们的列表文件必须存在且可读，排版文件不给出时用窗口记住的排版。\n"
+           "/pdf 和 /verify 用默认打印机的纸张、页边距和分辨率；没有打印机时，排版指定了标签纸\n"
+           "就用那种纸，否则用 100 × 150 毫米的页面；没有打印机而有纸张时按 %4 dpi 排版。\n"
+           "/pc 和 /p 需要已安装的打印机。\n"
+           "\n"
+           "打印机：窗口、/p、/pc、/pdf 和 /verify 都用 lp 所用的打印机（环境变量 LPDEST、\n"
+           "PRINTER，用户的 lpoptions，系统的默认打印机），按它的驱动程序的分辨率、纸张和\n"
+           "方向排版。原始队列不说明分辨率和纸张，请为它设定，例如：\n"
+           "  lpoptions -p 打印机 -o printer-resolution=203dpi -o media=Letter\n"
+           "\n"
+           "退出状态：\n"
+           "  0  完成\n"
+           "  1  出错（消息写在标准错误上）\n"
+           "  2  命令行用法错误\n"
+           "  3  校验失败\n"
+           "  4  列表是空的，没有可打印的页面\n"
+           "  5  已打印或写好 PDF，但有条形码无法绘制（只印出文字，列在标准错误上）；\n"
+           "     加 /verify 时这样的列表什么也不打印，退出状态为 3\n")
+            .arg(PaperNameList())
+            .arg(LowestDpi)
+            .arg(HighestDpi)
+            .arg(PaperDpiWithoutPrinter);
 }
 
 QString RunPrinterText(const std::string& queue) {

@@ -51,29 +51,45 @@ struct TCommandLine {
     // symbol back first and refuse to print or write when any fails.
     bool VerifyFirst = false;
     // "/start N" anywhere after the list file: the first page of a run
-    // without a window begins at block N. 0 when the number after it is not
-    // a whole number from 1 up.
+    // without a window begins at block N, a whole number from 1 up.
     std::int32_t StartPosition = 1;
     // "/calibrated" anywhere after the list file: "/pdf" moves its pages by
     // the default printer's calibration, as printing on it would.
     bool Calibrated = false;
+    // "/paper NAME" for "/pdf" and "/verify": the paper the page is laid out
+    // on, by its name in the sheet list ("A4", "Letter"); empty for the
+    // printer's own.
+    QString Paper;
+    // "/dpi N" for "/pdf" and "/verify": the resolution of the page; 0 for
+    // the printer's own.
+    std::int32_t Dpi = 0;
 };
+
+// The resolutions "/dpi" takes.
+inline constexpr std::int32_t LowestDpi = 72;
+inline constexpr std::int32_t HighestDpi = 2400;
+// The resolution of a named paper when there is no printer to ask: what
+// laser printers print at.
+inline constexpr std::int32_t PaperDpiWithoutPrinter = 600;
 
 // The arguments after the program's name, as the system hands them over,
 // read before any Qt application object could take one for itself.
 TARROWBY_EXPORT QStringList ReadOwnArguments(int argc, char* argv[]);
 
-// Reads the arguments after the program name. The switch is compared after
-// lowercasing and trimming. A second argument that looks like a switch (it
-// starts with "/" or "-") but is none of ours is a usage error; any other
-// second argument means Interactive.
+// Reads the arguments after the program name: the list file first, then
+// the mode's switch and what it takes, with "/start", "/calibrated",
+// "/paper" and "/dpi" anywhere after the list. Switches are compared after
+// lowercasing and trimming. Every argument is understood or the answer is a
+// usage error naming it: an argument that starts with "/" or "-" and holds
+// no other "/" is a switch, and one that is not ours is unknown; any other
+// is a file name, and one the mode does not take is one too many.
 TARROWBY_EXPORT TCommandLine ParseCommandLine(const QStringList& arguments);
 
 // True for the runs that never show a window.
 TARROWBY_EXPORT bool RunsWithoutWindow(const TCommandLine& commandLine);
 // True for the runs that neither show a window nor print: "/pdf" and
 // "/verify".
-bool PrintsNothing(const TCommandLine& commandLine);
+TARROWBY_EXPORT bool PrintsNothing(const TCommandLine& commandLine);
 
 // Every mode with an example, and what each exit status means.
 QString UsageText();

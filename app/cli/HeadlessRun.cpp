@@ -6,7 +6,9 @@
 #include <ostream>
 
 #include "app/cli/ErrorText.h"
+#include "app/cli/FileErrorReason.h"
 #include "app/cli/LineBlocks.h"
+#include "app/cli/RunPage.h"
 #include "app/cli/SpoolerPrinter.h"
 #include "files/AppState.h"
 #include "files/FileError.h"
@@ -55,18 +57,25 @@ int Finished(std::int64_t notDrawn, std::ostream& errors) {
 }
 
 QString VerifiedText(const TCheckCount& count) {
-    return QCoreApplication::translate("HeadlessRun", "%1 of %2 symbols verified")
+    return QCoreApplication::translate("HeadlessRun", "%2 个条形码中有 %1 个校验通过")
         .arg(count.Passed)
         .arg(count.Total);
 }
 
+}  // namespace
+
+QString NoPrinterToPrintText() {
+    return QCoreApplication::translate("HeadlessRun",
+                                       "没有安装打印机，无法打印；/pdf 不需要打印机");
+}
+
+namespace {
+
 int Run(const TCommandLine& commandLine, const QString& applicationDir, std::ostream& output,
         std::ostream& errors, DefaultPrinter& printer) {
-    if (commandLine.StartPosition < 1) {
-        errors << ErrorBoxText(
-                      QCoreApplication::translate("HeadlessRun", "/start 之后应为从 1 起的整数"))
-                      .toStdString()
-               << '\n';
+    const std::string printerName = printer.Name();
+    if (!PrintsNothing(commandLine) && printerName.empty()) {
+        errors << ErrorBoxText(NoPrinterToPrintText()).toStdString() << '\n';
         return ExitError;
     }
 
@@ -79,7 +88,7 @@ int Run(const TCommandLine& commandLine, const QString& applicationDir, std::ost
     // A script names the list it prints: one that cannot be read is an
     // error, never a reason to print the list APP.INI remembers.
     txm.DataFile = commandLine.ListArgument.toStdString();
-    if ((commandLine.WritePdf || commandLine.VerifyOnly) && !commandLine.LayoutFile.isEmpty()) {
+    if (!commandLine.LayoutFile.isEmpty()) {
         const std::string layoutFile = commandLine.LayoutFile.toStdString();
         if (!IsExistingFile(layoutFile)) throw CannotOpenFile(layoutFile);
         ReadLayout(layoutFile, txm);
@@ -90,11 +99,17 @@ int Run(const TCommandLine& commandLine, const QString& applicationDir, std::ost
     if (commandLine.WritePdf) pdf.emplace(commandLine.PdfFile);
     const std::vector<std::string> barcodeList = ListLines(ReadListText(txm.DataFile));
 
-    const std::string printerName = printer.Name();
-    const TPrinterReading reading = printer.Read(ReadPrinterResolution(appIni, printerName));
+    const TPrinterReading printerPage = printer.Read(ReadPrinterResolution(appIni, printerName));
+    const TPrinterReading reading =
+        PrintsNothing(commandLine) ? RunPage(printerPage, !printerName.empty(), commandLine.Paper,
+                                             commandLine.Dpi, txm.Sheet)
+                                   : printerPage;
     // A queue that names no resolution or paper is laid out on a guess the
-    // user has to know of.
-    if (!reading.AssumedText.isEmpty()) errors << reading.AssumedText.toStdString() << '\n';
+    // user has to know of; a run that names both its paper and resolution
+    // takes none of the queue's.
+    const bool ownPage = !commandLine.Paper.isEmpty() && commandLine.Dpi != 0;
+    if (!ownPage && !reading.AssumedText.isEmpty())
+        errors << reading.AssumedText.toStdString() << '\n';
     const TPageMetrics& metrics = reading.Metrics;
     const TDotShift shift = CalibrationDots(ReadCalibration(appIni, printerName), metrics);
     const ComposeJob composeJob{.Txm = txm,
@@ -168,13 +183,15 @@ int Run(const TCommandLine& commandLine, const QString& applicationDir, std::ost
 }
 
 // The run's status, or ExitError with the error's message on the error
-// stream.
+// stream, and for a file the system's reason on a line of its own.
 template <typename Work>
 int ReportingErrors(std::ostream& errors, const Work& work) {
     try {
         return work();
     } catch (const std::exception& error) {
         errors << ErrorBoxText(ErrorText(error)).toStdString() << '\n';
+        if (const QString reason = FileErrorReason(error); !reason.isEmpty())
+            errors << reason.toStdString() << '\n';
         return ExitError;
     }
 }

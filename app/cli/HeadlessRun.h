@@ -25,6 +25,9 @@ TARROWBY_EXPORT int RunHeadless(const TCommandLine& commandLine, const QString& 
                                 std::ostream& output, std::ostream& errors,
                                 DefaultPrinter& printer);
 
+// What "/pc" and "/p" say when no printer is installed.
+TARROWBY_EXPORT QString NoPrinterToPrintText();
+
 // The same on the default printer as the spooler describes it: for "/pdf"
 // and "/verify", which print nothing.
 int RunHeadless(const TCommandLine& commandLine, const QString& applicationDir,

@@ -1,10 +1,8 @@
 #include "app/cli/StateFolder.h"
 
-#include <unistd.h>
-
 #include <QCoreApplication>
 #include <QDir>
-#include <QFile>
+#include <QFileInfo>
 #include <QStandardPaths>
 
 namespace {
@@ -13,22 +11,24 @@ QString WithSlash(const QString& folder) {
     return folder.endsWith(u'/') ? folder : folder + u'/';
 }
 
-// The system's own answer for this user, root included, rather than the
-// permission bits alone.
-bool CanWriteInto(const QString& folder) {
-    return ::access(QFile::encodeName(folder).constData(), W_OK | X_OK) == 0;
+bool SameFolder(const QString& a, const QString& b) {
+    const QString canonical = QFileInfo(a).canonicalFilePath();
+    return !canonical.isEmpty() && canonical == QFileInfo(b).canonicalFilePath();
 }
 
 }  // namespace
 
-QString StateFolder(const QString& applicationDir) {
-    if (CanWriteInto(applicationDir)) return WithSlash(applicationDir);
+QString StateFolder(const QString& applicationDir, const QString& buildDir) {
+    // Whether the folder can be written says nothing: root can write bin/.
+    if (SameFolder(applicationDir, buildDir) ||
+        QFileInfo::exists(QDir(applicationDir).filePath(QStringLiteral("tarrowby.portable"))))
+        return WithSlash(applicationDir);
     return WithSlash(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)) +
            QStringLiteral("tarrowby/");
 }
 
 QString ProgramStateFolder() {
-    return StateFolder(QCoreApplication::applicationDirPath());
+    return StateFolder(QCoreApplication::applicationDirPath(), QStringLiteral(TARROWBY_BUILD_DIR));
 }
 
 void MakeStateFolder(const QString& stateFolder) {

@@ -5,10 +5,12 @@
 #include "text/Export.h"
 
 // The folder that holds APP.INI, ending in "/". A program run from its own
-// build folder keeps it beside the executable; an installed one, whose
-// folder no user can write, keeps it in $XDG_CONFIG_HOME/tarrowby/
-// (~/.config/tarrowby/ when the variable is not set).
-QString StateFolder(const QString& applicationDir);
+// build folder (`buildDir`), or from a folder holding a file
+// "tarrowby.portable" beside it, keeps it beside the executable; any other,
+// an installed one whoever runs it, keeps it in
+// $XDG_CONFIG_HOME/tarrowby/ (~/.config/tarrowby/ when the variable is not
+// set).
+QString StateFolder(const QString& applicationDir, const QString& buildDir);
 // The state folder of the running program (an application object exists).
 TARROWBY_EXPORT QString ProgramStateFolder();
 

@@ -58,19 +58,14 @@ int LoadAndRunWithWidgets(int argc, char* argv[]) {
                                         dlsym(module, WidgetsEntryName))
                                   : nullptr;
         if (!entry) {
-            Report(argv,
-                   QT_TRANSLATE_NOOP("WidgetsLoader",
-                                     "The window and printing part of the program cannot be "
-                                     "loaded: %1"),
+            Report(argv, QT_TRANSLATE_NOOP("WidgetsLoader", "程序的窗口和打印部分无法载入：%1"),
                    QString::fromLocal8Bit(dlerror()));
             return ExitError;
         }
         // Left loaded: Qt keeps pointers into it until the process ends.
         return entry(argc, argv);
     }
-    Report(argv,
-           QT_TRANSLATE_NOOP("WidgetsLoader",
-                             "The window and printing part of the program is missing: %1"),
+    Report(argv, QT_TRANSLATE_NOOP("WidgetsLoader", "找不到程序的窗口和打印部分：%1"),
            candidates.join(QStringLiteral(", ")));
     return ExitError;
 }

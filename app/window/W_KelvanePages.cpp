@@ -10,6 +10,7 @@
 #include <memory>
 
 #include "app/window/ApplicationTitle.h"
+#include "app/window/CancellableComposition.h"
 #include "app/window/Dialogs.h"
 #include "app/window/LayoutPanel.h"
 #include "app/window/PreviewBox.h"
@@ -61,6 +62,8 @@ void TWin_Kelvane::RefreshPages() {
 
 namespace {
 
+constexpr const char* VerifyProgressMessage = TRANSLATABLE("Compose", "正在校验条形码，请稍候……");
+
 // A symbol that fails or warns, framed with its quiet zones.
 TPreviewFrame FrameOf(const TSymbolReport& symbol) {
     const TDotBox box = symbol.WithQuietZones();
@@ -98,14 +101,22 @@ std::optional<std::vector<TSymbolReport>> TWin_Kelvane::ComposeFromList(bool ver
     });
     PageRecorder pass(checked);
     pass.setPageMetrics(FPageMetrics);
-    QPointer<TWin_ProgressBar> progress = new TWin_ProgressBar(this);
-    try {
-        ComposePages(*plan, Barcode1, {.Printer = pass, .Progress = *progress, .Report = &report});
-    } catch (...) {
-        // A failure before the progress started leaves its window to drop
-        // here; a later one has closed it already.
-        if (progress) progress->deleteLater();
-        throw;
+    if (verify) {
+        // Reading every symbol back takes long: it runs beside the event
+        // loop and may be cancelled, which leaves everything as it was.
+        if (!ComposeCancellable(this, VerifyProgressMessage, *plan, Barcode1, pass, &report))
+            return std::nullopt;
+    } else {
+        QPointer<TWin_ProgressBar> progress = new TWin_ProgressBar(this);
+        try {
+            ComposePages(*plan, Barcode1,
+                         {.Printer = pass, .Progress = *progress, .Report = &report});
+        } catch (...) {
+            // A failure before the progress started leaves its window to
+            // drop here; a later one has closed it already.
+            if (progress) progress->deleteLater();
+            throw;
+        }
     }
     FCheckCount = checked.Count();
 

@@ -5,6 +5,7 @@
 #include <QFrame>
 #include <QLabel>
 #include <QProgressBar>
+#include <QPushButton>
 #include <QScreen>
 #include <QThread>
 #include <QWindow>
@@ -55,6 +56,18 @@ void TWin_ProgressBar::ProgressStart(const std::string& message, std::int32_t to
         QThread::msleep(2);
     }
     repaint();
+}
+
+void TWin_ProgressBar::OfferCancel(std::function<void()> cancel) {
+    CancelButton = new QPushButton(tr("取消"), this);
+    CancelButton->setObjectName(QStringLiteral("CancelButton"));
+    CancelButton->setGeometry(79, 47, 75, 23);
+    Bevel1->setGeometry(0, 0, 233, 77);
+    setFixedSize(Bevel1->size());
+    connect(CancelButton, &QPushButton::clicked, this, [this, cancel = std::move(cancel)] {
+        CancelButton->setEnabled(false);
+        cancel();
+    });
 }
 
 void TWin_ProgressBar::ProgressStep() {

@@ -6,11 +6,13 @@
 #include <iostream>
 
 #include "app/cli/CommandLine.h"
+#include "app/cli/ErrorText.h"
 #include "app/cli/HeadlessRun.h"
 #include "app/cli/StateFolder.h"
 #include "app/window/Dialogs.h"
 #include "app/window/QtDefaultPrinter.h"
 #include "app/window/W_Kelvane.h"
+#include "output/queue/QueuePage.h"
 #include "translations/ProgramLanguage.h"
 
 namespace {
@@ -34,10 +36,24 @@ int PrintWithoutWindow(const TCommandLine& commandLine, char* argv[]) {
     return RunHeadless(commandLine, ProgramStateFolder(), std::cout, std::cerr, printer);
 }
 
+// "/pc" and "/p" print first: without a printer they say so before Qt's
+// printing is started (and warns of it), and "/p" shows no window.
+bool NoPrinterToPrintOn(const TCommandLine& commandLine, char* argv[]) {
+    if (PrintsNothing(commandLine) || commandLine.Mode == RunMode::Interactive ||
+        !DefaultQueueName().empty())
+        return false;
+    int coreArgc = 1;
+    const QCoreApplication core(coreArgc, argv);
+    const TProgramTranslators translators;
+    std::cerr << ErrorBoxText(NoPrinterToPrintText()).toStdString() << '\n';
+    return true;
+}
+
 }  // namespace
 
 int RunWithWidgets(int argc, char* argv[]) {
     const TCommandLine commandLine = ParseCommandLine(ReadOwnArguments(argc, argv));
+    if (NoPrinterToPrintOn(commandLine, argv)) return ExitError;
     if (RunsWithoutWindow(commandLine)) return PrintWithoutWindow(commandLine, argv);
     int qtArgc = 1;
     QApplication application(qtArgc, argv);

@@ -19,4 +19,7 @@ public:
     virtual void setDocumentTitle(const QString& title) = 0;
     // The next finished page, in order.
     virtual void AddPage(RecordedPage&& page) = 0;
+    // The last page has been added, also when an error ended the document
+    // early: an output that works behind the composer catches up here.
+    virtual void EndDocument() {}
 };

@@ -34,6 +34,7 @@ void PageRecorder::EndDoc() {
     if (!FCanvas) return;
     FCanvas.reset();
     HandOnPage();
+    FOutput.EndDocument();
 }
 
 void PageRecorder::setTitle(const std::string& title) {

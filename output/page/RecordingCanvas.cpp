@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "barcode/Elements.h"
+#include "output/page/PageFontFamilies.h"
 
 namespace {
 
@@ -232,7 +233,10 @@ void RecordingCanvas::Line(TPoint from, TPoint to) {
 
 const QFont& RecordingCanvas::PageFont() {
     if (FFontMadeFrom == Font) return FFont;
-    FFont = Font.Name.empty() ? QGuiApplication::font() : QFont(QString::fromStdString(Font.Name));
+    const QString family =
+        Font.Name.empty() ? QGuiApplication::font().family() : QString::fromStdString(Font.Name);
+    FFont = QFont();
+    FFont.setFamilies(PageFontFamilies(family));
     FFont.setPixelSize(FontPixelSize(Font.Size, FResolution));
     FFont.setBold(Font.Bold);
     // Unhinted, so that the widths measured here are the widths printed.

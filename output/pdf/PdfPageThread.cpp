@@ -5,6 +5,7 @@
 
 #include "output/page/PageReplay.h"
 #include "output/page/TextShaper.h"
+#include "output/page/UnsharedFont.h"
 #include "output/pdf/PdfFileBuilder.h"
 #include "output/pdf/PdfGlyphFonts.h"
 #include "output/pdf/PdfPageSurface.h"
@@ -17,17 +18,6 @@ PdfPageThread::PdfPageThread(PdfFileBuilder& builder, TPageForm form)
 
 PdfPageThread::~PdfPageThread() {
     Stop(false);
-}
-
-QFont UnsharedFont(const QFont& font) {
-    QFont copy = font;
-    // A setter that changes a font gives that copy a private of its own;
-    // setting the value back makes it equal to the original again.
-    const QFont::HintingPreference hinting = font.hintingPreference();
-    copy.setHintingPreference(hinting == QFont::PreferFullHinting ? QFont::PreferNoHinting
-                                                                  : QFont::PreferFullHinting);
-    copy.setHintingPreference(hinting);
-    return copy;
 }
 
 const QFont& PdfPageThread::Unshared(const QFont& font) {

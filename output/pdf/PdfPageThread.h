@@ -12,10 +12,6 @@ class PdfFileBuilder;
 class PdfGlyphFonts;
 class TextShaper;
 
-// A font equal to `font` that shares nothing with it, so that another
-// thread may lay text out with it while `font` is in use.
-QFont UnsharedFont(const QFont& font);
-
 // Turns recorded pages into content streams and page objects of a PDF file
 // on a thread of its own, in the order they come, while the next page is
 // composed. The text shaper and the fonts it fills are made, used and

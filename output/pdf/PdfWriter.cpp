@@ -17,6 +17,12 @@
 
 namespace {
 
+EOutputFileError FileError(MessageKind kind, const std::string& name, int systemError) {
+    TMessage message{kind, {name}};
+    const QString text = TranslatedMessage(message);
+    return EOutputFileError(text, std::move(message), systemError);
+}
+
 constexpr double PointsPerInch = 72;
 // Enough digits that a dot edge lands on the same device pixel as the dot
 // count says, on any page a printer has.
@@ -90,8 +96,7 @@ struct PdfWriter::TFile {
         : Name(name), Output(name), Builder([this](std::string_view bytes) {
               Output.Write(bytes);
               if (Output.Failed())
-                  throw EPrintError(
-                      TranslatedMessage(TMessage{MessageKind::UnableToWrite, {Name}}));
+                  throw FileError(MessageKind::UnableToWrite, Name, Output.Error());
           }) {}
 
     std::string Name;
@@ -108,8 +113,7 @@ struct PdfWriter::TFile {
 PdfWriter::PdfWriter(const QString& fileName)
     : FFile(std::make_unique<TFile>(fileName.toStdString())) {
     if (!FFile->Output.IsOpen())
-        throw EPrintError(
-            TranslatedMessage(TMessage{MessageKind::CannotCreateFile, {FFile->Name}}));
+        throw FileError(MessageKind::CannotCreateFile, FFile->Name, FFile->Output.Error());
 }
 
 PdfWriter::~PdfWriter() = default;
@@ -167,10 +171,9 @@ void PdfWriter::Finish() {
         case WriteOutcome::Written:
             return;
         case WriteOutcome::CannotCreate:
-            throw EPrintError(
-                TranslatedMessage(TMessage{MessageKind::CannotCreateFile, {file.Name}}));
+            throw FileError(MessageKind::CannotCreateFile, file.Name, file.Output.Error());
         case WriteOutcome::CannotWrite:
-            throw EPrintError(TranslatedMessage(TMessage{MessageKind::UnableToWrite, {file.Name}}));
+            throw FileError(MessageKind::UnableToWrite, file.Name, file.Output.Error());
     }
 }
 

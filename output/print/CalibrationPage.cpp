@@ -69,11 +69,10 @@ void PrintCalibrationPage(QPrinter& printer, const TPageMetrics& metrics, const 
     printer.setFullPage(true);
     QPainter painter;
     if (!painter.begin(&printer))
-        throw EPrintError(QCoreApplication::translate("Printing", "Printer selected is not valid"));
+        throw EPrintError(QCoreApplication::translate("Printing", "所选的打印机无效"));
     PlaceOnPrinterSheet(painter, printer, metrics, shift);
     PaintCalibrationPage(painter, metrics);
     if (!painter.end())
-        throw EPrintError(QCoreApplication::translate(
-                              "Printing", "The print job could not be handed to the printer %1")
+        throw EPrintError(QCoreApplication::translate("Printing", "打印作业无法交给打印机 %1")
                               .arg(printer.printerName()));
 }

@@ -28,13 +28,12 @@ void PrintJob::PrintPage(const RecordedPage& page) {
         FPrinter.setDocName(FTitle);
         FPrinter.setFullPage(true);
         if (!FPainter.begin(&FPrinter))
-            throw EPrintError(
-                QCoreApplication::translate("Printing", "Printer selected is not valid"));
+            throw EPrintError(QCoreApplication::translate("Printing", "所选的打印机无效"));
         FStarted = true;
         PlaceOnPrinterSheet(FPainter, FPrinter, FMetrics, FShift);
         FPlaced = FPainter.transform();
     } else if (!FPrinter.newPage()) {
-        throw EPrintError(QCoreApplication::translate("Printing", "Printer selected is not valid"));
+        throw EPrintError(QCoreApplication::translate("Printing", "所选的打印机无效"));
     }
     FPainter.setTransform(FPlaced);
     ReplayPage(page, FPainter);
@@ -44,8 +43,7 @@ void PrintJob::Finish() {
     if (!FStarted) return;
     FStarted = false;
     if (!FPainter.end())
-        throw EPrintError(QCoreApplication::translate(
-                              "Printing", "The print job could not be handed to the printer %1")
+        throw EPrintError(QCoreApplication::translate("Printing", "打印作业无法交给打印机 %1")
                               .arg(FPrinter.printerName()));
 }
 

@@ -156,6 +156,10 @@ std::optional<ReadText> Decode(const SymbolRaster& raster, std::size_t index, co
     if (reader.AddOn) hints.setEanAddOnSymbol(ZXing::EanAddOnSymbol::Read);
     // Told, not guessed: a guess takes Latin-1 Code 128 for another script.
     hints.setCharacterSet(CharacterSetOf(type));
+    // The raster holds the printer's dots, ink or paper and nothing
+    // between: any threshold gives the same bits, and a fixed one costs
+    // nothing (the local average spent a third of the reading).
+    hints.setBinarizer(ZXing::Binarizer::FixedThreshold);
     const ZXing::ImageView view(raster.Dots(index).data(), w.width(), raster.RowCount(index),
                                 ZXing::ImageFormat::Lum);
     const ZXing::Result result = ZXing::ReadBarcode(view, hints);

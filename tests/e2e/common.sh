@@ -39,12 +39,13 @@ decode_pdf() {
 }
 
 # install_program TARROWBY DIR: the program and its module with the window
-# and printing in a folder of their own, so that the APP.INI beside them is
-# the test's.
+# and printing in a folder of their own, marked portable, so that the
+# APP.INI beside them is the test's.
 install_program() {
   mkdir -p "$2"
   cp "$1" "$2/tarrowby"
   cp "$(dirname "$1")/tarrowby-widgets.so" "$2/"
+  touch "$2/tarrowby.portable"
 }
 
 # enter_work_folder TARROWBY [CLEANUP]: a fresh folder to work in, removed at

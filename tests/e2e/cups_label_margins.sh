@@ -35,7 +35,7 @@ printf 'BOX00001\r\n' >one.txt
 status=0
 bin/tarrowby list.txt /verify sheet.Txm >report.txt 2>stderr.txt || status=$?
 [ "$status" = 0 ] || fail "the A4 sheet: exit status $status ($(head -3 report.txt))"
-[ "$(tail -1 report.txt)" = "48 of 48 symbols verified" ] || fail "the A4 sheet: $(tail -1 report.txt)"
+[ "$(tail -1 report.txt)" = "48 个条形码中有 48 个校验通过" ] || fail "the A4 sheet: $(tail -1 report.txt)"
 grep -q '错误' report.txt && fail "the A4 sheet has failures: $(grep 错误 report.txt | head -3)"
 # Rows 1 and 8 of each page warn, rows 2 to 7 are clean.
 warned=$(awk -F'\t' '$4 == 1 || $4 == 8' report.txt | wc -l)
@@ -98,7 +98,7 @@ done
 [ -n "$found" ] || fail "no text line wholly in the margin failed: $(cat report.txt)"
 [ "$(head -1 report.txt | cut -f6)" = "错误：文字超出了可打印区域" ] ||
   fail "a text line in the margin, bars on paper: $(head -1 report.txt)"
-[ "$(tail -1 report.txt)" = "0 of 1 symbols verified" ] || fail "a text line in the margin: $(cat report.txt)"
+[ "$(tail -1 report.txt)" = "1 个条形码中有 0 个校验通过" ] || fail "a text line in the margin: $(cat report.txt)"
 # One dot higher, the text line is partly on paper: a warning.
 sed -i "s/H1=$found/H1=$((found - 1))/" text.Txm
 status=0
@@ -113,5 +113,5 @@ printf 'Rows=1\r\nCols=1\r\n[Setup]\r\nShowGrid=0\r\n' >>margin.Txm
 status=0
 bin/tarrowby one.txt /verify margin.Txm >report.txt 2>stderr.txt || status=$?
 [ "$status" = 0 ] || fail "a quiet zone in the margin: exit status $status ($(cat report.txt))"
-[ "$(cat report.txt)" = "1 of 1 symbols verified" ] || fail "a quiet zone in the margin: $(cat report.txt)"
+[ "$(cat report.txt)" = "1 个条形码中有 1 个校验通过" ] || fail "a quiet zone in the margin: $(cat report.txt)"
 echo "PASS"

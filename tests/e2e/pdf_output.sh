@@ -126,7 +126,7 @@ expect_error 'Cannot create file' list.txt /pdf /nonexistent/bad.pdf
 expect_error '/start' list.txt /pdf bad.pdf /start 0
 expect_error '从第 5 个开始' list.txt /pdf bad.pdf sheet.TXM /start 5
 [ ! -e bad.pdf ] || fail "a refused layout wrote a PDF"
-# Printing with no printer installed fails with the printer's error.
-expect_error 'Printer selected is not valid' list.txt /pc
+# Printing with no printer installed says so in one line.
+expect_error '没有安装打印机，无法打印' list.txt /pc
 cmp -s bin/APP.INI app-ini.before || fail "APP.INI was changed"
 echo "PASS"

@@ -71,7 +71,7 @@ for row in \
   status=0
   bin/tarrowby codes.txt /verify codes.TXM >report.txt 2>stderr.txt || status=$?
   [ "$status" = 3 ] || fail "type $type $listed /verify: status $status"
-  printf '1\t%s\t1\t1\t1\t错误：条码无法绘制 (%s)\n0 of 1 symbols verified\n' "$listed" "$reason" |
+  printf '1\t%s\t1\t1\t1\t错误：条码无法绘制 (%s)\n1 个条形码中有 0 个校验通过\n' "$listed" "$reason" |
     diff - report.txt >/dev/null || fail "type $type $listed report: $(cat report.txt)"
 done
 echo "retail_codes: ok"

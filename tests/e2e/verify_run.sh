@@ -2,9 +2,10 @@
 # tarrowby LIST /verify, and /verify after the arguments of /pdf and /pc:
 # every symbol read back from the dots the printer would print.
 source "$(dirname "$0")/common.sh"
+source "$(dirname "$0")/private_cups.sh"
 tarrowby=$1
 
-enter_work_folder "$tarrowby"
+enter_work_folder "$tarrowby" 'stop_private_cups 2>/dev/null'
 
 # The default layout (100 x 100-dot blocks 20 dots apart) with Code 128 and
 # 8-character codes: every symbol runs into its neighbours.
@@ -13,7 +14,7 @@ make_codes 30 ABC list.txt
 status=0
 bin/tarrowby list.txt /verify >report.txt 2>stderr.txt || status=$?
 [ "$status" = 3 ] || fail "crowded layout: exit status $status ($(cat stderr.txt))"
-[ "$(tail -1 report.txt)" = "0 of 30 symbols verified" ] || fail "crowded summary: $(tail -1 report.txt)"
+[ "$(tail -1 report.txt)" = "30 个条形码中有 0 个校验通过" ] || fail "crowded summary: $(tail -1 report.txt)"
 [ "$(grep -c '与其他条码重叠' report.txt)" = 30 ] || fail "not every symbol told as overlapping: $(head -3 report.txt)"
 grep -q "^7	ABC00007	1	1	7	.*错误：条码或其空白区与其他条码重叠" report.txt || fail "line, code, page, row, column: $(sed -n 7p report.txt)"
 
@@ -35,7 +36,7 @@ INI
 status=0
 bin/tarrowby list.txt /verify sheet.TXM >report.txt 2>stderr.txt || status=$?
 [ "$status" = 0 ] || fail "good sheet: exit status $status ($(head -3 report.txt))"
-[ "$(cat report.txt)" = "30 of 30 symbols verified" ] || fail "good sheet: $(head -3 report.txt)"
+[ "$(cat report.txt)" = "30 个条形码中有 30 个校验通过" ] || fail "good sheet: $(head -3 report.txt)"
 
 # One code that EAN-13 cannot draw: /pdf ... /verify leaves the old PDF as
 # it was, /pdf alone writes it and tells the failure on standard error.
@@ -67,7 +68,7 @@ sed -e 's/Height=70/Height=-100/' sheet.TXM >negative.TXM
 status=0
 bin/tarrowby list.txt /verify negative.TXM >report.txt 2>stderr.txt || status=$?
 [ "$status" = 3 ] || fail "negative bar height: exit status $status ($(head -3 report.txt))"
-[ "$(tail -1 report.txt)" = "0 of 30 symbols verified" ] || fail "negative bar height: $(tail -1 report.txt)"
+[ "$(tail -1 report.txt)" = "30 个条形码中有 0 个校验通过" ] || fail "negative bar height: $(tail -1 report.txt)"
 grep -q "^1	ABC00001	1	1	1	错误：条码没有条" report.txt || fail "negative bar height: $(head -1 report.txt)"
 status=0
 bin/tarrowby list.txt /pdf negative.pdf negative.TXM 2>stderr.txt || status=$?
@@ -80,12 +81,13 @@ sed -e 's/Type=5/Type=24/' sheet.TXM >auto.TXM
 status=0
 bin/tarrowby latin1.txt /verify auto.TXM >report.txt 2>stderr.txt || status=$?
 [ "$status" = 0 ] || fail "Latin-1 Code 128: exit status $status ($(cat report.txt))"
-[ "$(cat report.txt)" = "2 of 2 symbols verified" ] || fail "Latin-1 Code 128: $(cat report.txt)"
+[ "$(cat report.txt)" = "2 个条形码中有 2 个校验通过" ] || fail "Latin-1 Code 128: $(cat report.txt)"
 
-# /pc /verify refuses before it reaches the printer (there is none here:
-# printing would fail with status 1).
+# /pc /verify refuses before it reaches the printer: no job is made.
 printf '[Txm]\r\nType=14\r\nW=300\r\nH=150\r\nHeight=70\r\n' >bin/APP.INI
+start_private_cups "$work/cups" tarrowby-verify
 status=0
 bin/tarrowby ean.txt /pc /verify >/dev/null 2>stderr.txt || status=$?
 [ "$status" = 3 ] || fail "/pc /verify: exit status $status ($(cat stderr.txt))"
+[ -z "$(lpstat -W all -o tarrowby-verify)" ] || fail "/pc /verify made a job: $(lpstat -W all -o)"
 echo "verify_run: ok"

@@ -4,6 +4,7 @@
 #include <QFontInfo>
 #include <QFontMetricsF>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -12,9 +13,11 @@
 #include "layout/Progress.h"
 #include "output/page/Document.h"
 #include "output/page/PageRecorder.h"
+#include "output/page/UnsharedFont.h"
 #include "output/pdf/PdfPageThread.h"
 #include "output/pdf/PdfWriter.h"
 #include "output/verify/CheckedPages.h"
+#include "output/verify/SymbolVerifier.h"
 
 namespace {
 
@@ -204,6 +207,80 @@ TEST(CheckedPages, ChecksEveryPageAndHoldsBackFromTheFirstFailureWhenVerifying) 
         // The checked pages are not kept.
         for (const TReportedPage& page : report.Pages) EXPECT_TRUE(page.Symbols.empty());
     }
+}
+
+// Pages are read back on other threads while the next ones are composed:
+// what is told, in what order, what is counted and handed on must be what
+// checking and reading each page in turn gives. QR Codes of growing length
+// outgrow their blocks, so that some overlap and fail, and one text is too
+// long for any QR Code: the encoder's error goes with its line.
+TEST(CheckedPages, TellsWhatReadingEachPageInTurnTells) {
+    const TPageMetrics metrics{1000, 1500, 254, 254};
+    TTxm txm;
+    txm.Type = bcCodeQR;
+    txm.Module = 3;
+    txm.W = 300;
+    txm.H = 180;
+    txm.W2 = 20;
+    txm.H2 = 20;
+    txm.Cols = 3;
+    txm.Rows = 8;
+    std::vector<std::string> codes;
+    for (int i = 0; i < 300; ++i)
+        codes.push_back("TB" + std::string(static_cast<std::size_t>(i % 9) * 9, 'X') +
+                        std::to_string(i));
+    codes[100] = std::string(8000, '7');
+
+    // Each page in turn: its layout checks, then reading its symbols back.
+    TDocument pages;
+    pages.setPageMetrics(metrics);
+    TCompositionReport serial;
+    TBarcode serialBarcode = NewPageBarcode();
+    SilentProgress progress;
+    ASSERT_TRUE(
+        ComposePages(ComposeJob{txm, metrics, codes}, serialBarcode, {pages, progress, &serial}));
+    std::vector<TSymbolReport> expected;
+    std::int64_t passed = 0;
+    for (int i = 0; i < pages.FinishedPages(); ++i) {
+        TReportedPage& page = serial.Pages[static_cast<std::size_t>(i)];
+        CheckPage(page, serial.Metrics);
+        VerifyPage(pages.Page(i), page);
+        for (const TSymbolReport& symbol : page.Symbols) {
+            if (!symbol.Fails()) ++passed;
+            if (!symbol.Findings.empty()) expected.push_back(symbol);
+        }
+    }
+    ASSERT_GT(expected.size(), 1u);
+    ASSERT_LT(passed, 300);
+
+    CountingOutput output;
+    TCompositionReport report;
+    std::vector<TSymbolReport> told;
+    CheckedPages checked(
+        report, true, [&](const TSymbolReport& symbol) { told.push_back(symbol); }, &output);
+    PageRecorder recorder(checked);
+    recorder.setPageMetrics(metrics);
+    TBarcode barcode = NewPageBarcode();
+    ASSERT_TRUE(
+        ComposePages(ComposeJob{txm, metrics, codes}, barcode, {recorder, progress, &report}));
+
+    ASSERT_EQ(told.size(), expected.size());
+    for (std::size_t i = 0; i < told.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(told[i].ListLine, expected[i].ListLine);
+        EXPECT_EQ(told[i].Page, expected[i].Page);
+        EXPECT_EQ(told[i].Copy, expected[i].Copy);
+        EXPECT_EQ(told[i].EncoderMessage, expected[i].EncoderMessage);
+        EXPECT_EQ(told[i].Findings, expected[i].Findings);
+    }
+    EXPECT_EQ(checked.Count().Total, 300);
+    EXPECT_EQ(checked.Count().Passed, passed);
+    // Pages before the first that fails go on, none after it.
+    const auto firstFailing =
+        std::find_if(expected.begin(), expected.end(),
+                     [](const TSymbolReport& symbol) { return symbol.Fails(); });
+    ASSERT_NE(firstFailing, expected.end());
+    EXPECT_EQ(static_cast<int>(output.MarksPerPage.size()), firstFailing->Page - 1);
 }
 
 }  // namespace

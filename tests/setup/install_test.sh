@@ -54,12 +54,13 @@ decode_pdf "$zxdecode" out.pdf | diff - <(tr -d '\r' <list.txt) >/dev/null || fa
 "${as_user[@]}" env LANG=en_US.UTF-8 LANGUAGE= LC_ALL= LC_MESSAGES= "$work/prefix/bin/tarrowby" \
   list.txt /x 2>err.txt || true
 grep -qx 'Unknown switch: /x' err.txt || fail "the installed program speaks no English: $(head -3 err.txt)"
-# "/pc" runs in the module: an empty list is answered from there.
+# "/pc" runs in the module: no printer is answered from there.
 : >"$work/home/empty.txt"
 status=0
 "${as_user[@]}" env LANG=en_US.UTF-8 LANGUAGE= LC_ALL= LC_MESSAGES= "$work/prefix/bin/tarrowby" \
   empty.txt /pc 2>err.txt || status=$?
-[ "$status" = 4 ] || fail "the installed module did not run \"/pc\" ($status): $(head -3 err.txt)"
+[ "$status" = 1 ] && grep -qx 'No printer is installed, so nothing can be printed; /pdf needs no printer.' err.txt ||
+  fail "the installed module did not run \"/pc\" ($status): $(head -3 err.txt)"
 # Without its module the program says so, and "/pdf" still runs.
 mv "$module" "$work/moved.so"
 status=0
@@ -67,6 +68,49 @@ status=0
   empty.txt /pc 2>err.txt || status=$?
 [ "$status" = 1 ] && grep -q 'The window and printing part of the program is missing' err.txt ||
   fail "a missing module ($status): $(head -3 err.txt)"
+status=0
+"${as_user[@]}" env LANG=zh_CN.UTF-8 LANGUAGE= LC_ALL= LC_MESSAGES= "$work/prefix/bin/tarrowby" \
+  empty.txt /pc 2>err.txt || status=$?
+[ "$status" = 1 ] && grep -q '^找不到程序的窗口和打印部分：' err.txt ||
+  fail "a missing module in Chinese ($status): $(head -3 err.txt)"
 "${as_user[@]}" env HOME="$work/home" "$work/prefix/bin/tarrowby" list.txt /pdf again.pdf \
   2>err.txt || fail "\"/pdf\" needs the module: $(cat err.txt)"
+mv "$work/moved.so" "$module"
+
+# Whoever runs it, root included (who could write bin/), the installed
+# program keeps its state under that user's XDG_CONFIG_HOME: "/pdf" reads
+# APP.INI from there, and the window makes its folder there as it starts.
+# Nothing is written into bin/.
+chmod u+w "$work/prefix/bin"
+runners=()
+if [ "$(id -u)" = 0 ]; then
+  runners+=(root)
+  if id tester >/dev/null 2>&1 || useradd -m tester 2>/dev/null; then
+    runners+=(tester)
+  else
+    echo "SKIP the user who is not root: no user tester, and useradd failed"
+  fi
+else
+  runners+=("$(id -un)")
+fi
+before=$(ls -la "$work/prefix/bin")
+for runner in "${runners[@]}"; do
+  run_as=()
+  [ "$runner" = "$(id -un)" ] || run_as=(runuser -u "$runner" --)
+  config="$work/home/$runner-config"
+  mkdir -p "$config/tarrowby"
+  printf '[Txm]\nType=5\nW=600\nH=300\nRows=1\nCols=2\nHeight=70\nModule=2\n[Setup]\nShowGrid=0\n' \
+    >"$config/tarrowby/APP.INI"
+  chmod -R a+rwX "$work/home"
+  "${run_as[@]}" env HOME="$work/home" XDG_CONFIG_HOME="$config" "$work/prefix/bin/tarrowby" \
+    list.txt /pdf "$runner.pdf" 2>err.txt || fail "$runner: /pdf failed: $(cat err.txt)"
+  [ "$(pdf_pages "$runner.pdf")" = 2 ] || fail "$runner: APP.INI of XDG_CONFIG_HOME not read"
+  rm -rf "$config/tarrowby"
+  status=0
+  "${run_as[@]}" env HOME="$work/home" XDG_CONFIG_HOME="$config" QT_QPA_PLATFORM=offscreen \
+    timeout 10 "$work/prefix/bin/tarrowby" >/dev/null 2>&1 || status=$?
+  [ "$status" = 124 ] || fail "$runner: the window did not run ($status)"
+  [ -d "$config/tarrowby" ] || fail "$runner: the window's state folder is not under XDG_CONFIG_HOME"
+done
+[ "$(ls -la "$work/prefix/bin")" = "$before" ] || fail "something was written in bin/: $(ls "$work/prefix/bin")"
 echo PASS

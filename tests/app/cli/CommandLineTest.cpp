@@ -23,7 +23,6 @@ TEST(CommandLine, TheSecondArgumentChoosesTheRunMode) {
         {{"/pc"}, RunMode::Interactive, false, "/pc"},
         {{"-platform"}, RunMode::Interactive, false, "-platform"},
         {{"-platform", "/pdf", "out.pdf"}, RunMode::PrintAndExit, true, "-platform"},
-        {{"list.txt", "pdf"}, RunMode::Interactive, false, "list.txt"},
         {{"list.txt", "/Pdf", "out.pdf"}, RunMode::PrintAndExit, true, "list.txt"},
     };
     for (const ArgumentsCase& c : cases) {
@@ -38,10 +37,14 @@ TEST(CommandLine, TheSecondArgumentChoosesTheRunMode) {
 
 TEST(CommandLine, PdfTakesTheOutputAndAnOptionalLayout) {
     const TCommandLine withLayout =
-        ParseCommandLine({"list.txt", "/pdf", "out.pdf", "sheet.TXM", "ignored"});
+        ParseCommandLine({"list.txt", "/pdf", "out.pdf", "/home/me/sheet.TXM"});
     EXPECT_EQ(withLayout.PdfFile, "out.pdf");
-    EXPECT_EQ(withLayout.LayoutFile, "sheet.TXM");
+    EXPECT_EQ(withLayout.LayoutFile, "/home/me/sheet.TXM");
     EXPECT_TRUE(RunsWithoutWindow(withLayout));
+    const TCommandLine print = ParseCommandLine({"list.txt", "/pc", "sheet.TXM", "/verify"});
+    EXPECT_EQ(print.Mode, RunMode::PrintAndExit);
+    EXPECT_EQ(print.LayoutFile, "sheet.TXM");
+    EXPECT_TRUE(print.VerifyFirst);
     EXPECT_FALSE(RunsWithoutWindow(ParseCommandLine({"list.txt", "/p"})));
 }
 
@@ -81,9 +84,6 @@ TEST(CommandLine, StartTakesItsNumberFromAnywhereAfterTheList) {
     EXPECT_EQ(print.Mode, RunMode::PrintAndExit);
     EXPECT_EQ(print.StartPosition, 24);
     EXPECT_EQ(ParseCommandLine({"list.txt", "/pc"}).StartPosition, 1);
-    for (const char* bad : {"0", "-2", "x", "1.5"})
-        EXPECT_EQ(ParseCommandLine({"list.txt", "/pc", "/start", bad}).StartPosition, 0) << bad;
-    EXPECT_EQ(ParseCommandLine({"list.txt", "/pc", "/start"}).StartPosition, 0);
 
     const TCommandLine calibrated =
         ParseCommandLine({"list.txt", "/pdf", "out.pdf", "/Calibrated", "/start", "2"});
@@ -119,7 +119,7 @@ TEST(CommandLine, HelpVersionAndMistakesAreAnsweredBeforeRunning) {
         {{"list.txt", "/p"}, false, ExitError, "", "没有显示器"},
         {{"list.txt", "/pc"}, false, std::nullopt, "", ""},
         {{"list.txt", "/pdf", "out.pdf"}, false, std::nullopt, "", ""},
-        {{"list.txt", "pdf"}, true, std::nullopt, "", ""},
+        {{"list.txt", "pdf"}, true, ExitUsage, "", "多余的参数：pdf"},
         {{}, true, std::nullopt, "", ""},
     };
     for (const AnswerCase& c : cases) {
@@ -148,11 +148,68 @@ TEST(CommandLine, HelpVersionAndMistakesAreAnsweredBeforeRunning) {
     }
 }
 
+TEST(CommandLine, PaperAndDpiChooseThePageOfPdfAndVerify) {
+    const TCommandLine pdf =
+        ParseCommandLine({"list.txt", "/PAPER", " letter ", "/pdf", "out.pdf", "/Dpi", "300"});
+    EXPECT_EQ(pdf.Paper, "Letter");
+    EXPECT_EQ(pdf.Dpi, 300);
+    EXPECT_EQ(pdf.PdfFile, "out.pdf");
+    EXPECT_TRUE(pdf.LayoutFile.isEmpty());
+    const TCommandLine verify = ParseCommandLine({"list.txt", "/verify", "a.Txm", "/paper", "a4"});
+    EXPECT_EQ(verify.Paper, "A4");
+    EXPECT_EQ(verify.Dpi, 0);
+    EXPECT_EQ(verify.LayoutFile, "a.Txm");
+    for (const char* dpi : {"72", "2400"})
+        EXPECT_EQ(ParseCommandLine({"l", "/verify", "/dpi", dpi}).Answer, CommandLineAnswer::Run)
+            << dpi;
+}
+
+// Every argument is understood, or the run is refused with what is wrong.
+TEST(CommandLine, WhatIsNotUnderstoodIsAUsageError) {
+    const struct {
+        QStringList Arguments;
+        const char* Problem;
+    } cases[] = {
+        {{"list.txt", "extra"}, "多余的参数：extra"},
+        {{"list.txt", "/p", "extra"}, "多余的参数：extra"},
+        {{"list.txt", "/pc", "a.Txm", "b.Txm"}, "多余的参数：b.Txm"},
+        {{"list.txt", "/pdf", "o.pdf", "l.Txm", "/bogus"}, "未知的开关：/bogus"},
+        {{"list.txt", "/pdf", "o.pdf", "l.Txm", "x"}, "多余的参数：x"},
+        {{"list.txt", "/pdf", "o.pdf", "/verify", "/verify"}, "开关 /verify 不能用在这里"},
+        {{"list.txt", "/verify", "l.Txm", "/verify"}, "开关 /verify 不能用在这里"},
+        {{"list.txt", "/verify", "/pc"}, "开关 /pc 不能用在这里"},
+        {{"list.txt", "/pc", "-x"}, "未知的开关：-x"},
+        {{"--help", "extra"}, "多余的参数：extra"},
+        {{"--version", "/pc"}, "多余的参数：/pc"},
+        {{"list.txt", "/pc", "/start"}, "/start 之后缺少它的值"},
+        {{"list.txt", "/pc", "/start", "0"}, "/start 之后应为从 1 起的整数，而不是“0”"},
+        {{"list.txt", "/pc", "/start", "1.5"}, "/start 之后应为从 1 起的整数"},
+        {{"list.txt", "/pc", "/start", "2", "/start", "3"}, "/start 只能给一次"},
+        {{"list.txt", "/start", "2"}, "/start 只用于 /pc、/pdf 和 /verify"},
+        {{"list.txt", "/p", "/start", "2"}, "/start 只用于 /pc、/pdf 和 /verify"},
+        {{"list.txt", "/pc", "/calibrated"}, "/calibrated 只用于 /pdf"},
+        {{"list.txt", "/pc", "/paper", "A4"}, "/paper 只用于 /pdf 和 /verify"},
+        {{"list.txt", "/pc", "/dpi", "600"}, "/dpi 只用于 /pdf 和 /verify"},
+        {{"list.txt", "/pdf", "o.pdf", "/paper", "B5"}, "未知的纸张“B5”；可用的纸张：A4, Letter"},
+        {{"list.txt", "/pdf", "o.pdf", "/paper"}, "/paper 之后缺少它的值"},
+        {{"list.txt", "/pdf", "o.pdf", "/dpi", "71"}, "/dpi 之后应为 72 到 2400 之间的整数"},
+        {{"list.txt", "/pdf", "o.pdf", "/dpi", "2401"}, "/dpi 之后应为 72 到 2400 之间的整数"},
+        {{"list.txt", "/pdf", "o.pdf", "/dpi", "x"}, "/dpi 之后应为 72 到 2400 之间的整数"},
+    };
+    for (const auto& c : cases) {
+        const std::string shown = c.Arguments.join(' ').toStdString();
+        const TCommandLine commandLine = ParseCommandLine(c.Arguments);
+        EXPECT_EQ(commandLine.Answer, CommandLineAnswer::UsageError) << shown;
+        EXPECT_TRUE(commandLine.Problem.startsWith(QString::fromUtf8(c.Problem)))
+            << shown << ": " << commandLine.Problem.toStdString();
+    }
+}
+
 TEST(CommandLine, TheUsageShowsEveryModeWithAnExampleAndEveryExitStatus) {
     const QString usage = UsageText();
-    for (const char* example :
-         {"tarrowby codes.txt\n", "tarrowby codes.txt /p\n", "tarrowby codes.txt /pc\n",
-          "tarrowby codes.txt /pdf codes.pdf", "--help", "--version"})
+    for (const char* example : {"tarrowby codes.txt\n", "tarrowby codes.txt /p\n",
+                                "tarrowby codes.txt /pc\n", "tarrowby codes.txt /pdf codes.pdf",
+                                "/paper A4 /dpi 600", "/pc labels.Txm", "--help", "--version"})
         EXPECT_TRUE(usage.contains(QString::fromUtf8(example))) << example;
     for (const char* status :
          {"0  完成", "1  出错", "2  命令行用法错误", "3  校验失败", "4  列表是空的"})

@@ -90,7 +90,7 @@ TEST(HeadlessRun, EveryReportLineComesInOrderBeforeTheCount) {
         ASSERT_EQ(lines[i - 1].rfind(std::to_string(i) + "\t" + code(i).toStdString() + "\t", 0),
                   0u)
             << lines[i - 1];
-    EXPECT_EQ(lines.back(), "1000 of 1000 symbols verified");
+    EXPECT_EQ(lines.back(), "1000 个条形码中有 1000 个校验通过");
 }
 
 }  // namespace

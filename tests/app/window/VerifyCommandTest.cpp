@@ -3,13 +3,17 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QPushButton>
 #include <QTableWidget>
 #include <QTest>
+#include <QTimer>
 
 #include "WindowFixture.h"
 #include "app/window/FailureList.h"
 #include "app/window/LayoutPanel.h"
 #include "app/window/PreviewBox.h"
+#include "app/window/W_ProgressBar.h"
 #include "output/page/PageReplay.h"
 
 class VerifyCommandTest : public QObject {
@@ -18,6 +22,7 @@ class VerifyCommandTest : public QObject {
 private slots:
     void CrowdedBlocksFailAndTheListShowsTheirPages();
     void FailingBlocksAreFramedOnTheScreenOnly();
+    void CancellingKeepsTheLastVerificationAndTheWindowResponds();
 };
 
 namespace {
@@ -117,6 +122,58 @@ void VerifyCommandTest::FailingBlocksAreFramedOnTheScreenOnly() {
     shown = preview.grab().toImage();
     QCOMPARE(CountColour(shown, Red), 0);
     QVERIFY(CountColour(shown, Orange) > 0);
+}
+
+// A verification of a long list runs beside the event loop: timers keep
+// firing while it goes on, the progress window says that it verifies and offers to cancel,
+// and cancelling stops it before the end and leaves the pages, the count
+// and the status bar of the verification before.
+void VerifyCommandTest::CancellingKeepsTheLastVerificationAndTheWindowResponds() {
+    TWindowFixture fixture;
+    fixture.WriteFile("APP.INI",
+                      "[Txm]\r\nType=15\r\nW=300\r\nH=180\r\nW2=10\r\nH2=10\r\nModule=3\r\n"
+                      "Cols=3\r\nRows=8\r\n[Setup]\r\nShowGrid=0\r\n");
+    QVERIFY(fixture.Start());
+    TWin_Kelvane& window = *fixture.Window;
+    window.ListBox_Txm->setPlainText(NumberedList(48));
+    window.Action_Verify->trigger();
+    auto* panel = window.findChild<QLabel*>(QStringLiteral("VerifyPanel"));
+    QVERIFY(panel);
+    const QString verified = panel->text();
+    QCOMPARE(verified, QStringLiteral("48 / 48 个条码通过校验"));
+    QCOMPARE(window.PreviewBox_Txm->PageCount(), 2);
+
+    window.ListBox_Txm->setPlainText(NumberedList(20000));
+    QString caption;
+    int stepsAtCancel = -1;
+    int total = 0;
+    QTimer watching;
+    QObject::connect(&watching, &QTimer::timeout, [&] {
+        // The window of the verification before may wait to be deleted.
+        TWin_ProgressBar* progress = nullptr;
+        for (auto* shown : window.findChildren<TWin_ProgressBar*>())
+            if (shown->isVisible()) progress = shown;
+        if (!progress || !progress->CancelButton || progress->ProgressBar1->value() < 100 ||
+            stepsAtCancel >= 0)
+            return;
+        caption = progress->Label1->text();
+        total = progress->ProgressBar1->maximum();
+        stepsAtCancel = progress->ProgressBar1->value();
+        QTest::mouseClick(progress->CancelButton, Qt::LeftButton);
+    });
+    watching.start(10);
+    window.Action_Verify->trigger();
+    watching.stop();
+
+    QVERIFY2(fixture.Dialogs.Errors.isEmpty(), qPrintable(fixture.Dialogs.Errors.join(u'\n')));
+    QCOMPARE(caption, QStringLiteral("正在校验条形码，请稍候……"));
+    QCOMPARE(total, 20000);
+    // A timer saw the bar move while the work went on, and cancelled it.
+    QVERIFY2(stepsAtCancel > 0 && stepsAtCancel < total, "the verification was never cancelled");
+    QCOMPARE(panel->text(), verified);
+    QCOMPARE(window.PreviewBox_Txm->PageCount(), 2);
+    QVERIFY(window.findChild<TFailureList*>() == nullptr);
+    for (auto* progress : window.findChildren<TWin_ProgressBar*>()) QVERIFY(!progress->isVisible());
 }
 
 QTEST_MAIN(VerifyCommandTest)
