@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "text/Message.h"
@@ -21,4 +22,12 @@ inline EFileError CannotCreateFile(const std::string& fileName) {
 
 inline EFileError UnableToWrite(const std::string& fileName) {
     return EFileError(TMessage{MessageKind::UnableToWrite, {fileName}});
+}
+
+inline EFileError NotARegularFile(const std::string& fileName) {
+    return EFileError(TMessage{MessageKind::NotARegularFile, {fileName}});
+}
+
+inline EFileError FileTooLarge(const std::string& fileName, std::int64_t largest) {
+    return EFileError(TMessage{MessageKind::FileTooLarge, {fileName, std::to_string(largest)}});
 }

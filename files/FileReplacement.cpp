@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <charconv>
@@ -12,6 +13,8 @@
 #include <fstream>
 #include <string>
 #include <tuple>
+
+#include "files/FileError.h"
 
 namespace {
 
@@ -90,19 +93,37 @@ bool MayFollow(const std::string& link, const struct stat& linkStatus) {
 
 // The file that a write replaces: the name, or where its symbolic links
 // lead. The folders on the way are left to the kernel. Nullopt when a link
-// may not be followed or the links go round in a circle.
+// may not be followed, when it leads to another user's file, or when the
+// links go round in a circle.
 std::optional<std::string> ReplacedPath(const std::string& fileName) {
     constexpr int kMaxLinks = 40;  // as the kernel allows
     std::string path = fileName;
     for (int followed = 0; followed <= kMaxLinks; ++followed) {
         struct stat status {};
-        if (::lstat(path.c_str(), &status) != 0 || !S_ISLNK(status.st_mode)) return path;
+        if (::lstat(path.c_str(), &status) != 0) return path;
+        if (!S_ISLNK(status.st_mode)) {
+            // A file of another user reached through a link would become the
+            // writer's own when replaced: only a privileged writer, who hands
+            // it back, may do that.
+            const bool othersFile = status.st_uid != ::geteuid() && ::geteuid() != 0;
+            if (followed > 0 && S_ISREG(status.st_mode) && othersFile) return std::nullopt;
+            return path;
+        }
         if (!MayFollow(path, status)) return std::nullopt;
         const auto target = LinkTarget(path, static_cast<std::size_t>(status.st_size) + PATH_MAX);
         if (!target || target->empty()) return std::nullopt;
         path = target->front() == '/' ? *target : FolderOf(path) + "/" + *target;
     }
     return std::nullopt;
+}
+
+// Whether anyone but the writer (and root) may add or replace names in the
+// folder, so that a pipe or a device found there may have been planted.
+bool OthersMayWrite(const std::string& folderName) {
+    struct stat folder {};
+    if (::stat(folderName.c_str(), &folder) != 0) return true;
+    return (folder.st_mode & (S_IWGRP | S_IWOTH)) != 0 ||
+           (folder.st_uid != ::geteuid() && folder.st_uid != 0);
 }
 
 // The permissions a new file gets: read and write for all, less the umask.
@@ -151,23 +172,43 @@ void SyncFolder(const std::string& path) {
 
 }  // namespace
 
+bool IsUnsafeOutput(const std::string& fileName) {
+    if (DescriptorOfName(fileName)) return false;
+    const auto path = ReplacedPath(fileName);
+    if (!path) return false;
+    struct stat status {};
+    if (::stat(path->c_str(), &status) != 0 || S_ISREG(status.st_mode) || S_ISDIR(status.st_mode))
+        return false;
+    return OthersMayWrite(FolderOf(*path));
+}
+
+bool IsSameFile(const std::string& one, const std::string& other) {
+    struct stat a {
+    }, b{};
+    return ::stat(one.c_str(), &a) == 0 && ::stat(other.c_str(), &b) == 0 && a.st_dev == b.st_dev &&
+           a.st_ino == b.st_ino;
+}
+
 bool IsExistingFile(const std::string& fileName) {
     struct stat status {};
     return !fileName.empty() && ::stat(fileName.c_str(), &status) == 0 && !S_ISDIR(status.st_mode);
 }
 
-std::optional<std::string> ReadWholeFile(const std::string& fileName) {
-    FileDescriptor file(::open(fileName.c_str(), O_RDONLY | O_CLOEXEC));
-    if (file.Get() < 0) return std::nullopt;
-    struct stat status {};
-    if (::fstat(file.Get(), &status) != 0 || S_ISDIR(status.st_mode)) return std::nullopt;
+namespace {
 
+// Reads the descriptor to its end, but never more than MaxReadBytes.
+std::optional<std::string> ReadToEnd(int descriptor, std::size_t expected,
+                                     const std::string& fileName) {
     std::string bytes;
     std::size_t size = 0;
-    bytes.resize(S_ISREG(status.st_mode) ? static_cast<std::size_t>(status.st_size) + 1 : 4096);
+    bytes.resize(std::min<std::size_t>(expected + 1, MaxReadBytes + 1));
     for (;;) {
-        if (size == bytes.size()) bytes.resize(bytes.size() * 2);
-        const ssize_t got = ::read(file.Get(), bytes.data() + size, bytes.size() - size);
+        if (size == bytes.size()) {
+            if (size > static_cast<std::size_t>(MaxReadBytes))
+                throw FileTooLarge(fileName, MaxReadBytes);
+            bytes.resize(std::min<std::size_t>(bytes.size() * 2, MaxReadBytes + 1));
+        }
+        const ssize_t got = ::read(descriptor, bytes.data() + size, bytes.size() - size);
         if (got < 0) {
             if (errno == EINTR) continue;
             return std::nullopt;
@@ -175,8 +216,27 @@ std::optional<std::string> ReadWholeFile(const std::string& fileName) {
         if (got == 0) break;
         size += static_cast<std::size_t>(got);
     }
+    if (size > static_cast<std::size_t>(MaxReadBytes)) throw FileTooLarge(fileName, MaxReadBytes);
     bytes.resize(size);
     return bytes;
+}
+
+}  // namespace
+
+std::optional<std::string> ReadWholeFile(const std::string& fileName) {
+    // Not blocking, so that opening a pipe without a writer returns at once
+    // and the pipe can be told for what it is.
+    FileDescriptor file(::open(fileName.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK));
+    if (file.Get() < 0) return std::nullopt;
+    struct stat status {};
+    if (::fstat(file.Get(), &status) != 0 || S_ISDIR(status.st_mode)) return std::nullopt;
+    if (!S_ISREG(status.st_mode)) throw NotARegularFile(fileName);
+    if (status.st_size > MaxReadBytes) throw FileTooLarge(fileName, MaxReadBytes);
+    return ReadToEnd(file.Get(), static_cast<std::size_t>(status.st_size), fileName);
+}
+
+std::optional<std::string> ReadStandardInput() {
+    return ReadToEnd(STDIN_FILENO, 4096, "-");
 }
 
 FileReplacement::FileReplacement(const std::string& fileName) {
@@ -202,7 +262,9 @@ FileReplacement::FileReplacement(const std::string& fileName) {
     }
     if (FReplacing && !S_ISREG(old.st_mode)) {
         // A device or a pipe holds no file to lose and must stay what it is:
-        // the bytes go straight into it.
+        // the bytes go straight into it, but only where nobody else could
+        // have put it to catch them.
+        if (OthersMayWrite(FolderOf(FPath))) return;
         FInPlace = true;
         FDescriptor = ::open(FPath.c_str(), O_WRONLY | O_CLOEXEC);
         if (FDescriptor < 0) FError = errno;
@@ -211,6 +273,7 @@ FileReplacement::FileReplacement(const std::string& fileName) {
     FMode = FReplacing ? old.st_mode & 07777 : NewFileMode();
     FOwner = old.st_uid;
     FGroup = old.st_gid;
+    RemoveStaleTemporaryFiles(FolderOf(FPath));
     std::tie(FTemporaryName, FDescriptor) = CreateTemporaryBeside(FPath);
     if (FDescriptor < 0) {
         FError = errno;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -9,8 +10,29 @@
 // True when the name is that of an existing file that is not a folder.
 bool IsExistingFile(const std::string& fileName);
 
-// The bytes of the whole file, or nullopt when it cannot be opened or read.
+// True when the name stands for a pipe, a device or a socket in a folder
+// that others than the writer may write into: someone may have planted it
+// there to receive what is written. FileReplacement refuses to open it.
+bool IsUnsafeOutput(const std::string& fileName);
+
+// True when both names exist and are the same file (through links too).
+bool IsSameFile(const std::string& one, const std::string& other);
+
+// The most bytes a file that the program reads may hold: a list of ten
+// million codes of a hundred characters each still fits.
+inline constexpr std::int64_t MaxReadBytes = std::int64_t{1} << 30;
+
+// The bytes of the whole file, or nullopt when it cannot be opened or read
+// (a folder among them). Only a regular file is read: a pipe or a device
+// would block or never end, so it throws EFileError (NotARegularFile), as
+// does a file larger than MaxReadBytes (FileTooLarge), before any byte is
+// read.
 std::optional<std::string> ReadWholeFile(const std::string& fileName);
+
+// Standard input up to its end, which the user gave as "-"; EFileError
+// (FileTooLarge) once it holds more than MaxReadBytes, nullopt when it
+// cannot be read.
+std::optional<std::string> ReadStandardInput();
 
 enum class WriteOutcome { Written, CannotCreate, CannotWrite };
 
@@ -26,7 +48,8 @@ enum class WriteOutcome { Written, CannotCreate, CannotWrite };
 // kernel's guard against planted links would follow it: not a link in a
 // sticky folder that everyone may write to, unless it belongs to the writer
 // or to the folder's owner. A name that stands for a device or a pipe is
-// written straight into and stays what it is; /dev/stdout, /dev/stderr,
+// written straight into and stays what it is, but never when it lies in a
+// folder that others may write into (IsUnsafeOutput); /dev/stdout, /dev/stderr,
 // /dev/fd/N and /proc/self/fd/N are written into that open descriptor as it
 // stands (appending where it appends).
 class FileReplacement {

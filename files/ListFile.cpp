@@ -65,6 +65,21 @@ std::string ReadListText(const std::string& fileName) {
     return text;
 }
 
+TListFile ReadListFile(const std::string& fileName) {
+    auto bytes = fileName == "-" ? ReadStandardInput() : ReadWholeFile(fileName);
+    if (!bytes) throw CannotOpenFile(fileName);
+    TDecodedList decoded = DecodeListBytes(std::move(*bytes));
+    bytes.reset();
+    TListFile list;
+    list.Lines = ListLines(decoded.Text);
+    decoded.Text = std::string();
+    list.BadLines = std::move(decoded.BadLines);
+    for (std::size_t line = 0; line < list.Lines.size(); ++line)
+        if (list.Lines[line].empty())
+            list.BlankLines.push_back(static_cast<std::int64_t>(line) + 1);
+    return list;
+}
+
 void WriteListText(const std::string& fileName, std::string_view listText) {
     switch (WriteWholeFile(fileName, WithLineBreaks(listText, "\r\n"))) {
         case WriteOutcome::Written:
@@ -106,6 +121,7 @@ std::vector<std::string> ListLines(std::string_view listText) {
         lineStart = at;
     }
     if (lineStart < listText.size()) lines.emplace_back(listText.substr(lineStart));
+    while (!lines.empty() && lines.back().empty()) lines.pop_back();
     return lines;
 }
 

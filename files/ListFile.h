@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -15,6 +16,19 @@
 // when it cannot be read.
 TARROWBY_EXPORT std::string ReadListText(const std::string& fileName);
 
+// A list file read for printing: its lines as ListLines gives them, the
+// lines (from 1) where bytes that are not UTF-8 were read as U+FFFD, and the
+// empty lines among the codes, each an entry of empty text.
+struct TListFile {
+    std::vector<std::string> Lines;
+    std::vector<std::int64_t> BadLines;
+    std::vector<std::int64_t> BlankLines;
+};
+
+// The list file for a run without a window; the name "-" reads standard
+// input. Throws as ReadListText does.
+TListFile ReadListFile(const std::string& fileName);
+
 // Writes the list text with CR LF between lines, a break after the last line
 // only where the text has one, no byte-order mark. The old file is replaced
 // whole, or left as it was on failure: EFileError "Cannot create file <file>"
@@ -22,8 +36,10 @@ TARROWBY_EXPORT std::string ReadListText(const std::string& fileName);
 // fails.
 TARROWBY_EXPORT void WriteListText(const std::string& fileName, std::string_view listText);
 
-// The lines of a list text in print order, split at any line break; a break
-// after the last line adds no empty line.
+// The lines of a list text in print order, split at any line break. Empty
+// lines at the end (what editors leave after the last line) are no codes and
+// are left out, so a text of empty lines alone has no line; an empty line
+// between codes stays, an entry of empty text.
 TARROWBY_EXPORT std::vector<std::string> ListLines(std::string_view listText);
 
 // The names the save dialogs store under: ".txt" (list files) or ".Txm"

@@ -1,13 +1,18 @@
 #include "files/TemporaryFiles.h"
 
+#include <dirent.h>
+#include <fcntl.h>
 #include <limits.h>
 #include <signal.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <atomic>
 #include <cerrno>
+#include <charconv>
 #include <cstring>
 #include <mutex>
+#include <string_view>
 
 namespace {
 
@@ -65,4 +70,44 @@ TemporaryFileGuard::TemporaryFileGuard(const std::string& fileName) : FSlot(-1) 
 
 TemporaryFileGuard::~TemporaryFileGuard() {
     if (FSlot >= 0) gStates[FSlot].store(Free);
+}
+
+namespace {
+
+// The process ID in a name ".tarrowby-PID-N.tmp", or 0 when the name is not
+// one of ours.
+pid_t WriterOf(std::string_view name) {
+    constexpr std::string_view kStart = ".tarrowby-";
+    constexpr std::string_view kEnd = ".tmp";
+    if (!name.starts_with(kStart) || !name.ends_with(kEnd)) return 0;
+    name = name.substr(kStart.size(), name.size() - kStart.size() - kEnd.size());
+    const auto dash = name.find('-');
+    if (dash == std::string_view::npos || dash == 0 || dash + 1 == name.size()) return 0;
+    for (const char c : name.substr(dash + 1))
+        if (c < '0' || c > '9') return 0;
+    pid_t pid = 0;
+    const auto [end, error] = std::from_chars(name.data(), name.data() + dash, pid);
+    if (error != std::errc() || end != name.data() + dash || pid <= 0) return 0;
+    return pid;
+}
+
+bool ProcessIsGone(pid_t pid) {
+    return ::kill(pid, 0) != 0 && errno == ESRCH;
+}
+
+}  // namespace
+
+void RemoveStaleTemporaryFiles(const std::string& folder) {
+    DIR* listing = ::opendir(folder.c_str());
+    if (!listing) return;
+    const int descriptor = ::dirfd(listing);
+    while (const dirent* entry = ::readdir(listing)) {
+        const pid_t pid = WriterOf(entry->d_name);
+        if (pid == 0 || pid == ::getpid() || !ProcessIsGone(pid)) continue;
+        struct stat status {};
+        if (::fstatat(descriptor, entry->d_name, &status, AT_SYMLINK_NOFOLLOW) != 0) continue;
+        if (!S_ISREG(status.st_mode) || status.st_uid != ::geteuid()) continue;
+        ::unlinkat(descriptor, entry->d_name, 0);
+    }
+    ::closedir(listing);
 }

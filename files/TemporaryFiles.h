@@ -18,3 +18,9 @@ public:
 private:
     int FSlot;
 };
+
+// Removes from the folder the temporary files that writers of this program
+// name ".tarrowby-PID-N.tmp" and that a process killed without a chance to
+// clean up left: only regular files of this user whose process no longer
+// exists. A process that runs (or a PID taken again) keeps its file.
+void RemoveStaleTemporaryFiles(const std::string& folder);

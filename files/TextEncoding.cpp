@@ -6,6 +6,7 @@
 #include <cerrno>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 
 namespace {
@@ -122,10 +123,85 @@ std::string DecodeFileText(std::string bytes) {
     return decoder.Decode(bytes);
 }
 
-std::string DecodeListText(std::string bytes) {
+namespace {
+
+enum class Utf16Order { None, LittleEndian, BigEndian };
+
+// Text of Latin letters and digits in UTF-16 holds a zero in one byte of
+// every unit: at least a quarter of the units have one on the same side, and
+// hardly any on the other. UTF-8 and GB18030 text holds no zero bytes.
+Utf16Order Utf16ByItsZeros(std::string_view bytes) {
+    if (bytes.size() < 2 || bytes.size() % 2 != 0) return Utf16Order::None;
+    std::size_t zeroFirst = 0, zeroSecond = 0;
+    for (std::size_t at = 0; at < bytes.size(); at += 2) {
+        zeroFirst += bytes[at] == '\0';
+        zeroSecond += bytes[at + 1] == '\0';
+    }
+    const std::size_t units = bytes.size() / 2;
+    // The other side's zeros are characters such as U+4E00, whose low or
+    // high byte is zero: few next to the Latin ones.
+    const auto pattern = [&](std::size_t zeros, std::size_t others) {
+        return zeros * 4 >= units && others * 3 <= zeros;
+    };
+    if (pattern(zeroSecond, zeroFirst)) return Utf16Order::LittleEndian;
+    if (pattern(zeroFirst, zeroSecond)) return Utf16Order::BigEndian;
+    return Utf16Order::None;
+}
+
+// The text with every byte that is not part of a UTF-8 sequence read as
+// U+FFFD, and the lines where that happened, if they are fewer than 1 % of
+// the text's lines.
+std::optional<TDecodedList> AlmostUtf8(std::string_view bytes) {
+    TDecodedList result;
+    std::int64_t line = 1;
+    std::int64_t lines = 0;
+    for (std::size_t at = 0; at < bytes.size();) {
+        const char c = bytes[at];
+        if (c == '\n' || c == '\r') {
+            const bool pair = c == '\r' && at + 1 < bytes.size() && bytes[at + 1] == '\n';
+            const std::size_t length = pair ? 2 : 1;
+            result.Text.append(bytes.substr(at, length));
+            at += length;
+            ++line;
+            ++lines;
+            continue;
+        }
+        const std::size_t length = SequenceLength(bytes, at);
+        if (length == 0) {
+            result.Text += kReplacementCharacter;
+            if (result.BadLines.empty() || result.BadLines.back() != line)
+                result.BadLines.push_back(line);
+            ++at;
+            continue;
+        }
+        result.Text.append(bytes.substr(at, length));
+        at += length;
+    }
+    if (bytes.empty() || (bytes.back() != '\n' && bytes.back() != '\r')) ++lines;
+    if (static_cast<std::int64_t>(result.BadLines.size()) * 100 >= lines) return std::nullopt;
+    return result;
+}
+
+}  // namespace
+
+TDecodedList DecodeListBytes(std::string bytes) {
     const std::string_view view = bytes;
-    if (view.starts_with(kUtf16LeMark)) return DecodeUtf16(view.substr(2), "UTF-16LE");
-    if (view.starts_with(kUtf16BeMark)) return DecodeUtf16(view.substr(2), "UTF-16BE");
+    if (view.starts_with(kUtf16LeMark)) return {DecodeUtf16(view.substr(2), "UTF-16LE"), {}};
+    if (view.starts_with(kUtf16BeMark)) return {DecodeUtf16(view.substr(2), "UTF-16BE"), {}};
+    switch (Utf16ByItsZeros(view)) {
+        case Utf16Order::LittleEndian:
+            return {DecodeUtf16(view, "UTF-16LE"), {}};
+        case Utf16Order::BigEndian:
+            return {DecodeUtf16(view, "UTF-16BE"), {}};
+        case Utf16Order::None:
+            break;
+    }
     if (view.starts_with(kUtf8Mark)) bytes.erase(0, kUtf8Mark.size());
-    return DecodeFileText(std::move(bytes));
+    if (IsValidUtf8(bytes)) return {std::move(bytes), {}};
+    if (auto almost = AlmostUtf8(bytes)) return std::move(*almost);
+    return {DecodeFileText(std::move(bytes)), {}};
+}
+
+std::string DecodeListText(std::string bytes) {
+    return DecodeListBytes(std::move(bytes)).Text;
 }

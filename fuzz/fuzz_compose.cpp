@@ -1,6 +1,8 @@
-// Composes pages from any layout and list: every field of the layout record
-// comes from the input, so that no value of theirs can crash composition,
-// overflow its arithmetic or make it run away.
+// Composes pages from any layout and list as a run without a window does,
+// with the report of every symbol and the layout checks over it: every field
+// of the layout record comes from the input, so that no value of theirs can
+// crash composition or the checks, overflow their arithmetic or make them
+// run away.
 
 #include <cstddef>
 #include <cstdint>
@@ -9,6 +11,7 @@
 #include <vector>
 
 #include "layout/Compose.h"
+#include "layout/LayoutChecks.h"
 #include "tests/support/CountingPrinter.h"
 
 namespace {
@@ -71,7 +74,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     txm.Cols = input.Int();
     txm.FontSize = input.Int();
     txm.Bold = input.Byte();
-    txm.Num = input.Int() % 4096;  // every copy that reaches the page is drawn
+    txm.Num = input.Int();
     // The page comes from a printer, not from the user: a few thousand dots.
     TPageMetrics metrics;
     metrics.PageWidth = input.Int() % 20000;
@@ -81,10 +84,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     TBarcode barcode = NewPageBarcode();
     CountingPrinter printer(7, 20);
     SilentProgress progress;
+    TCompositionReport report;
     try {
         ComposePages(ComposeJob{txm, metrics, list, {.ShowGrid = true}}, barcode,
-                     {printer, progress});
+                     {printer, progress, &report});
     } catch (const ELayoutError&) {
+        return 0;
     }
+    CheckLayout(report);
+    CountPassed(report);
     return 0;
 }

@@ -7,6 +7,7 @@
 
 #include "barcode/NormalisedCode.h"
 #include "barcode/ZintAhead.h"
+#include "layout/LayoutBounds.h"
 #include "layout/ListEntries.h"
 #include "layout/SheetPlacement.h"
 
@@ -91,8 +92,10 @@ void ReportFrame(TReportedPage& report, std::int64_t listLine, const TRect& rect
         report.GridLines.push_back({listLine, line});
 }
 
+// The module is the barcode's own: a layout's module that the barcode does
+// not take is drawn as the one it had, and that is what the checks judge.
 TSymbolReport SymbolOf(const TBlockPlace& place, const std::string& text, const TTxm& txm,
-                       const TRect& rect, std::int32_t copy, CopyBars bars,
+                       std::int32_t module, const TRect& rect, std::int32_t copy, CopyBars bars,
                        const TDotBox& textLine = {}) {
     TSymbolReport symbol;
     symbol.ListLine = place.ListLine;
@@ -102,10 +105,10 @@ TSymbolReport SymbolOf(const TBlockPlace& place, const std::string& text, const 
     symbol.Column = place.Column;
     symbol.Copy = copy;
     symbol.Type = txm.Type;
-    symbol.Module = txm.Module;
+    symbol.Module = module;
     const TQuietModules quiet = QuietZoneModules(txm.Type);
-    symbol.QuietLeft = quiet.Left * txm.Module;
-    symbol.QuietRight = quiet.Right * txm.Module;
+    symbol.QuietLeft = quiet.Left * module;
+    symbol.QuietRight = quiet.Right * module;
     symbol.Bars = bars.Bars;
     symbol.Block = DotsOf(rect.Left, rect.Top, rect.Right, rect.Bottom);
     symbol.TextLine = textLine;
@@ -234,7 +237,7 @@ void DrawBlock(Canvas& canvas, const BlockDrawing& drawing, const TRect& rect,
     const auto textLeft = OnDotPlane(rect.Left + (std::int64_t{txm.W} - textWidth) / 2);
     if (report && copies.First > copies.Last) {
         report->Symbols.push_back(
-            SymbolOf(place, encoded, txm, rect, 1,
+            SymbolOf(place, encoded, txm, barcode.Modul(), rect, 1,
                      PaintCopyBars(canvas, rect, rect.Top + offset, barcode, refusal, false)));
     }
     for (std::int64_t k = copies.First; k <= copies.Last; ++k) {
@@ -246,8 +249,9 @@ void DrawBlock(Canvas& canvas, const BlockDrawing& drawing, const TRect& rect,
             const std::int64_t left = rect.Left + (std::int64_t{txm.W} - textWidth) / 2;
             const TDotBox line{left, sliceTop + textTop, left + textWidth,
                                sliceTop + textTop + textHeight};
-            report->Symbols.push_back(SymbolOf(
-                place, encoded, txm, rect, static_cast<std::int32_t>(k), std::move(bars), line));
+            report->Symbols.push_back(SymbolOf(place, encoded, txm, barcode.Modul(), rect,
+                                               static_cast<std::int32_t>(k), std::move(bars),
+                                               line));
             report->Texts.push_back({place.ListLine, line});
         }
         if (k < lastDrawn && showGrid) {
@@ -320,6 +324,7 @@ TPagePlan::TPagePlan(const TTxm& txm, const TPageMetrics& metrics,
         placement = PlaceSheet(*sheet, metrics);
         ApplyPlacement(FPlaced.emplace(WithoutDecorations(txm)), *placement);
     }
+    CheckLayoutBounds(Layout());
     FGrid = PlanPageGrid(Layout(), PrintArea(metrics, Layout()));
     if (placement) UseLabelEdges(FGrid, *placement);
     if (__builtin_mul_overflow(FGrid.Rows, FGrid.Cols, &FBlocksPerPage))

@@ -19,7 +19,7 @@ public:
 // an optional sign and decimal digits, or a hexadecimal number introduced by
 // "$", "x" or "0x" (either case). The value must fit a signed 32-bit integer
 // and nothing may follow the digits, not even a blank.
-std::optional<std::int32_t> ParseInteger(std::string_view text);
+TARROWBY_EXPORT std::optional<std::int32_t> ParseInteger(std::string_view text);
 
 // Whether the text is written as ParseInteger reads integers but its value
 // lies beyond the signed 32-bit range ("99999999999"): a number the user

@@ -12,6 +12,18 @@ const char* MessageFormat(MessageKind kind) {
             return TRANSLATABLE("Message", "Cannot create file %1");
         case MessageKind::UnableToWrite:
             return TRANSLATABLE("Message", "Unable to write to %1");
+        case MessageKind::NotARegularFile:
+            return TRANSLATABLE("Message", "无法读取 %1：它不是普通文件（而是管道、设备或套接字）");
+        case MessageKind::FileTooLarge:
+            return TRANSLATABLE("Message", "无法读取 %1：文件超过了 %2 字节的上限");
+        case MessageKind::OutputIsInput:
+            return TRANSLATABLE("Message", "不能写入 %1：它就是要读取的文件 %2");
+        case MessageKind::UnsafeOutput:
+            return TRANSLATABLE("Message", "不能写入 %1：它是别人可以写入的文件夹中的管道或设备");
+        case MessageKind::ListBadBytes:
+            return TRANSLATABLE("Message", "警告：列表第 %1 行含有不是 UTF-8 的字节，已读作 U+FFFD");
+        case MessageKind::ListBlankLines:
+            return TRANSLATABLE("Message", "警告：列表第 %1 行是空行，印作没有文字的条码");
         case MessageKind::TooManyCodes:
             return TRANSLATABLE("Message", "要打印的条码总数超出了 2147483647 个");
         case MessageKind::StartOutsidePage:
@@ -32,6 +44,8 @@ const char* MessageFormat(MessageKind kind) {
             return TRANSLATABLE("Message", "打印区块超出了可以排版的范围，请检查版面的尺寸");
         case MessageKind::BadLineQuantity:
             return TRANSLATABLE("Message", "第 %1 行的数量“%2”无效，应为 1 到 %3 的整数");
+        case MessageKind::LayoutFieldOutOfRange:
+            return TRANSLATABLE("Message", "版面的%1（%2）为 %3，超出了可以排版的范围 %4 到 %5");
         case MessageKind::SheetFieldCount:
             return TRANSLATABLE("Message", "标签纸数据第 %1 行：应有 10 项，以 | 分隔");
         case MessageKind::SheetBadName:

@@ -20,6 +20,13 @@ enum class MessageKind {
     CannotOpenFile,    // the file name
     CannotCreateFile,  // the file name
     UnableToWrite,     // the file name
+    NotARegularFile,   // the file name
+    FileTooLarge,      // the file name, the largest size in bytes
+    OutputIsInput,     // the output's name, the input's name
+    UnsafeOutput,      // the output's name
+    // Warnings about a list, each naming its lines.
+    ListBadBytes,
+    ListBlankLines,
     // Composition.
     TooManyCodes,
     StartOutsidePage,  // the start position, the blocks of one page
@@ -30,6 +37,9 @@ enum class MessageKind {
     NoCodeInBlock,
     BlocksOutOfRange,
     BadLineQuantity,  // the line number, the quantity text, the largest quantity
+    // The field's caption (translated in the context "LayoutField"), its file
+    // key, its value, the least and the largest value it may have.
+    LayoutFieldOutOfRange,
     // Label sheet data, each naming its line first.
     SheetFieldCount,
     SheetBadName,

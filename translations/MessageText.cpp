@@ -4,7 +4,12 @@
 
 QString TranslatedMessage(const TMessage& message) {
     const QString format = QCoreApplication::translate(MessageContext, MessageFormat(message.Kind));
-    return QString::fromStdString(FillArguments(format.toStdString(), message.Args));
+    std::vector<std::string> args = message.Args;
+    // A layout field is named by its caption in the window, which is ours.
+    if (message.Kind == MessageKind::LayoutFieldOutOfRange && !args.empty())
+        args.front() =
+            QCoreApplication::translate("LayoutField", args.front().c_str()).toStdString();
+    return QString::fromStdString(FillArguments(format.toStdString(), args));
 }
 
 QString ErrorText(const std::exception& error) {

@@ -84,9 +84,17 @@
 开关不区分大小写；以 / 或 - 开头而不再含 / 的参数都是开关，其余的是文件名，
 多余的参数和不认识的开关都是用法错误。/pc、/pdf 和 /verify 不需要显示器，
 也从不写 APP.INI；它们的列表文件必须存在且可读，排版文件不给出时用窗口记住的排版。
+列表文件写作 - 时读标准输入。
 /pdf 和 /verify 用默认打印机的纸张、页边距和分辨率；没有打印机时，排版指定了标签纸
 就用那种纸，否则用 100 × 150 毫米的页面；没有打印机而有纸张时按 %4 dpi 排版。
 /pc 和 /p 需要已安装的打印机。
+列表只能是普通文件（或标准输入），最大 %5 字节；
+文件末尾的空行不算条码，其他空行印作没有文字的条码并给出警告。
+列表的编码：有字节顺序标记时按标记（UTF-8 或 UTF-16）；没有标记而每隔一个
+字节为零时是 UTF-16；否则按 UTF-8 读，不是 UTF-8 的字节少于 1% 的行时，
+这些字节读作 U+FFFD 并报告行号；更多时整个文件按 GB18030 读。
+PDF 文件不能是列表、排版文件或 APP.INI 本身，也不写入别人可写的
+文件夹里的管道或设备。
 
 打印机：窗口、/p、/pc、/pdf 和 /verify 都用 lp 所用的打印机（环境变量 LPDEST、
 PRINTER，用户的 lpoptions，系统的默认打印机），按它的驱动程序的分辨率、纸张和
@@ -131,10 +139,20 @@ Switches ignore case; an argument that starts with / or - and holds no other / i
 any other is a file name; an argument too many and an unknown switch are usage errors.
 /pc, /pdf and /verify need no display and never write APP.INI; their list file must exist
 and be readable; without a layout file they use the layout the window keeps.
+A list file given as - reads standard input.
 /pdf and /verify use the default printer&apos;s paper, margins and resolution; without a printer,
 a layout that names a label sheet is laid out on that sheet&apos;s paper, any other on a page of
 100 x 150 mm; without a printer a paper is laid out at %4 dpi.
 /pc and /p need an installed printer.
+A list must be a regular file (or standard input) of at most %5 bytes;
+blank lines at the end of a list are no codes, any other blank line prints as a code
+without text and is warned about.
+The list&apos;s encoding: after a byte order mark, the mark&apos;s (UTF-8 or UTF-16); without
+a mark, UTF-16 when every other byte is zero; otherwise UTF-8, where bytes that are
+not UTF-8 read as U+FFFD and their lines are told, as long as they stand on fewer than
+1 % of the lines; with more, the whole file is read as GB18030.
+The PDF file may not be the list, the layout file or APP.INI itself, and is never
+written into a pipe or a device in a folder that others may write into.
 
 Printer: the window, /p, /pc, /pdf and /verify all take the printer lp uses (the LPDEST
 and PRINTER environment variables, the user&apos;s lpoptions, the system&apos;s default printer)
@@ -256,6 +274,57 @@ Exit status:
     <message>
         <source>自定义</source>
         <translation>Custom</translation>
+    </message>
+</context>
+<context>
+    <name>LayoutField</name>
+    <message>
+        <source>宽</source>
+        <translation>block width</translation>
+    </message>
+    <message>
+        <source>高</source>
+        <translation>block height</translation>
+    </message>
+    <message>
+        <source>宽边距</source>
+        <translation>horizontal margin</translation>
+    </message>
+    <message>
+        <source>高边距</source>
+        <translation>vertical margin</translation>
+    </message>
+    <message>
+        <source>宽间距</source>
+        <translation>horizontal gap</translation>
+    </message>
+    <message>
+        <source>高间距</source>
+        <translation>vertical gap</translation>
+    </message>
+    <message>
+        <source>列数</source>
+        <translation>columns</translation>
+    </message>
+    <message>
+        <source>行数</source>
+        <translation>rows</translation>
+    </message>
+    <message>
+        <source>个数</source>
+        <translation>copies per block</translation>
+    </message>
+    <message>
+        <source>文本间距</source>
+        <translation>text gap</translation>
+    </message>
+    <message>
+        <source>尺寸</source>
+        <translation>font size</translation>
+    </message>
+    <message>
+        <source>高度</source>
+        <translation>bar height</translation>
     </message>
 </context>
 <context>
@@ -382,6 +451,34 @@ Exit status:
     <message>
         <source>请输入正确的数量</source>
         <translation>Please enter a valid quantity</translation>
+    </message>
+    <message>
+        <source>无法读取 %1：它不是普通文件（而是管道、设备或套接字）</source>
+        <translation>Cannot read %1: it is not a regular file (but a pipe, a device or a socket)</translation>
+    </message>
+    <message>
+        <source>无法读取 %1：文件超过了 %2 字节的上限</source>
+        <translation>Cannot read %1: the file is larger than the limit of %2 bytes</translation>
+    </message>
+    <message>
+        <source>不能写入 %1：它就是要读取的文件 %2</source>
+        <translation>Will not write %1: it is the file %2 that is being read</translation>
+    </message>
+    <message>
+        <source>不能写入 %1：它是别人可以写入的文件夹中的管道或设备</source>
+        <translation>Will not write %1: it is a pipe or a device in a folder that others may write into</translation>
+    </message>
+    <message>
+        <source>警告：列表第 %1 行含有不是 UTF-8 的字节，已读作 U+FFFD</source>
+        <translation>Warning: line %1 of the list holds bytes that are not UTF-8; they were read as U+FFFD</translation>
+    </message>
+    <message>
+        <source>警告：列表第 %1 行是空行，印作没有文字的条码</source>
+        <translation>Warning: line %1 of the list is blank; it prints as a code without text</translation>
+    </message>
+    <message>
+        <source>版面的%1（%2）为 %3，超出了可以排版的范围 %4 到 %5</source>
+        <translation>The layout&apos;s %1 (%2) is %3, outside what can be composed: %4 to %5</translation>
     </message>
     <message>
         <source>未知的码制 %1</source>
@@ -918,6 +1015,10 @@ Exit status:
     <message>
         <source>列表中的一行 &quot;条码&lt;Tab&gt;数量&quot; 打印数量个相同的条码</source>
         <translation>A list line &quot;barcode&lt;Tab&gt;quantity&quot; prints the barcode quantity times</translation>
+    </message>
+    <message>
+        <source>按 %1 绘制</source>
+        <translation>drawn as %1</translation>
     </message>
 </context>
 <context>

@@ -5,6 +5,7 @@
 #include <ostream>
 
 #include "layout/LabelSheets.h"
+#include "files/FileReplacement.h"
 #include "output/queue/QueuePage.h"
 #include "text/PlainText.h"
 
@@ -240,9 +241,17 @@ QString UsageText() {
            "开关不区分大小写；以 / 或 - 开头而不再含 / 的参数都是开关，其余的是文件名，\n"
            "多余的参数和不认识的开关都是用法错误。/pc、/pdf 和 /verify 不需要显示器，\n"
            "也从不写 APP.INI；它们的列表文件必须存在且可读，排版文件不给出时用窗口记住的排版。\n"
+           "列表文件写作 - 时读标准输入。\n"
            "/pdf 和 /verify 用默认打印机的纸张、页边距和分辨率；没有打印机时，排版指定了标签纸\n"
            "就用那种纸，否则用 100 × 150 毫米的页面；没有打印机而有纸张时按 %4 dpi 排版。\n"
            "/pc 和 /p 需要已安装的打印机。\n"
+           "列表只能是普通文件（或标准输入），最大 %5 字节；\n"
+           "文件末尾的空行不算条码，其他空行印作没有文字的条码并给出警告。\n"
+           "列表的编码：有字节顺序标记时按标记（UTF-8 或 UTF-16）；没有标记而每隔一个\n"
+           "字节为零时是 UTF-16；否则按 UTF-8 读，不是 UTF-8 的字节少于 1% 的行时，\n"
+           "这些字节读作 U+FFFD 并报告行号；更多时整个文件按 GB18030 读。\n"
+           "PDF 文件不能是列表、排版文件或 APP.INI 本身，也不写入别人可写的\n"
+           "文件夹里的管道或设备。\n"
            "\n"
            "打印机：窗口、/p、/pc、/pdf 和 /verify 都用 lp 所用的打印机（环境变量 LPDEST、\n"
            "PRINTER，用户的 lpoptions，系统的默认打印机），按它的驱动程序的分辨率、纸张和\n"
@@ -260,7 +269,8 @@ QString UsageText() {
             .arg(PaperNameList())
             .arg(LowestDpi)
             .arg(HighestDpi)
-            .arg(PaperDpiWithoutPrinter);
+            .arg(PaperDpiWithoutPrinter)
+            .arg(MaxReadBytes);
 }
 
 QString RunPrinterText(const std::string& queue) {

@@ -37,6 +37,32 @@ bool ComposeInto(PageOutput& output, const ComposeJob& job, TCompositionReport* 
                         {.Printer = recorder, .Progress = progress, .Report = report});
 }
 
+// Line numbers as a message names them: the first few, then an ellipsis.
+std::string LineNumbers(const std::vector<std::int64_t>& lines) {
+    constexpr std::size_t kShown = 20;
+    std::string text;
+    for (std::size_t i = 0; i < lines.size() && i < kShown; ++i)
+        text += (i == 0 ? "" : ", ") + std::to_string(lines[i]);
+    if (lines.size() > kShown) text += ", …";
+    return text;
+}
+
+void WarnAboutLines(std::ostream& errors, MessageKind kind,
+                    const std::vector<std::int64_t>& lines) {
+    if (lines.empty()) return;
+    errors << ErrorBoxText(TranslatedMessage(TMessage{kind, {LineNumbers(lines)}})).toStdString()
+           << '\n';
+}
+
+// The PDF must replace none of the files the run reads, and must not go
+// into a pipe or a device that someone else may have put in its way.
+void CheckPdfTarget(const std::string& pdfFile, const std::vector<std::string>& inputs) {
+    for (const std::string& input : inputs)
+        if (input != "-" && IsSameFile(pdfFile, input))
+            throw EFileError(TMessage{MessageKind::OutputIsInput, {pdfFile, input}});
+    if (IsUnsafeOutput(pdfFile)) throw EFileError(TMessage{MessageKind::UnsafeOutput, {pdfFile}});
+}
+
 // A copy whose bars are missing from the page: the encoder refused its text
 // or its bars have no size. Only its text is printed.
 bool NotDrawn(const TSymbolReport& symbol) {
@@ -83,7 +109,8 @@ int Run(const TCommandLine& commandLine, const QString& applicationDir, std::ost
     TAppState state;
     // Read once for the layout and the printer's keys: the layout takes its
     // decorations out of it, so a long one is never held twice.
-    IniFile appIni((applicationDir + QStringLiteral("APP.INI")).toStdString());
+    const std::string appIniFile = (applicationDir + QStringLiteral("APP.INI")).toStdString();
+    IniFile appIni(appIniFile);
     ReadAppState(appIni, txm, state);
     // A script names the list it prints: one that cannot be read is an
     // error, never a reason to print the list APP.INI remembers.
@@ -93,11 +120,19 @@ int Run(const TCommandLine& commandLine, const QString& applicationDir, std::ost
         if (!IsExistingFile(layoutFile)) throw CannotOpenFile(layoutFile);
         ReadLayout(layoutFile, txm);
     }
-    // Made before the list is read and composed, so that a folder that
-    // cannot be written is told at once and not after the whole list.
+    // The list is read before the PDF is opened: a list that cannot be read
+    // leaves no file behind. The PDF is opened before anything is composed,
+    // so that a folder that cannot be written is told before the work.
+    const TListFile list = ReadListFile(txm.DataFile);
+    const std::vector<std::string>& barcodeList = list.Lines;
+    WarnAboutLines(errors, MessageKind::ListBadBytes, list.BadLines);
+    WarnAboutLines(errors, MessageKind::ListBlankLines, list.BlankLines);
     std::optional<PdfWriter> pdf;
-    if (commandLine.WritePdf) pdf.emplace(commandLine.PdfFile);
-    const std::vector<std::string> barcodeList = ListLines(ReadListText(txm.DataFile));
+    if (commandLine.WritePdf) {
+        CheckPdfTarget(commandLine.PdfFile.toStdString(),
+                       {txm.DataFile, commandLine.LayoutFile.toStdString(), appIniFile});
+        pdf.emplace(commandLine.PdfFile);
+    }
 
     const TPrinterReading printerPage = printer.Read(ReadPrinterResolution(appIni, printerName));
     const TPrinterReading reading =

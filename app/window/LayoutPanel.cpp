@@ -11,6 +11,8 @@
 #include <stdexcept>
 
 #include "app/window/FontFamilies.h"
+#include "app/window/LayoutFieldValidator.h"
+#include "layout/LayoutBounds.h"
 #include "layout/PageGrid.h"
 #include "text/IntegerText.h"
 
@@ -84,6 +86,11 @@ TLayoutPanel::TLayoutPanel(QWidget* parent)
     ComboBox_TxmType->setMaxVisibleItems(static_cast<int>(SymbologyList.size()));
     Edit_TxmModul = AddEdit(symbolRow, "Edit_TxmModul", QT_TR_NOOP("模式:"),
                             QT_TR_NOOP("条形码的大小与规格"), NumberWidth, Tint::None);
+    Label_ModuleDrawn = new QLabel;
+    Label_ModuleDrawn->setObjectName(QStringLiteral("Label_ModuleDrawn"));
+    symbolRow->addWidget(Label_ModuleDrawn);
+    connect(Edit_TxmModul, &QLineEdit::textChanged, this, &TLayoutPanel::ShowDrawnModule);
+    ShowDrawnModule();
     Edit_TxmHeight = AddEdit(symbolRow, "Edit_TxmHeight", QT_TR_NOOP("高度:"),
                              QT_TR_NOOP("条形码竖直方向的高度"), NumberWidth, Tint::Height);
     Edit_TxmSl = AddEdit(symbolRow, "Edit_TxmSl", QT_TR_NOOP("个数:"),
@@ -115,6 +122,8 @@ TLayoutPanel::TLayoutPanel(QWidget* parent)
                              QT_TR_NOOP("条形号码右边的修饰字符"), DecorationWidth, Tint::None);
     textRow->addStretch();
 
+    LimitFields();
+
     auto* panel = new QVBoxLayout(this);
     panel->setContentsMargins(2, 0, 2, 0);
     panel->setSpacing(0);
@@ -122,6 +131,36 @@ TLayoutPanel::TLayoutPanel(QWidget* parent)
     panel->addWidget(GroupBox2);
     blockRows->addLayout(CreateSheetRow());
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+}
+
+void TLayoutPanel::LimitFields() {
+    const auto limit = [this](QLineEdit* field, std::int32_t least, std::int32_t most) {
+        field->setValidator(new LayoutFieldValidator(least, most, field));
+    };
+    for (QLineEdit* length : {Edit_TxmW, Edit_TxmH, Edit_TxmHeight})
+        limit(length, 1, MaxLayoutLength);
+    for (QLineEdit* margin : {Edit_TxmW1, Edit_TxmW2, Edit_TxmH1, Edit_TxmH2})
+        limit(margin, -MaxLayoutLength, MaxLayoutLength);
+    limit(Edit_Rows, 0, MaxLayoutCount);
+    limit(Edit_Cols, 0, MaxLayoutCount);
+    limit(Edit_TxmSl, 1, MaxLayoutCount);
+    limit(Edit_FontSize, 1, MaxFontSize);
+    limit(Edit_TxmModul, MinBarcodeModule, MaxBarcodeModule);
+}
+
+void TLayoutPanel::SetDrawnModule(int module) {
+    FDrawnModule = module;
+    ShowDrawnModule();
+}
+
+void TLayoutPanel::ShowDrawnModule() {
+    // The barcode keeps the module it had for one it does not take: say
+    // which one the symbols will show.
+    const std::optional<std::int32_t> typed = ParseInteger(Edit_TxmModul->text().toStdString());
+    const std::int32_t value = typed.value_or(0);
+    const bool taken = value >= MinBarcodeModule && value <= MaxBarcodeModule;
+    Label_ModuleDrawn->setText(taken ? QString() : tr("按 %1 绘制").arg(FDrawnModule));
+    Label_ModuleDrawn->setVisible(!taken);
 }
 
 QLineEdit* TLayoutPanel::AddEdit(QHBoxLayout* row, const char* name, const char* label,

@@ -50,7 +50,10 @@ public:
 
     // The label sheet, the start position and the per-line quantity switch.
     QComboBox* ComboBox_Sheet;  // 自定义 first, then the known sheets
-    QLabel* Label_SheetLost;    // which row or column of the sheet cannot be printed
+    // Beside the module: the module drawn, when the barcode does not take the
+    // one typed.
+    QLabel* Label_ModuleDrawn;
+    QLabel* Label_SheetLost;  // which row or column of the sheet cannot be printed
     QLineEdit* Edit_Start;
     QCheckBox* CheckBox_Quantity;
 
@@ -58,6 +61,9 @@ public:
     void SetPageMetrics(const TPageMetrics& metrics);
     std::int32_t StartPosition() const;
     void SetStartPosition(std::int32_t position);
+    // The module the barcode draws with now, shown when the field's is one
+    // it does not take.
+    void SetDrawnModule(int module);
 
 signals:
     // Enter in one of the tinted length fields: the field wants the unit
@@ -72,6 +78,10 @@ private:
     QLineEdit* AddEdit(QHBoxLayout* row, const char* name, const char* label, const char* hint,
                        int width, Tint tint);
     QComboBox* AddCombo(QHBoxLayout* row, const char* name, const char* label, const char* hint);
+    // Each numeric field takes only what the layout can compose.
+    void LimitFields();
+    void ShowDrawnModule();
+    int FDrawnModule = 2;
     QHBoxLayout* CreateSheetRow();
     // Fills the sheet's fields when a sheet is chosen; says what is lost.
     void FillSheetFields();

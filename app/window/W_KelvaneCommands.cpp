@@ -36,7 +36,9 @@ void TWin_Kelvane::Action_InExecute() {
     const QString name =
         Dialogs.OpenFileName(this, tr(ListFileFilter), QString::fromStdString(FTxm.DataFile));
     if (name.isEmpty()) return;
-    FTxm.DataFile = name.toStdString();
+    // Remembered whole, so that a later start from another folder finds the
+    // same file.
+    FTxm.DataFile = QFileInfo(name).absoluteFilePath().toStdString();
     ReloadDataFile();
 }
 

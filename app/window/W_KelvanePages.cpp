@@ -118,6 +118,7 @@ std::optional<std::vector<TSymbolReport>> TWin_Kelvane::ComposeFromList(bool ver
             throw;
         }
     }
+    Panel_Tool->SetDrawnModule(Barcode1.Modul());
     FCheckCount = checked.Count();
 
     Document.setPageMetrics(FPageMetrics);

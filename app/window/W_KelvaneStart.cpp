@@ -76,8 +76,10 @@ std::optional<QString> TWin_Kelvane::PrepareMainWindow(const TCommandLine& comma
         }
     }
     ApplySetupSwitches();
-    if (QFileInfo(commandLine.ListArgument).isFile())
-        FTxm.DataFile = commandLine.ListArgument.toStdString();
+    // Remembered whole, so that a later start from another folder finds the
+    // same file and not one of the same name there.
+    if (const QFileInfo given(commandLine.ListArgument); given.isFile())
+        FTxm.DataFile = given.absoluteFilePath().toStdString();
     std::optional<QString> list = ReadDataFile();
 
     Panel_Tool->SettingsToFields(FTxm);

@@ -1,9 +1,11 @@
 #include "output/page/RecordingCanvas.h"
 
 #include <QGuiApplication>
+#include <QStringDecoder>
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
+#include <limits>
 #include <utility>
 
 #include "barcode/Elements.h"
@@ -12,11 +14,32 @@
 namespace {
 
 constexpr int MaxFontPixels = 32767;
+// Qt lays text out in fixed point, 26 bits of whole pixels: a line longer
+// than that is measured in pieces that each stay well inside, every
+// character taken as at most two ems wide.
+constexpr qreal kLayoutPixels = 1 << 24;
 
 std::int64_t SymbolElementWidth(const TSymbolRun& run, char code) {
     const TElementCode element = DecodeElement(code);
     if (!element.Valid) ThrowInternalError();
     return run.Widths[element.WidthIndex];
+}
+
+// A text's width in whole dots, rounded as Qt rounds. A text wider than the
+// dot plane (over a hundred million characters) is held at its edge: it
+// covers every page it starts on anyway, and a rounding past the edge would
+// wrap round to a negative width.
+int DotWidth(qreal advance) {
+    constexpr qreal widest = std::numeric_limits<int>::max();
+    if (!(advance < widest)) return std::numeric_limits<int>::max();
+    return advance > 0 ? qRound(advance) : 0;
+}
+
+// The text as written: a line that starts with U+FEFF keeps it, where Qt's
+// plain conversion would take it for a byte order mark and drop it.
+QString TextAsWritten(const std::string& utf8) {
+    QStringDecoder decoder(QStringConverter::Utf8, QStringConverter::Flag::ConvertInitialBom);
+    return decoder.decode(QByteArrayView(utf8.data(), static_cast<qsizetype>(utf8.size())));
 }
 
 }  // namespace
@@ -72,12 +95,12 @@ int RecordingCanvas::TextWidth(const std::string& text) {
 
 int RecordingCanvas::LineWidth(const TTextLine& line) {
     const Measured measured = Measure(line);
-    return measured.Plain ? qRound(measured.Advance) : WholeWidth();
+    return measured.Plain ? DotWidth(measured.Advance) : WholeWidth();
 }
 
 void RecordingCanvas::LineOut(int x, int y, const TTextLine& line) {
     const Measured measured = Measure(line);
-    const int width = measured.Plain ? qRound(measured.Advance) : WholeWidth();
+    const int width = measured.Plain ? DotWidth(measured.Advance) : WholeWidth();
     const QFont& font = PageFont();
     const LineBox& box = PageLineBox();
     // Glyphs may reach past their line's box, by less than the font's size.
@@ -97,7 +120,7 @@ void RecordingCanvas::LineOut(int x, int y, const TTextLine& line) {
                                   shown, firstX);
             start += measured.Pieces[i]->Advance;
         }
-        mark.Text = QString::fromStdString(shown);
+        mark.Text = TextAsWritten(shown);
         mark.TextX = firstX.value_or(0);
         mark.Plain = true;
     } else {
@@ -158,7 +181,7 @@ void RecordingCanvas::WholeLine(const TTextLine& line) {
     if (numbers == FWholeLineOf) return;
     // The last line is let go before the next is made.
     FWholeLine = QString();
-    FWholeLine = QString::fromStdString(line.Joined());
+    FWholeLine = TextAsWritten(line.Joined());
     FWholeLineOf = numbers;
     FWholeWidth.reset();
 }
@@ -167,8 +190,28 @@ int RecordingCanvas::WholeWidth() {
     if (!FWholeWidth) {
         // Rounded as QFontMetrics rounds the advance it shapes.
         const std::optional<qreal> plain = FShaper.PlainAdvance(PageFont(), FWholeLine);
-        FWholeWidth =
-            plain ? qRound(*plain) : QFontMetrics(PageFont()).horizontalAdvance(FWholeLine);
+        if (plain) {
+            FWholeWidth = DotWidth(*plain);
+        } else {
+            const QFont& font = PageFont();
+            const auto piece = static_cast<qsizetype>(
+                std::max<qreal>(1, kLayoutPixels / (2.0 * std::max(1, font.pixelSize()))));
+            if (FWholeLine.size() <= piece) {
+                FWholeWidth = QFontMetrics(font).horizontalAdvance(FWholeLine);
+            } else {
+                const QFontMetricsF metrics(font);
+                qreal advance = 0;
+                for (qsizetype at = 0; at < FWholeLine.size();) {
+                    qsizetype length = std::min(piece, FWholeLine.size() - at);
+                    // A pair of surrogates stays together.
+                    if (at + length < FWholeLine.size() && FWholeLine[at + length].isLowSurrogate())
+                        ++length;
+                    advance += metrics.horizontalAdvance(FWholeLine.mid(at, length));
+                    at += length;
+                }
+                FWholeWidth = DotWidth(advance);
+            }
+        }
     }
     return *FWholeWidth;
 }

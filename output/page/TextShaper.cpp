@@ -260,7 +260,47 @@ qreal TextShaper::ShapeWhole(const QFont& font, const QString& text,
         }
     }
     if (joined != None) standsFor(joined, next, codePoints.size());
+    if (text.isRightToLeft()) StandByPlace(line, text, glyphs);
     return line.naturalTextWidth();
+}
+
+void TextShaper::StandByPlace(const QTextLine& line, const QString& text,
+                              std::vector<ShapedGlyph>& glyphs) const {
+    // Right-to-left glyphs take forms that no character maps to alone, and
+    // stand in the opposite order of their characters. Each character goes
+    // to the glyph under the middle of its place on the line, in the order
+    // of the text; one that falls under no glyph goes to the nearest.
+    if (glyphs.empty()) return;
+    std::vector<std::pair<qreal, qreal>> spans;
+    spans.reserve(glyphs.size());
+    for (ShapedGlyph& glyph : glyphs) {
+        const QList<QPointF> advance =
+            FFonts[static_cast<std::size_t>(glyph.Font)].advancesForGlyphIndexes(
+                QList<quint32>{glyph.Glyph});
+        const qreal width = advance.isEmpty() ? 0 : advance[0].x();
+        spans.emplace_back(glyph.X, glyph.X + width);
+        glyph.Characters.clear();
+    }
+    for (qsizetype at = 0; at < text.size();) {
+        const qsizetype length = text[at].isHighSurrogate() && at + 1 < text.size() ? 2 : 1;
+        const qreal middle =
+            (line.cursorToX(static_cast<int>(at)) + line.cursorToX(static_cast<int>(at + length))) /
+                2 -
+            line.x();
+        std::size_t nearest = 0;
+        qreal distance = std::numeric_limits<qreal>::infinity();
+        for (std::size_t i = 0; i < spans.size(); ++i) {
+            const auto [left, right] = spans[i];
+            const qreal away = middle < left ? left - middle : middle >= right ? middle - right : 0;
+            if (away < distance) {
+                distance = away;
+                nearest = i;
+            }
+        }
+        const QString character = text.mid(at, length);
+        glyphs[nearest].Characters.push_back(static_cast<char32_t>(character.toUcs4().value(0)));
+        at += length;
+    }
 }
 
 int TextShaper::FontIndex(const QRawFont& font) {

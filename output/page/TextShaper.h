@@ -3,6 +3,7 @@
 #include <QFont>
 #include <QRawFont>
 #include <QString>
+#include <QTextLine>
 #include <array>
 #include <cstdint>
 #include <memory>
@@ -139,6 +140,10 @@ private:
     bool PlainPair(FontCache& cache, char16_t first, char16_t second);
     // Shapes the text as one piece; returns its advance.
     qreal ShapeWhole(const QFont& font, const QString& text, std::vector<ShapedGlyph>& glyphs);
+    // Gives the characters of a right-to-left text to its glyphs by where
+    // each stands on the line.
+    void StandByPlace(const QTextLine& line, const QString& text,
+                      std::vector<ShapedGlyph>& glyphs) const;
     int FontIndex(const QRawFont& font);
 
     std::vector<QRawFont> FFonts;

@@ -100,7 +100,7 @@ PdfGlyphFonts::PdfGlyphFonts(const TextShaper& shaper, PdfFileBuilder& file)
     : FShaper(shaper), FFile(file) {}
 
 PdfGlyphFonts::Code PdfGlyphFonts::CodeFor(const ShapedGlyph& glyph) {
-    const auto key = std::pair(glyph.Font, glyph.Glyph);
+    const auto key = std::tuple(glyph.Font, glyph.Glyph, glyph.Characters);
     const auto found = FCodes.find(key);
     if (found != FCodes.end()) return found->second;
 

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <map>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -55,7 +56,10 @@ private:
     const TextShaper& FShaper;
     PdfFileBuilder& FFile;
     std::vector<Font> FFonts;
-    std::map<std::pair<int, std::uint32_t>, Code> FCodes;
+    // A glyph that stands for different characters in different texts (a
+    // glyph for every unknown character, say) takes a code for each, so that
+    // each code's characters are told right.
+    std::map<std::tuple<int, std::uint32_t, std::u32string>, Code> FCodes;
     std::map<int, int> FOpenFont;  // shaper font -> PDF font still taking glyphs
     std::map<int, QRawFont> FDesignFonts;
 };

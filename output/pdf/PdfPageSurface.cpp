@@ -137,6 +137,20 @@ void PdfPageSurface::Text(const TextMark& mark) {
         FShaper.Shape(mark.Font, mark.Text, FGlyphs, -start, to);
     if (FGlyphs.empty()) return;
     SetFillColour(mark.Colour);
+    // A text laid out whole may join several characters into one glyph,
+    // split one into several, or show different characters by one glyph:
+    // no map from glyphs to characters can tell such a text as written, so
+    // it carries its characters along, which is what readers give back.
+    // Readers take such a text for one in the order of its glyphs, so a
+    // right-to-left one is told by the characters of its glyphs instead.
+    const bool actualText = !mark.Plain && !mark.Text.isRightToLeft();
+    if (actualText) {
+        FOut += "/Span << /ActualText ";
+        AppendTextString(FOut,
+                         std::u16string_view(reinterpret_cast<const char16_t*>(mark.Text.utf16()),
+                                             static_cast<std::size_t>(mark.Text.size())));
+        FOut += " >> BDC\n";
+    }
     FOut += "BT\n";
     const double baseline = static_cast<double>(mark.Y) + mark.Ascent;
     int font = -1;
@@ -183,6 +197,7 @@ void PdfPageSurface::Text(const TextMark& mark) {
         penY = y;
     }
     FOut += ">]TJ\nET\n";
+    if (actualText) FOut += "EMC\n";
 }
 
 void PdfPageSurface::FillModules(const TModuleSymbol& symbol) {

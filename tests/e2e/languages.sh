@@ -11,14 +11,14 @@ enter_work_folder "$tarrowby"
 
 make_codes 3 LIST list.txt
 : >empty.txt
-# Rows counted automatically with a height and a gap of 0: the layout cannot
-# be composed.
+# Rows counted automatically with a height and a gap that add up to 0: the
+# layout cannot be composed.
 cat >flat.Txm <<'INI'
 [Txm]
 Type=5
 W=300
-H=0
-H2=0
+H=20
+H2=-20
 Rows=0
 INI
 
@@ -115,7 +115,7 @@ TABLE
 fi
 
 # The verification report in both languages: a code EAN-13 cannot draw.
-sed -e 's/Type=5/Type=14/' -e '/^H=0/d' -e '/^H2=0/d' flat.Txm >ean.Txm
+sed -e 's/Type=5/Type=14/' -e '/^H=20/d' -e '/^H2=-20/d' flat.Txm >ean.Txm
 printf '400638133393X\r\n' >ean.txt
 # The encoder's reason is in the same language, in the program's words.
 for row in "LANG=en_US.UTF-8|Error: the barcode cannot be drawn (EAN-13 takes the digits 0 to 9 only)|0 of 1 symbols verified" \

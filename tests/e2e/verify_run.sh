@@ -62,17 +62,16 @@ grep -q "^2	400638133393X	1	1	2	错误：条码无法绘制" stderr.txt ||
   fail "/pdf did not list the symbol: $(cat stderr.txt)"
 [ "$(tail -1 stderr.txt)" = "已完成，但有 1 个条形码无法绘制" ] || fail "/pdf: $(tail -1 stderr.txt)"
 
-# Bars of a negative height put nothing on the page: the check fails them,
-# /pdf says they could not be drawn.
+# A negative bar height cannot be composed: refused before anything is
+# drawn, with the field and its range, by /verify and /pdf alike.
 sed -e 's/Height=70/Height=-100/' sheet.TXM >negative.TXM
-status=0
-bin/tarrowby list.txt /verify negative.TXM >report.txt 2>stderr.txt || status=$?
-[ "$status" = 3 ] || fail "negative bar height: exit status $status ($(head -3 report.txt))"
-[ "$(tail -1 report.txt)" = "30 个条形码中有 0 个校验通过" ] || fail "negative bar height: $(tail -1 report.txt)"
-grep -q "^1	ABC00001	1	1	1	错误：条码没有条" report.txt || fail "negative bar height: $(head -1 report.txt)"
-status=0
-bin/tarrowby list.txt /pdf negative.pdf negative.TXM 2>stderr.txt || status=$?
-[ "$status" = 5 ] || fail "/pdf with a negative bar height: exit status $status"
+for args in "/verify negative.TXM" "/pdf negative.pdf negative.TXM"; do
+  status=0
+  bin/tarrowby list.txt $args >report.txt 2>stderr.txt || status=$?
+  [ "$status" = 1 ] || fail "negative bar height, $args: exit status $status ($(head -3 stderr.txt))"
+  grep -qF "版面的高度（Height）为 -100" stderr.txt || fail "negative bar height, $args: $(cat stderr.txt)"
+done
+[ ! -e negative.pdf ] || fail "a negative bar height wrote a PDF"
 
 # Code 128 carries Latin-1: read back as the text it encodes (Type 24 is
 # Code 128 with automatic code sets), in either language's report.

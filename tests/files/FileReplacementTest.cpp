@@ -174,6 +174,41 @@ TEST(FileReplacement, ALinkPlantedInASharedFolderIsNotFollowed) {
     }
 }
 
+// A link to another user's file that the writer may write (APP.INI made a
+// link by someone else, say) is not written through: replacing the file
+// would make it the writer's own. Needs root to act as two users.
+TEST(FileReplacement, ALinkToAnotherUsersFileIsNotWrittenThrough) {
+    if (::geteuid() != 0) GTEST_SKIP() << "needs root: changes another user's file";
+    TempFolder folder;
+    ASSERT_EQ(::chmod(folder.Path().c_str(), 0777), 0);
+    const std::string theirs = folder.File("theirs.ini");
+    WriteBytes(theirs, "[Txm]");
+    ASSERT_EQ(::chmod(theirs.c_str(), 0666), 0);
+    const std::string mine = folder.File("APP.INI");
+    const std::string own = folder.File("own.ini");
+    const pid_t child = ::fork();
+    if (child == 0) {
+        // As another user: a link of its own to root's file, and one to its
+        // own file, which it may write through.
+        if (::setgid(65534) != 0 || ::setuid(65534) != 0) ::_exit(10);
+        if (::symlink(theirs.c_str(), mine.c_str()) != 0) ::_exit(11);
+        WriteBytes(own, "own");
+        const std::string ownLink = folder.File("own-link.ini");
+        if (::symlink(own.c_str(), ownLink.c_str()) != 0) ::_exit(12);
+        if (WriteWholeFile(ownLink, "written") != WriteOutcome::Written) ::_exit(13);
+        ::_exit(WriteWholeFile(mine, "[Txm]\nW=1") == WriteOutcome::CannotCreate ? 0 : 14);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+    EXPECT_EQ(ReadBytes(theirs), "[Txm]");
+    EXPECT_EQ(ReadBytes(own), "written");
+    struct stat owner {};
+    ASSERT_EQ(::stat(theirs.c_str(), &owner), 0);
+    EXPECT_EQ(owner.st_uid, 0u);
+}
+
 // The new file is readable by its owner alone while it is written, and takes
 // the old file's permissions (or, for a new name, those the umask leaves)
 // only when it takes the name.

@@ -45,10 +45,11 @@ INSTANTIATE_TEST_SUITE_P(
         LineBreakCase{"A\rB\r", "A\nB\n", {"A", "B"}, "A\r\nB\r\n"},
         LineBreakCase{
             "A\n\r\nB\r\rC", "A\n\nB\n\nC", {"A", "", "B", "", "C"}, "A\r\n\r\nB\r\n\r\nC"},
-        LineBreakCase{"\n", "\n", {""}, "\r\n"}, LineBreakCase{"", "", {}, ""},
+        // Empty lines at the end are no codes; the file keeps them.
+        LineBreakCase{"\n", "\n", {}, "\r\n"}, LineBreakCase{"", "", {}, ""},
         LineBreakCase{"  lead\ttrail  \r\n\r\n",
                       "  lead\ttrail  \n\n",
-                      {"  lead\ttrail  ", ""},
+                      {"  lead\ttrail  "},
                       "  lead\ttrail  \r\n\r\n"},
         // A UTF-8 byte order mark is dropped; after a UTF-16 one the file is
         // UTF-16, and the list is written back as UTF-8.
@@ -76,10 +77,12 @@ TEST(ListFile, LinesSplitAtEveryKindOfBreak) {
     } cases[] = {
         {"A\r\nB\rC\nD", {"A", "B", "C", "D"}},
         {"A\n\r\nB\r\rC\r", {"A", "", "B", "", "C"}},
-        {"\r\n", {""}},
-        {"\r", {""}},
-        {"\n\n", {"", ""}},
-        {"A\r\n\r", {"A", ""}},
+        // Empty lines after the last code are none; those between stay.
+        {"\r\n", {}},
+        {"\r", {}},
+        {"\n\n \n", {"", "", " "}},
+        {"A\r\n\r", {"A"}},
+        {"\nA\n\n\r\n\r", {"", "A"}},
     };
     for (const auto& c : cases) EXPECT_EQ(ListLines(c.Text), c.Lines) << c.Text;
 }

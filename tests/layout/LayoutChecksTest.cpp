@@ -213,11 +213,6 @@ TEST(LayoutChecks, EachFaultGivesItsReason) {
          1,
          {R::TextOverlapsText},
          TSeverity::Failure},
-        {"a negative bar height",
-         [](TTxm& t, TPageMetrics&, auto&, bool&) { t.Height = -100; },
-         0,
-         {R::NoBars},
-         TSeverity::Failure},
         {"another row's text on the bars",
          [](TTxm& t, TPageMetrics&, auto& codes, bool&) {
              t.Cols = 1;
@@ -327,6 +322,22 @@ TEST(LayoutChecks, ABlockWhollyBelowThePageIsToldAsCut) {
 // The checks look only at what is filed near a symbol; on a page of boxes
 // short and tall, above and below the page's top, they must still find
 // exactly the meetings that comparing every pair finds.
+// The layout refuses a bar height below one dot before anything is drawn,
+// so bars of no size reach the check only from a report made otherwise;
+// they still fail it.
+TEST(LayoutChecks, BarsOfNoSizeFail) {
+    TReportedPage page;
+    TSymbolReport s;
+    s.Drawn = true;
+    s.Type = bcCode128A;
+    s.Module = 2;
+    s.Bars = {100, 200, 246, 100};
+    page.Symbols.push_back(s);
+    CheckPage(page, TPageMetrics{});
+    EXPECT_EQ(ReasonsOf(page.Symbols[0]), std::set<R>{R::NoBars});
+    EXPECT_TRUE(page.Symbols[0].Fails());
+}
+
 TEST(LayoutChecks, OverlapsFoundNearAreThoseOfEveryPair) {
     std::uint32_t seed = 12345;
     const auto next = [&seed](std::int64_t below) {

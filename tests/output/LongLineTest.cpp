@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QFontMetrics>
+#include <limits>
 #include <string>
 
 #include "ReplayedImage.h"
@@ -119,6 +120,31 @@ TEST(LongLine, APieceIsMeasuredAgainInAnotherFont) {
     EXPECT_EQ(canvas.LineWidth(line), small);
     EXPECT_NEAR(large, 2 * small, 2);
     EXPECT_EQ(small, canvas.TextWidth("<<TB0042>>"));
+}
+
+}  // namespace
+
+namespace {
+
+// A line wider than the dot plane (here 120,000 letters at 32,767 dots to
+// the em) measures at the plane's edge, never as a width that wrapped round,
+// plain or shaped whole, and its mark still holds text to draw.
+TEST(LongLine, AWidthBeyondTheDotPlaneIsHeldAtItsEdge) {
+    for (const char* tail : {"", "\xCC\x81"}) {  // plain, and with a combining mark
+        RecordedPage page;
+        RecordingCanvas canvas(2400, PageWidth, PageHeight);
+        canvas.StartPage(page);
+        canvas.Font = TFont{"DejaVu Sans", 1000, false, clBlack};
+        const std::string text = std::string(120000, 'W') + tail;
+        ASSERT_GT(canvas.TextWidth("W"), 17000) << "the font's W at 32,767 dots to the em";
+        EXPECT_EQ(canvas.TextWidth(text), std::numeric_limits<int>::max()) << tail;
+        canvas.TextOut(0, 0, text);
+        ASSERT_EQ(page.Marks.size(), 1u);
+        const auto* mark = std::get_if<TextMark>(&page.Marks[0]);
+        ASSERT_NE(mark, nullptr);
+        EXPECT_EQ(mark->Width, std::numeric_limits<int>::max()) << tail;
+        EXPECT_FALSE(mark->Text.isEmpty()) << tail;
+    }
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTest>
@@ -177,6 +179,19 @@ void AppStateTest::ListArgumentBecomesTheListFile() {
     commandLine.ListArgument = second.Path("missing.txt");
     QVERIFY(second.Start(commandLine));
     QCOMPARE(second.Window->ListBox_Txm->toPlainText(), QStringLiteral("L1\nL2\n"));
+
+    // A name relative to the folder the program started in is remembered
+    // whole, so that a start from another folder finds the same file.
+    TWindowFixture third;
+    const QString startedIn = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(fixture.Path(QString())));
+    commandLine.ListArgument = QStringLiteral("list.txt");
+    const bool started = third.Start(commandLine);
+    QDir::setCurrent(startedIn);
+    QVERIFY(started);
+    QVERIFY(third.Window->close());
+    QCOMPARE(KeyLine(third.ReadFile("APP.INI"), "DataFile"),
+             "DataFile=" + QFileInfo(fixture.Path("list.txt")).absoluteFilePath());
 }
 
 QTEST_MAIN(AppStateTest)

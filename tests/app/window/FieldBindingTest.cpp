@@ -24,6 +24,8 @@ private slots:
     void SaveThenLoadLayoutShowsItWithoutRecomposing();
     void ALayoutFileThatCannotBeReadIsAnError();
     void ANumberTooLargeForAFieldStopsTheRefresh();
+    void FieldsTakeOnlyWhatTheLayoutCanCompose();
+    void AModuleTheBarcodeDoesNotTakeSaysWhichIsDrawn();
 };
 
 void FieldBindingTest::NumberFieldsReadAsTheRecordExpects_data() {
@@ -197,6 +199,52 @@ void FieldBindingTest::ANumberTooLargeForAFieldStopsTheRefresh() {
                  QStringLiteral("'2147483648' 超出了可以输入的范围")),
              qPrintable(fixture.Dialogs.Errors.first()));
     QCOMPARE(window.Txm().H, before);
+}
+
+// Typed keys that would make a value the layout refuses are not taken;
+// text on its way to a good value is.
+void FieldBindingTest::FieldsTakeOnlyWhatTheLayoutCanCompose() {
+    TWindowFixture fixture;
+    QVERIFY(fixture.Start());
+    TLayoutPanel& panel = *fixture.Window->Panel_Tool;
+    const struct {
+        QLineEdit* Field;
+        const char* Keys;
+        const char* Text;
+    } cases[] = {
+        {panel.Edit_TxmW, "-5", "5"},              // a block is at least a dot wide
+        {panel.Edit_TxmW, "10000001", "1000000"},  // and at most a million
+        {panel.Edit_TxmW1, "-20", "-20"},          // a margin may be negative
+        {panel.Edit_TxmW, "$1F", "$1F"},           // hexadecimal as the layout reads it
+        {panel.Edit_TxmW, "7 ", "7"},              // a blank after the digits reads as 0
+        {panel.Edit_TxmW, "7.5", "75"},
+        {panel.Edit_Rows, "100000", "10000"},
+        {panel.Edit_TxmSl, "0", "0"},  // on its way to 05, say
+        {panel.Edit_TxmModul, "50", "5"},
+        {panel.Edit_FontSize, "1001", "100"},
+    };
+    for (const auto& c : cases) {
+        c.Field->clear();
+        QTest::keyClicks(c.Field, QString::fromLatin1(c.Keys));
+        QCOMPARE(c.Field->text(), QString::fromLatin1(c.Text));
+    }
+}
+
+// A module outside 1 to 49 from a layout file is drawn with the module the
+// barcode had; the window says so beside the field.
+void FieldBindingTest::AModuleTheBarcodeDoesNotTakeSaysWhichIsDrawn() {
+    TWindowFixture fixture;
+    QVERIFY(fixture.Start());
+    TWin_Kelvane& window = *fixture.Window;
+    QLabel* drawn = window.Panel_Tool->findChild<QLabel*>(QStringLiteral("Label_ModuleDrawn"));
+    QVERIFY(drawn);
+    window.Panel_Tool->Edit_TxmModul->setText(QStringLiteral("3"));
+    QVERIFY(drawn->isHidden());
+    window.ListBox_Txm->setPlainText(QStringLiteral("A1"));
+    window.Action_Refresh->trigger();
+    window.Panel_Tool->Edit_TxmModul->setText(QStringLiteral("214748365"));
+    QVERIFY(!drawn->isHidden());
+    QCOMPARE(drawn->text(), QStringLiteral("按 3 绘制"));
 }
 
 QTEST_MAIN(FieldBindingTest)
