@@ -11,6 +11,6 @@ root=$(cd "$(dirname "$0")" && pwd)
   cd "$root"
   source scripts/deps.sh
   ensure_packages "${TARROWBY_BUILD_PACKAGES[@]}"
-  configure_build build -DCMAKE_BUILD_TYPE=RelWithDebInfo
+  quiet_build build -DCMAKE_BUILD_TYPE=RelWithDebInfo
 ) >&2
 exec "$root/build/app/tarrowby" "$@"

@@ -9,11 +9,20 @@ source scripts/deps.sh
 ensure_packages "${TARROWBY_BUILD_PACKAGES[@]}" "${TARROWBY_TEST_PACKAGES[@]}"
 
 export QT_QPA_PLATFORM=offscreen
-# Each build is a preset of CMakePresets.json.
 
+# run_tests PRESET DIR: the preset's tests, then the skipped ones with their
+# reasons, whether or not some failed.
+run_tests() {
+  local status=0
+  ctest --preset "$1" || status=$?
+  scripts/skipped_tests.sh "$2"
+  return "$status"
+}
+
+# Each build is a preset of CMakePresets.json.
 echo "== core under address and undefined behaviour sanitizers"
 preset_build asan-core
-ctest --preset asan-core
+run_tests asan-core build-asan
 
 echo "== fuzzers, ${FUZZ_SECONDS:=15} s each"
 preset_build fuzz
@@ -32,4 +41,4 @@ scripts/user_build.sh build-release
 
 echo "== all tests"
 preset_build all
-ctest --preset all
+run_tests all build

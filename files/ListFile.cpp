@@ -81,7 +81,12 @@ TListFile ReadListFile(const std::string& fileName) {
 }
 
 void WriteListText(const std::string& fileName, std::string_view listText) {
-    switch (WriteWholeFile(fileName, WithLineBreaks(listText, "\r\n"))) {
+    // A list that holds a zero byte (a U+0000 in a code) could be taken for
+    // UTF-16 without a mark when it is read again: its mark says UTF-8.
+    std::string bytes = WithLineBreaks(listText, "\r\n");
+    if (bytes.find('\0') != std::string::npos && !bytes.starts_with("\xEF\xBB\xBF"))
+        bytes.insert(0, "\xEF\xBB\xBF");
+    switch (WriteWholeFile(fileName, bytes)) {
         case WriteOutcome::Written:
             return;
         case WriteOutcome::CannotCreate:

@@ -188,15 +188,19 @@ TDecodedList DecodeListBytes(std::string bytes) {
     const std::string_view view = bytes;
     if (view.starts_with(kUtf16LeMark)) return {DecodeUtf16(view.substr(2), "UTF-16LE"), {}};
     if (view.starts_with(kUtf16BeMark)) return {DecodeUtf16(view.substr(2), "UTF-16BE"), {}};
-    switch (Utf16ByItsZeros(view)) {
-        case Utf16Order::LittleEndian:
-            return {DecodeUtf16(view, "UTF-16LE"), {}};
-        case Utf16Order::BigEndian:
-            return {DecodeUtf16(view, "UTF-16BE"), {}};
-        case Utf16Order::None:
-            break;
+    // A UTF-8 mark says UTF-8, whatever zero bytes follow it.
+    if (view.starts_with(kUtf8Mark)) {
+        bytes.erase(0, kUtf8Mark.size());
+    } else {
+        switch (Utf16ByItsZeros(view)) {
+            case Utf16Order::LittleEndian:
+                return {DecodeUtf16(view, "UTF-16LE"), {}};
+            case Utf16Order::BigEndian:
+                return {DecodeUtf16(view, "UTF-16BE"), {}};
+            case Utf16Order::None:
+                break;
+        }
     }
-    if (view.starts_with(kUtf8Mark)) bytes.erase(0, kUtf8Mark.size());
     if (IsValidUtf8(bytes)) return {std::move(bytes), {}};
     if (auto almost = AlmostUtf8(bytes)) return std::move(*almost);
     return {DecodeFileText(std::move(bytes)), {}};

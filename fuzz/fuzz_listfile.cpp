@@ -1,6 +1,7 @@
 // Reads arbitrary bytes as a list file: the list text holds no CR, writing it
 // and reading it again gives the same text (but for a leading U+FEFF, which
-// reads back as a byte order mark), and its lines join back into it.
+// reads back as a byte order mark), and its lines join back into it but for
+// the empty lines at its end, which are no codes.
 #include <cstdint>
 #include <cstdlib>
 #include <fstream>
@@ -20,9 +21,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string text = ReadListText(source);
     if (text.find('\r') != std::string::npos) std::abort();
 
+    // The lines join back into the text, less the empty lines at its end.
+    std::string_view kept = text;
+    while (kept.ends_with('\n')) kept.remove_suffix(1);
     std::string joined;
     for (const std::string& line : ListLines(text)) joined += line + "\n";
-    if (joined != text && joined != text + "\n") std::abort();
+    if (!joined.empty()) joined.pop_back();
+    if (joined != kept) std::abort();
 
     WriteListText(target, text);
     std::string_view expected = text;

@@ -30,6 +30,13 @@ struct TLabelSheet {
     std::int64_t Left = 0;
     std::int64_t PitchX = 0;
     std::int64_t PitchY = 0;
+    // What is printed on the box; empty for the built-in sheets.
+    std::string Brand;
+    std::string Part;
+    std::vector<std::string> Equivalents;  // other part numbers of the same sheet
+    std::string Description;
+    bool Round = false;   // Width × Height is the square around a round label
+    bool Inches = false;  // the maker measures this sheet in inches
 };
 
 // The choice that stands for "no sheet": the layout's own lengths in dots.

@@ -5,12 +5,14 @@
 # What building and running the program needs.
 TARROWBY_BUILD_PACKAGES=(cmake ninja-build g++ qt6-base-dev qt6-svg-dev qt6-translations-l10n
   qt6-tools-dev qt6-l10n-tools
-  fonts-wqy-microhei zlib1g-dev libcups2-dev libzint-dev libzxing-dev libfontconfig-dev)
+  fonts-wqy-microhei zlib1g-dev libcups2-dev libzint-dev libzxing-dev libfontconfig-dev
+  libexpat1-dev glabels-data)
 # What the tests, the fuzzers and the benchmarks need on top.
 TARROWBY_TEST_PACKAGES=(libgtest-dev libgmock-dev libbenchmark-dev clang
   libclang-rt-14-dev poppler-utils cups cups-daemon cups-client cups-filters
   foomatic-db-compressed-ppds barcode ghostscript time desktop-file-utils qpdf mupdf-tools
-  hyperfine cups-ipp-utils printer-driver-hpcups zbar-tools)
+  hyperfine cups-ipp-utils printer-driver-hpcups zbar-tools dpkg-dev file lintian man-db
+  bash-completion appstream)
 
 # missing_packages NAME...: prints the names that are not installed, one a
 # line. One dpkg-query for all of them; a name dpkg has never heard of counts
@@ -51,6 +53,22 @@ configure_build() {
     cmake -S . -B "$dir" -G Ninja "$@"
   fi
   cmake --build "$dir"
+}
+
+# quiet_build DIR [CMAKE ARGS...]: as configure_build, but says nothing
+# unless it fails, and then shows everything the build said. Before the
+# first build it says that one is coming, and how long it takes.
+quiet_build() {
+  local dir=$1 log status=0
+  shift
+  if [ ! -f "$dir/build.ninja" ]; then
+    echo "Building Tarrowby first; this takes about 8 minutes on two cores, and only once."
+  fi
+  log=$(mktemp)
+  configure_build "$dir" "$@" >"$log" 2>&1 || status=$?
+  [ "$status" = 0 ] || cat "$log"
+  rm -f "$log"
+  return "$status"
 }
 
 # preset_build NAME: configures with the preset of CMakePresets.json every

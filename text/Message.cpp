@@ -62,6 +62,14 @@ const char* MessageFormat(MessageKind kind) {
             return TRANSLATABLE("Message", "标签纸数据第 %1 行：标签超出了纸张");
         case MessageKind::SheetNameTwice:
             return TRANSLATABLE("Message", "标签纸数据第 %1 行：名称重复 %2");
+        case MessageKind::TemplateFileMalformed:
+            return TRANSLATABLE("Message", "标签模板文件 %1 第 %2 行无法读取（%3），已跳过此文件");
+        case MessageKind::TemplateInvalid:
+            return TRANSLATABLE("Message", "标签模板文件 %1：%2 的尺寸无效，已跳过");
+        case MessageKind::TemplateNoEquivalent:
+            return TRANSLATABLE("Message", "标签模板 %1 所指的 %2 不存在，已跳过");
+        case MessageKind::SheetEntry:
+            return TRANSLATABLE("Message", "%1　%2　每张 %3 个");
         case MessageKind::NoStartCode:
             return TRANSLATABLE("Message", "请输入起始条形码");
         case MessageKind::BadStartPosition:

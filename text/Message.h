@@ -49,6 +49,11 @@ enum class MessageKind {
     SheetBadLabel,
     SheetLabelOffPaper,
     SheetNameTwice,  // the line, the name
+    // Label template files.
+    TemplateFileMalformed,  // the file, the line, the XML parser's reason
+    TemplateInvalid,        // the file, the template's brand and part
+    TemplateNoEquivalent,   // the template's brand and part, the part it names
+    SheetEntry,             // brand and part, the label size, the labels per sheet
     // The generator's input checks.
     NoStartCode,
     BadStartPosition,

@@ -592,6 +592,22 @@ Exit status:
         <source>%1：应用标识符 (%2) 的数据不能包含空格</source>
         <translation>%1: the data of application identifier (%2) cannot hold a space</translation>
     </message>
+    <message>
+        <source>标签模板文件 %1 第 %2 行无法读取（%3），已跳过此文件</source>
+        <translation>Label template file %1, line %2: cannot be read (%3); the file is skipped</translation>
+    </message>
+    <message>
+        <source>标签模板文件 %1：%2 的尺寸无效，已跳过</source>
+        <translation>Label template file %1: %2 has invalid dimensions and is skipped</translation>
+    </message>
+    <message>
+        <source>标签模板 %1 所指的 %2 不存在，已跳过</source>
+        <translation>Label template %1 names %2, which does not exist; it is skipped</translation>
+    </message>
+    <message>
+        <source>%1&#x3000;%2&#x3000;每张 %3 个</source>
+        <translation>%1 · %2 · %3 per sheet</translation>
+    </message>
 </context>
 <context>
     <name>OutsideLinks</name>

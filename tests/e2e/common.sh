@@ -7,6 +7,14 @@ fail() {
   exit 1
 }
 
+# needs_root REASON: ends the test as skipped (status 77, which ctest counts
+# as a skip) with the reason printed, unless it runs as root.
+needs_root() {
+  [ "$(id -u)" = 0 ] && return 0
+  echo "SKIP: needs root: $*"
+  exit 77
+}
+
 # make_codes COUNT PREFIX FILE: a list file of COUNT codes, CR LF line ends.
 make_codes() {
   local count=$1 prefix=$2 file=$3 i

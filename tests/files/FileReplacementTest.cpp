@@ -135,7 +135,7 @@ TEST(FileReplacement, ADescriptorNameIsWrittenIntoThatDescriptorAsItStands) {
 // them, so that a link planted in a shared folder such as /tmp cannot send
 // root's output over another file. Needs root to give links other owners.
 TEST(FileReplacement, ALinkPlantedInASharedFolderIsNotFollowed) {
-    if (::geteuid() != 0) GTEST_SKIP() << "giving a link another owner needs root";
+    if (::geteuid() != 0) GTEST_SKIP() << "needs root: gives a link another user's name";
     constexpr uid_t other = 65534;
     const struct {
         mode_t folderMode;

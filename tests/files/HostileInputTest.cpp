@@ -141,6 +141,17 @@ TEST(HostileInput, Utf16WithoutAMarkIsToldByItsZeros) {
     for (const auto& c : cases) EXPECT_EQ(DecodeListText(c.Bytes), c.Text) << c.Bytes;
 }
 
+// A list holding a U+0000 that is written and read again stays that list,
+// never taken for UTF-16 by its zero bytes.
+TEST(HostileInput, AListWithAZeroCharacterReadsBackAsWritten) {
+    TempFolder folder;
+    const std::string file = folder.File("zero.txt");
+    for (const std::string& text : {"\xE4\x87\xBF\0\n"s, "A\0B\0C\0\n"s, "\0"s}) {
+        WriteListText(file, text);
+        EXPECT_EQ(ReadListText(file), text) << text;
+    }
+}
+
 // A writer killed with SIGKILL leaves its temporary file; the next write
 // into the folder removes it, but not one of a process that still runs, nor
 // a file of the pattern that is not a regular file.

@@ -43,6 +43,11 @@ public:
         if (applied_) std::system(("chattr -i '" + path_ + "'").c_str());
     }
     bool Applied() const { return applied_; }
+    // Why it could not be applied: only root may set the attribute.
+    static std::string WhyNot() {
+        return ::geteuid() != 0 ? "needs root: makes a file immutable"
+                                : "the file system here has no immutable attribute";
+    }
 
 private:
     std::string path_;
@@ -54,7 +59,7 @@ TEST(WriteFault, AReadOnlyFolderKeepsTheOldLayoutFile) {
     const std::string fileName = folder.File("layout.Txm");
     WriteBytes(fileName, kOldLayout);
     const Immutable readOnly(folder.Path());
-    if (!readOnly.Applied()) GTEST_SKIP() << "chattr +i is not available here";
+    if (!readOnly.Applied()) GTEST_SKIP() << Immutable::WhyNot();
 
     ExpectFailure([&] { WriteLayout(fileName, TTxm{}); }, "Unable to write to " + fileName);
     EXPECT_EQ(ReadBytes(fileName), kOldLayout);
@@ -68,7 +73,7 @@ TEST(WriteFault, AReadOnlyFileIsNotReplaced) {
     const std::string fileName = folder.File("APP.INI");
     WriteBytes(fileName, kOldLayout);
     const Immutable readOnly(fileName);
-    if (!readOnly.Applied()) GTEST_SKIP() << "chattr +i is not available here";
+    if (!readOnly.Applied()) GTEST_SKIP() << Immutable::WhyNot();
 
     ExpectFailure([&] { WriteAppState(fileName, TTxm{}, TAppState{}); },
                   "Unable to write to " + fileName);

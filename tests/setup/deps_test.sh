@@ -71,8 +71,48 @@ if run_ensure 1000 "cmake" "g++" cmake g++; then fail "user with a missing packa
 grep -qx '  sudo apt-get install -y g++' "$work/out" || fail "user message: $(cat "$work/out")"
 grep -q '^apt' "$work/log" && fail "user ran: $(cat "$work/log")"
 
+# quiet_build with a stand-in cmake that talks as ninja does and fails when
+# told: silent when the build succeeds, the whole output when it fails, and
+# the notice of a long first build only while there is no build yet.
+cat >"$work/bin/cmake" <<'SH'
+#!/usr/bin/env bash
+echo "cmake said $*"
+echo "ninja: no work to do." >&2
+if [ "$1" = -S ]; then touch "$4/build.ninja"; fi
+[ -z "${FAKE_BUILD_FAILS:-}" ]
+SH
+chmod +x "$work/bin/cmake"
+run_build() {
+  (
+    export PATH="$work/bin:$PATH"
+    source "$repo/scripts/deps.sh"
+    cd "$work" && quiet_build tree -DX=1
+  ) >"$work/out" 2>&1
+}
+mkdir "$work/tree"
+run_build || fail "first build: $(cat "$work/out")"
+[ "$(grep -c . "$work/out")" = 1 ] && grep -q '^Building Tarrowby first; this takes about' "$work/out" ||
+  fail "first build said: $(cat "$work/out")"
+run_build || fail "second build: $(cat "$work/out")"
+[ -z "$(cat "$work/out")" ] || fail "a build with nothing to do said: $(cat "$work/out")"
+if FAKE_BUILD_FAILS=1 run_build; then fail "a failed build passed"; fi
+grep -qx 'cmake said --build tree' "$work/out" && grep -qx 'ninja: no work to do.' "$work/out" ||
+  fail "a failed build hid its output: $(cat "$work/out")"
+
 # The real lists on this machine: all installed, so nothing is missing.
 source "$repo/scripts/deps.sh"
 missing=$(missing_packages "${TARROWBY_BUILD_PACKAGES[@]}" "${TARROWBY_TEST_PACKAGES[@]}")
 [ -z "$missing" ] || fail "reported missing on a machine that has them all: $missing"
+
+# The README's two install commands name exactly the two lists.
+readme_command() {
+  awk -v n="$1" '/^sudo apt-get install / { found++ }
+    found == n { line = line " " $0; if ($0 !~ /\\$/) exit }
+    END { print line }' "$repo/README.md" | tr -d '\\' | tr ' ' '\n' |
+    grep -v -e '^$' -e '^sudo$' -e '^apt-get$' -e '^install$' | sort
+}
+diff <(readme_command 1) <(printf '%s\n' "${TARROWBY_BUILD_PACKAGES[@]}" | sort) ||
+  fail "the README's build packages differ from scripts/deps.sh"
+diff <(readme_command 2) <(printf '%s\n' "${TARROWBY_TEST_PACKAGES[@]}" | sort) ||
+  fail "the README's test packages differ from scripts/deps.sh"
 echo PASS

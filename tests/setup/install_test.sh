@@ -9,7 +9,8 @@ source "$(dirname "$0")/../e2e/common.sh"
 build=$1
 zxdecode=$2
 work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+# The test takes away write permission from bin/, which rm needs back.
+trap 'chmod -R u+w "$work"; rm -rf "$work"' EXIT
 chmod 755 "$work"
 
 cmake --install "$build" --prefix "$work/prefix" >/dev/null || fail "cmake --install failed"
@@ -30,8 +31,6 @@ fi
 # As the installation's user would run it: a user who cannot write bin/.
 as_user=()
 if [ "$(id -u)" = 0 ]; then as_user=(setpriv --reuid=nobody --regid=nogroup --clear-groups); fi
-chmod -R a+rX "$work/prefix"
-chmod a-w "$work/prefix/bin"
 mkdir -m 777 "$work/home"
 export XDG_CONFIG_HOME="$work/home/config" CUPS_SERVER="$work/no-printer.sock"
 unset DISPLAY WAYLAND_DISPLAY QT_QPA_PLATFORM
@@ -41,8 +40,9 @@ make_codes 4 INST "$work/home/list.txt"
 # program, which must not be read.
 printf '[Txm]\nType=5\nW=600\nH=300\nRows=1\nCols=1\nHeight=70\nModule=2\n[Setup]\nShowGrid=0\n' \
   >"$XDG_CONFIG_HOME/tarrowby/APP.INI"
-printf '[Txm]\nType=5\nW=300\nH=150\nHeight=70\nModule=2\n' >"$work/APP.INI"
-cp "$work/APP.INI" "$work/prefix/bin/APP.INI" 2>/dev/null || true
+printf '[Txm]\nType=5\nW=300\nH=150\nHeight=70\nModule=2\n' >"$work/prefix/bin/APP.INI"
+chmod -R a+rX "$work/prefix"
+chmod a-w "$work/prefix/bin"
 chmod -R a+rwX "$work/home"
 cd "$work/home"
 "${as_user[@]}" env HOME="$work/home" "$work/prefix/bin/tarrowby" list.txt /pdf out.pdf 2>err.txt ||

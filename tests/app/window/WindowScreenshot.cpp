@@ -1,7 +1,7 @@
 // Writes a picture of the main window after a generated list has been
-// composed: the pictures of the window in the documentation. The window is
-// shown at its design size of 809 x 554, or at the size given (1 1 for the
-// smallest it allows).
+// composed as QR Codes: the pictures of the window in the documentation. The
+// window is shown at its design size of 809 x 554, or at the size given (1 1
+// for the smallest it allows).
 //   window_screenshot OUT.png [WIDTH HEIGHT]
 #include <QAction>
 #include <QApplication>
@@ -34,10 +34,11 @@ int main(int argc, char* argv[]) {
 
     TLayoutPanel& layout = *window.Panel_Tool;
     layout.Edit_TxmW->setText(QStringLiteral("300"));
-    layout.Edit_TxmH->setText(QStringLiteral("130"));
-    layout.Edit_TxmModul->setText(QStringLiteral("1"));
+    layout.Edit_TxmH->setText(QStringLiteral("200"));
+    layout.Edit_TxmModul->setText(QStringLiteral("5"));
     layout.Edit_FontSize->setText(QStringLiteral("10"));
-    layout.ComboBox_TxmType->setCurrentText(QStringLiteral("Code128B"));
+    layout.ComboBox_TxmType->setCurrentText(QStringLiteral("QR Code"));
+    layout.ComboBox_QRLevel->setCurrentText(QStringLiteral("Q"));
 
     TGeneratorPanel& generator = *window.Generator;
     generator.LabeledEdit_Txm->setText(QStringLiteral("ABC0099X"));
