@@ -1,13 +1,19 @@
 #include "output/verify/CheckedPages.h"
 
+#include <QThread>
+#include <algorithm>
 #include <utility>
 
 #include "output/verify/PageVerifierThreads.h"
 
 namespace {
 
-// The users' machines have two cores.
-constexpr int ReadingThreads = 2;
+// Two at least, as the users' machines have two cores; more where the
+// process may run on more, up to where handing out pages costs more than
+// it saves.
+int ReadingThreads() {
+    return std::clamp(QThread::idealThreadCount(), 2, 4);
+}
 
 }  // namespace
 
@@ -22,7 +28,7 @@ void CheckedPages::StartDocument(const TPageMetrics& metrics) {
     FCount = {};
     // Pages of a document before are not taken back.
     FReading.reset();
-    if (FVerify) FReading = std::make_unique<PageVerifierThreads>(ReadingThreads);
+    if (FVerify) FReading = std::make_unique<PageVerifierThreads>(ReadingThreads());
     if (FNext) FNext->StartDocument(metrics);
 }
 

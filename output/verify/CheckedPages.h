@@ -20,7 +20,7 @@ class PageVerifierThreads;
 // and so is every page after it: an output never gets part of a document
 // whose symbols do not all read.
 //
-// Reading back runs on two threads behind the composer: a page is told and
+// Reading back runs on two to four threads behind the composer: a page is told and
 // handed on once it is read, in order, at the latest when the document
 // ends. What is told and handed on is what reading each page in turn would
 // give.
