@@ -73,10 +73,13 @@ grep -q '^Usage:' help.txt || fail "--help: $(head -3 help.txt)"
 # frames around the blocks stand in the decoder's way.
 mkdir -p "$XDG_CONFIG_HOME/tarrowby"
 printf '[Setup]\nShowGrid=0\n' >"$XDG_CONFIG_HOME/tarrowby/APP.INI"
+# The list and layout are copied beside it: the source tree may lie in a
+# folder that nobody may enter.
 tr -d '\r' <"$source_dir/examples/codes.txt" >codes.txt
+cp "$source_dir/examples/no-printer.Txm" layout.Txm
 chmod -R a+rwX "$work"
 setpriv --reuid=nobody --regid=nogroup --clear-groups tarrowby codes.txt /pdf codes.pdf \
-  "$source_dir/examples/no-printer.Txm" 2>err.txt || fail "the installed /pdf failed: $(cat err.txt)"
+  layout.Txm 2>err.txt || fail "the installed /pdf failed: $(cat err.txt)"
 decode_pdf "$zxdecode" codes.pdf | uniq | diff - codes.txt >/dev/null ||
   fail "the installed program's PDF does not decode to the list"
 
