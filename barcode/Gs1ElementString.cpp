@@ -86,7 +86,7 @@ constexpr TAiRule Ai(int digits, int first, int last, TAiPart a, TAiPart b, TAiP
             {a, b, c}};
 }
 
-// The application identifiers of the GS1 General Specifications with the
+// The application identifiers of GS1's standard with the
 // format of their data. A 4-digit AI whose last digit gives the decimal
 // places of a measure is one row for its digits 0 to 5 (0 to 9 for prices
 // and amounts).

@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-// GS1 element strings as the GS1 General Specifications have them, written
+// GS1 element strings as GS1's standard has them, written
 // with each application identifier in parentheses: "(01)09501101530003(17)260101".
 //
 // Every AI must be one of the known ones, and its data must have the AI's

@@ -6,7 +6,7 @@
 
 namespace {
 
-// The rule of the AIM Uniform Symbology Specifications and the ISO/IEC
+// The rule of AIM's uniform symbology standards and the ISO/IEC
 // standards that grew from them: a quarter inch, or 15 % of the symbol's
 // width where that is more.
 constexpr std::int64_t QuarterInch = 6350;
@@ -16,13 +16,13 @@ std::int64_t QuarterInchOrFifteenPercent(std::int64_t symbolWidth) {
     return std::max(QuarterInch, symbolWidth * PercentOfWidth / 100);
 }
 
-// GS1 General Specifications (symbol specification tables): EAN-13, UPC-A
+// GS1's standard, in its tables of symbol sizes: EAN-13, UPC-A
 // and UPC-E bars are 22.85 mm at the nominal 0.330 mm module, EAN-8 bars
 // 18.23 mm; the height scales with the module. In hundredths of a module.
 constexpr std::int64_t Ean13BarsPerModule = 6924;  // 22.85 / 0.330
 constexpr std::int64_t Ean8BarsPerModule = 5524;   // 18.23 / 0.330
 
-// GS1 General Specifications: an ITF-14 scanned in general distribution,
+// GS1's standard: an ITF-14 scanned in general distribution,
 // what the symbology is for, has bars of 32 mm at least.
 constexpr std::int64_t Itf14Bars = 32000;
 

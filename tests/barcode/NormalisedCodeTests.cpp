@@ -121,7 +121,7 @@ TEST(NormalisedCode, PrintsWhatTheCaptionShows) {
         {__LINE__, bcCodeUPCE, "04252614+12", "04252614+12", "UPC-E", nullptr},
         {__LINE__, bcCodeITF14, "1234567890123", "12345678901231", "ITF", Same},
         {__LINE__, bcCodeITF14, "12345678901231", "12345678901231", "ITF", Same},
-        // The GS1 General Specifications' own examples.
+        // GS1's own examples of element strings.
         {__LINE__, bcCodeGS1_128, "(01)09501101530003(17)140704(10)AB-123",
          "(01)09501101530003(17)140704(10)AB-123", "Code128", nullptr},
         {__LINE__, bcCodeGS1_128, "(00)106141411234567897", "(00)106141411234567897", "Code128",
