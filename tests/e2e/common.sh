@@ -21,6 +21,42 @@ make_codes() {
   for ((i = 1; i <= count; i++)); do printf '%s%05d\r\n' "$prefix" "$i"; done >"$file"
 }
 
+# write_odd_margin_layout FILE: Code 128 at 3 dots a module, in blocks of
+# 1001 dots from a margin of an odd number of dots, frames off: a layout
+# whose every bar edge is a whole device dot only if the page starts on one.
+write_odd_margin_layout() {
+  cat >"$1" <<'INI'
+[Txm]
+Type=5
+W=1001
+H=401
+W1=51
+H1=51
+W2=0
+H2=0
+Height=200
+Module=3
+FontSize=8
+[Setup]
+ShowGrid=0
+INI
+}
+
+# decode_on_whole_modules ZXRUNS MODULE WHAT PAGE...: every code of the pages,
+# in order, read with every element whole modules of MODULE dots, equals
+# expected.txt.
+decode_on_whole_modules() {
+  local zxruns=$1 module=$2 what=$3 page
+  shift 3
+  : >decoded.txt
+  for page in "$@"; do
+    "$zxruns" "$module" "$page" >>decoded.txt ||
+      fail "$what, $page: elements off the dot grid: $(grep -P '\t' decoded.txt | head -3)"
+  done
+  diff expected.txt decoded.txt >/dev/null ||
+    fail "$what: decoded codes differ: $(diff expected.txt decoded.txt | head -5)"
+}
+
 # pdf_pages PDF: the page count poppler reads.
 pdf_pages() {
   pdfinfo "$1" | awk '/^Pages:/ { print $2 }'

@@ -23,22 +23,7 @@ enter_work_folder "$tarrowby" stop_private_cups
   >generic-ps.ppd 2>/dev/null || fail "the Generic PostScript PPD is missing"
 grep -q '^\*DefaultPageSize: Letter' generic-ps.ppd || fail "the PPD's default paper is not Letter"
 
-# Code 128 at 3 dots a module; blocks of 1001 dots from an odd margin.
-cat >bin/APP.INI <<'INI'
-[Txm]
-Type=5
-W=1001
-H=401
-W1=51
-H1=51
-W2=0
-H2=0
-Height=200
-Module=3
-FontSize=8
-[Setup]
-ShowGrid=0
-INI
+write_odd_margin_layout bin/APP.INI
 make_codes 200 DOTS list.txt
 tr -d '\r' <list.txt >expected.txt
 
@@ -48,14 +33,7 @@ check_pages() {
   rm -f page-*.pgm
   gs -q -dSAFER -dNOPAUSE -dBATCH -dFIXEDRESOLUTION -sDEVICE=pgmraw -r$dpi -o "page-%03d.pgm" "$2" ||
     fail "$1: ghostscript cannot read it"
-  : >decoded.txt
-  local page
-  for page in $(ls page-*.pgm | sort -V); do
-    "$zxruns" 3 "$page" >>decoded.txt ||
-      fail "$1, $page: elements off the dot grid: $(grep -P '\t' decoded.txt | head -3)"
-  done
-  diff expected.txt decoded.txt >/dev/null ||
-    fail "$1: decoded codes differ: $(diff expected.txt decoded.txt | head -5)"
+  decode_on_whole_modules "$zxruns" 3 "$1" $(ls page-*.pgm | sort -V)
 }
 
 for dpi in 300 600; do

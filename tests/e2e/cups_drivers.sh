@@ -49,22 +49,7 @@ start_private_cups "$work/cups" hp -m drv:///hpcups.drv/hp-laserjet_1100.ppd
 grep -q 'hpPrinterLanguage: "ljmono"' cups/ppd/hp.ppd || fail "the LaserJet 1100 is no ljmono model"
 grep -q '^\*DefaultResolution' cups/ppd/hp.ppd && fail "the hpcups PPD names a resolution of its own"
 
-# Code 128 at 3 dots a module, blocks of 1001 dots from an odd margin.
-cat >bin/APP.INI <<'INI'
-[Txm]
-Type=5
-W=1001
-H=401
-W1=51
-H1=51
-W2=0
-H2=0
-Height=200
-Module=3
-FontSize=8
-[Setup]
-ShowGrid=0
-INI
+write_odd_margin_layout bin/APP.INI
 make_codes 20 HPCUPS list.txt
 tr -d '\r' <list.txt >expected.txt
 
@@ -92,13 +77,7 @@ for row in Normal:600 Draft:300; do
     page=${page%:}
     [ "$sent" = "$dpi" ] || fail "$mode, page $page: the driver sends $sent dpi, composed at $dpi"
   done <pages.txt
-  : >decoded.txt
-  for page in $(ls raster-*.pgm | sort -V); do
-    "$zxruns" 3 "$page" >>decoded.txt ||
-      fail "$mode, $page: elements off the dot grid: $(grep -P '\t' decoded.txt | head -3)"
-  done
-  diff expected.txt decoded.txt >/dev/null ||
-    fail "$mode: decoded codes differ: $(diff expected.txt decoded.txt | head -5)"
+  decode_on_whole_modules "$zxruns" 3 "$mode" $(ls raster-*.pgm | sort -V)
 
   # The job's first page as ghostscript draws it at the composition's
   # resolution is, dot for dot, as large as what the driver sends.
