@@ -21,7 +21,8 @@ const char* MessageFormat(MessageKind kind) {
         case MessageKind::UnsafeOutput:
             return TRANSLATABLE("Message", "不能写入 %1：它是别人可以写入的文件夹中的管道或设备");
         case MessageKind::ListBadBytes:
-            return TRANSLATABLE("Message", "警告：列表第 %1 行含有不是 UTF-8 的字节，已读作 U+FFFD");
+            return TRANSLATABLE("Message",
+                                "警告：列表第 %1 行含有不是 UTF-8 的字节，已读作 U+FFFD");
         case MessageKind::ListBlankLines:
             return TRANSLATABLE("Message", "警告：列表第 %1 行是空行，印作没有文字的条码");
         case MessageKind::TooManyCodes:
@@ -135,6 +136,8 @@ const char* MessageFormat(MessageKind kind) {
             return TRANSLATABLE("Message", "%1：应用标识符 (%2) 的日期 %3 无效，应为 YYMMDD");
         case MessageKind::Gs1BadTime:
             return TRANSLATABLE("Message", "%1：应用标识符 (%2) 的日期时间 %3 无效");
+        case MessageKind::Gs1BadFullDate:
+            return TRANSLATABLE("Message", "%1：应用标识符 (%2) 的日期 %3 无效，应为 YYYYMMDD");
     }
     return "";
 }

@@ -608,6 +608,10 @@ Exit status:
         <source>%1&#x3000;%2&#x3000;每张 %3 个</source>
         <translation>%1 · %2 · %3 per sheet</translation>
     </message>
+    <message>
+        <source>%1：应用标识符 (%2) 的日期 %3 无效，应为 YYYYMMDD</source>
+        <translation>%1: the date %3 of application identifier (%2) is not a valid YYYYMMDD</translation>
+    </message>
 </context>
 <context>
     <name>OutsideLinks</name>
