@@ -149,6 +149,8 @@ void TZintAhead::Work() {
         if (FComposerWaiting) FReady.notify_all();
         lock.unlock();
         for (TAhead& ahead : batch->Items) {
+            // Nobody takes the rest once the composition is over.
+            if (FStopping) break;
             try {
                 ahead.Grid = EncodeWithZint(FTyp, ahead.Text, FOptions);
             } catch (...) {

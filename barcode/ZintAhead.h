@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <condition_variable>
 #include <cstddef>
 #include <deque>
@@ -71,6 +72,8 @@ private:
     bool FComposerWaiting = false;
     int FEncoderWaiting = 0;
     bool FNoMore = false;  // every text has been given
-    bool FStopping = false;
+    // Set under the lock; read without it between the symbols of a batch,
+    // so that a thread stops within a symbol rather than a batch.
+    std::atomic<bool> FStopping = false;
     std::vector<std::thread> FWorkers;
 };

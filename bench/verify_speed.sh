@@ -57,12 +57,17 @@ awk 'BEGIN { for (i = 1; i <= 5000; i++) printf "TB%06d\r\n", i }' >"$work/5000.
 awk 'BEGIN { for (i = 1; i <= 100000; i++) printf "TB%06d\r\n", i }' >"$work/100000.txt"
 
 # seconds COMMAND: the wall time of one run, in seconds. A verification
-# that finds failures exits 3; its time counts all the same.
+# that finds failures exits 3, and its time counts all the same; any other
+# failure stops the benchmark, whose figures would mean nothing.
 seconds() {
-  local from to
+  local from to status=0
   from=$(date +%s%N)
-  bash -c "$1" >/dev/null 2>&1 || true
+  bash -c "$1" >/dev/null 2>"$work/run.err" || status=$?
   to=$(date +%s%N)
+  if [ "$status" -ne 0 ] && [ "$status" -ne 3 ]; then
+    { echo "failed (exit $status): $1"; head -5 "$work/run.err"; } >&2
+    exit 1
+  fi
   awk -v n=$((to - from)) 'BEGIN { printf "%.3f", n / 1e9 }'
 }
 
@@ -92,8 +97,13 @@ compare() {
     echo "== $title, $cores cores (load average before: $(cut -d' ' -f1-3 /proc/loadavg))"
     local our_times=() base_times=() run
     for ((run = 1; run <= runs; run++)); do
-      our_times+=("$(seconds "$ours")")
-      [ -z "$base" ] || base_times+=("$(seconds "$base")")
+      local took
+      took=$(seconds "$ours") || exit 1
+      our_times+=("$took")
+      if [ -n "$base" ]; then
+        took=$(seconds "$base") || exit 1
+        base_times+=("$took")
+      fi
     done
     local our_median base_median
     our_median=$(median "${our_times[@]}")
