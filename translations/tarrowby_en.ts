@@ -769,11 +769,11 @@ Exit status:
     </message>
     <message>
         <source>确定(&amp;Y)</source>
-        <translation>OK(&amp;Y)</translation>
+        <translation>&amp;OK</translation>
     </message>
     <message>
         <source>取消(&amp;N)</source>
-        <translation>Cancel(&amp;N)</translation>
+        <translation>&amp;Cancel</translation>
     </message>
 </context>
 <context>
@@ -858,15 +858,15 @@ Exit status:
     </message>
     <message>
         <source>宽边距:</source>
-        <translation>Horiz. margin:</translation>
+        <translation>Left:</translation>
     </message>
     <message>
         <source>水平页边距</source>
-        <translation>Horizontal page margin</translation>
+        <translation>The left page margin, up to the first block</translation>
     </message>
     <message>
         <source>宽间距:</source>
-        <translation>Horiz. gap:</translation>
+        <translation>Col. gap:</translation>
     </message>
     <message>
         <source>打印区块与区块之间的间隔</source>
@@ -890,15 +890,15 @@ Exit status:
     </message>
     <message>
         <source>高边距:</source>
-        <translation>Vert. margin:</translation>
+        <translation>Top:</translation>
     </message>
     <message>
         <source>竖直页边距</source>
-        <translation>Vertical page margin</translation>
+        <translation>The top page margin, down to the first block</translation>
     </message>
     <message>
         <source>高间距:</source>
-        <translation>Vert. gap:</translation>
+        <translation>Row gap:</translation>
     </message>
     <message>
         <source>打印区块与区块之间的竖直间隔</source>
@@ -930,7 +930,7 @@ Exit status:
     </message>
     <message>
         <source>高度:</source>
-        <translation>Height:</translation>
+        <translation>Bar height:</translation>
     </message>
     <message>
         <source>条形码竖直方向的高度</source>
@@ -946,7 +946,7 @@ Exit status:
     </message>
     <message>
         <source>纠错:</source>
-        <translation>Error correction:</translation>
+        <translation>Correction:</translation>
     </message>
     <message>
         <source>QR码的纠错等级</source>
@@ -1195,27 +1195,27 @@ Exit status:
     </message>
     <message>
         <source>打印机校准(&amp;J)</source>
-        <translation>Printer calibration(&amp;J)</translation>
+        <translation>&amp;Calibrate printer…</translation>
     </message>
     <message>
         <source>打印机校准</source>
-        <translation>Printer calibration</translation>
+        <translation>Calibrate the printer</translation>
     </message>
     <message>
         <source>上一页(&amp;U)</source>
-        <translation>Page &amp;up</translation>
+        <translation>&amp;Previous page</translation>
     </message>
     <message>
         <source>上一页</source>
-        <translation>Page up</translation>
+        <translation>Back</translation>
     </message>
     <message>
         <source>下一页(&amp;D)</source>
-        <translation>Page &amp;down</translation>
+        <translation>&amp;Next page</translation>
     </message>
     <message>
         <source>下一页</source>
-        <translation>Page down</translation>
+        <translation>Next</translation>
     </message>
     <message>
         <source>网格(&amp;G)</source>
@@ -1267,7 +1267,7 @@ Exit status:
     </message>
     <message>
         <source>条形码</source>
-        <translation>Barcode</translation>
+        <translation>List</translation>
     </message>
     <message>
         <source>显示/隐藏条形码存储区</source>
@@ -1275,7 +1275,7 @@ Exit status:
     </message>
     <message>
         <source>如何使用</source>
-        <translation>How to use</translation>
+        <translation>Help</translation>
     </message>
     <message>
         <source>教您如何才能更好的使用本软件</source>

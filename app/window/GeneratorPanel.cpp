@@ -18,6 +18,7 @@
 
 namespace {
 
+constexpr int DesignWidth = 142;
 constexpr int DesignHeight = 205;
 constexpr QChar MaskBlank = u'_';
 
@@ -105,18 +106,19 @@ TGeneratorPanel::TGeneratorPanel(QPlainTextEdit* list, QWidget* parent)
     column->addWidget(RadioGroup_Change);
     column->addLayout(buttons);
     column->addStretch();
-    // A short window shrinks the list below, never the generator.
-    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    // A short window shrinks the list below, never the generator; the panel
+    // is as wide as its words.
+    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
 }
 
 QSize TGeneratorPanel::sizeHint() const {
     const QSize fields = QWidget::sizeHint();
-    return {fields.width(), std::max(DesignHeight, fields.height())};
+    return {std::max(DesignWidth, fields.width()), std::max(DesignHeight, fields.height())};
 }
 
 QSize TGeneratorPanel::minimumSizeHint() const {
     const QSize fields = QWidget::minimumSizeHint();
-    return {fields.width(), std::max(DesignHeight, fields.height())};
+    return {std::max(DesignWidth, fields.width()), std::max(DesignHeight, fields.height())};
 }
 
 int TGeneratorPanel::RuleIndex() const {

@@ -23,7 +23,6 @@
 namespace {
 
 const QString DesignCaption = QStringLiteral("Tarrowby V1.0");
-constexpr int PanelTxmsWidth = 142;
 constexpr int StatusPanelWidths[5] = {120, 70, 100, 300, 100};
 
 }  // namespace
@@ -161,6 +160,9 @@ void TWin_Kelvane::createToolBar() {
     ToolBar1->addActions({Action_Help, Action_About});
     ToolBar1->addSeparator();
     ToolBar1->addAction(Action_Quit);
+    // The window is never narrower than the bar: no command hides behind
+    // the bar's extension button.
+    ToolBar1->setMinimumWidth(ToolBar1->sizeHint().width());
 }
 
 void TWin_Kelvane::createPanels() {
@@ -181,7 +183,10 @@ void TWin_Kelvane::createPanels() {
 
     Panel_Txms = new QWidget;
     Panel_Txms->setObjectName(QStringLiteral("Panel_Txms"));
-    Panel_Txms->setFixedWidth(PanelTxmsWidth);
+    // As wide as the generator's words need, never narrower than designed;
+    // the list takes the width it is given.
+    Panel_Txms->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
+    ListBox_Txm->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Expanding);
     auto* barcodes = new QVBoxLayout(Panel_Txms);
     barcodes->setContentsMargins(0, 0, 0, 0);
     barcodes->setSpacing(0);
@@ -225,6 +230,9 @@ void TWin_Kelvane::createStatusBar() {
         statusBar()->addWidget(StatusPanel[panel], panel == 4 ? 1 : 0);
     }
     StatusPanel[0]->setText(tr("请先阅读帮助！^_^"));
+    // The greeting is never cut, in whatever language it is.
+    StatusPanel[0]->setMinimumWidth(
+        std::max(StatusPanelWidths[0], StatusPanel[0]->sizeHint().width()));
 }
 
 void TWin_Kelvane::Guarded(const std::function<void()>& command) {

@@ -15,22 +15,29 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPlainTextEdit>
+#include <QPrinter>
 #include <QProxyStyle>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QStatusBar>
 #include <QStyleOptionMenuItem>
 #include <QTest>
 #include <QToolBar>
+#include <QToolButton>
 #include <QTranslator>
 #include <QTreeView>
 
 #include "WindowFixture.h"
+#include "app/about/W_About.h"
 #include "app/window/ApplicationTitle.h"
+#include "app/window/CalibrationDialog.h"
 #include "app/window/ErrorBox.h"
 #include "app/window/FileDialogColumns.h"
 #include "app/window/FontFamilies.h"
 #include "app/window/GeneratorPanel.h"
 #include "app/window/LayoutPanel.h"
+#include "app/window/W_UnitConvert.h"
+#include "translations/ProgramLanguage.h"
 
 namespace {
 
@@ -82,12 +89,80 @@ public:
     }
 };
 
+// The texts inside top that their widgets show cut: each with its widget's
+// width and the width its text needs.
+QStringList CutTexts(QWidget* top) {
+    QStringList cut;
+    const auto report = [&](QWidget* widget, const QString& text, int has, int needs) {
+        if (has < needs)
+            cut << QStringLiteral("%1 \"%2\": %3 < %4")
+                       .arg(widget->metaObject()->className(), text)
+                       .arg(has)
+                       .arg(needs);
+    };
+    for (QWidget* widget : top->findChildren<QWidget*>()) {
+        if (!widget->isVisibleTo(top)) continue;
+        // A widget that runs past its window's edge is cut by it.
+        const bool texted = qobject_cast<QLabel*>(widget) ||
+                            qobject_cast<QAbstractButton*>(widget) ||
+                            qobject_cast<QGroupBox*>(widget);
+        if (texted && !top->rect().contains(RectIn(widget, top)))
+            report(widget, widget->objectName(), top->width() - widget->mapTo(top, QPoint()).x(),
+                   widget->width());
+        if (auto* label = qobject_cast<QLabel*>(widget)) {
+            if (label->text().isEmpty()) continue;
+            if (label->wordWrap())
+                report(label, label->text(), label->height(),
+                       label->heightForWidth(label->width()));
+            else
+                report(label, label->text(), label->width(), label->sizeHint().width());
+        } else if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
+            if (button->text().isEmpty()) continue;
+            int needs = button->sizeHint().width();
+            // A push button is as wide as a style's least button width even
+            // for a short text: what counts is the text with its margins.
+            if (qobject_cast<QPushButton*>(button)) {
+                const QStyle* style = button->style();
+                const int margins =
+                    2 * (style->pixelMetric(QStyle::PM_ButtonMargin, nullptr, button) +
+                         style->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, button));
+                const int icon = button->icon().isNull() ? 0 : button->iconSize().width() + 4;
+                needs = std::min(needs, button->fontMetrics().horizontalAdvance(
+                                            QString(button->text()).remove(u'&')) +
+                                            icon + margins);
+            }
+            report(button, button->text(), button->width(), needs);
+        } else if (auto* group = qobject_cast<QGroupBox*>(widget)) {
+            report(group, group->title(), group->width(), group->minimumSizeHint().width());
+        }
+    }
+    return cut;
+}
+
+// A shown window whose texts are all whole, its caption included.
+void VerifyWhole(QWidget& window) {
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QTest::qWait(20);
+    const QStringList cut = CutTexts(&window);
+    QVERIFY2(cut.isEmpty(), qPrintable(window.windowTitle() + u'\n' + cut.join(u'\n')));
+    QVERIFY2(window.width() >= CaptionRoom(window.windowTitle()),
+             qPrintable(QStringLiteral("%1: %2 < %3")
+                            .arg(window.windowTitle())
+                            .arg(window.width())
+                            .arg(CaptionRoom(window.windowTitle()))));
+}
+
+const QLocale Chinese(QLocale::Chinese, QLocale::China);
+const QLocale English(QLocale::English, QLocale::UnitedStates);
+
 }  // namespace
 
 class WindowLookTest : public QObject {
     Q_OBJECT
 
 private slots:
+    void TextsStayWholeInBothLanguages();
     void ControlsStayWholeAtEverySize_data();
     void ControlsStayWholeAtEverySize();
     void CheckedViewCommandsShowACheckMark();
@@ -98,6 +173,57 @@ private slots:
     void ErrorBoxIsAsWideAsItsCaption();
     void FileDialogShowsItsColumnsWhole();
 };
+
+// Each language at the window's smallest size and in every dialog: no text
+// cut, the tool bar whole, and the two languages' smallest windows within a
+// tenth of each other.
+void WindowLookTest::TextsStayWholeInBothLanguages() {
+    QMap<QString, int> smallestWidth;
+    for (const QLocale& locale : {Chinese, English}) {
+        const TProgramTranslators translators(locale);
+        QCOMPARE(translators.InEnglish(), locale == English);
+        TWindowFixture fixture;
+        QVERIFY(fixture.Start());
+        TWin_Kelvane& window = *fixture.Window;
+        window.showNormal();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        // Once shown, so that the window's least size is that of its words.
+        window.resize(1, 1);
+        QTest::qWait(50);
+        QCOMPARE(window.size(), window.minimumSize());
+        VerifyWhole(window);
+        if (QTest::currentTestFailed()) return;
+        smallestWidth[locale.name()] = window.width();
+
+        // Every command of the tool bar has its button on the bar itself.
+        for (QAction* action : window.ToolBar1->actions()) {
+            if (action->isSeparator()) continue;
+            QWidget* button = window.ToolBar1->widgetForAction(action);
+            QVERIFY2(button && button->isVisible() &&
+                         window.ToolBar1->rect().contains(RectIn(button, window.ToolBar1)),
+                     qPrintable(action->text()));
+        }
+
+        QPrinter printer;
+        TCalibrationDialog calibration(printer, TPageMetrics{},
+                                       fixture.Path(QStringLiteral("APP.INI")).toStdString());
+        VerifyWhole(calibration);
+        if (QTest::currentTestFailed()) return;
+        // Its explanation wraps rather than widening the dialog past a
+        // small screen.
+        QVERIFY2(calibration.width() <= 640, qPrintable(QString::number(calibration.width())));
+        TWin_About about;
+        VerifyWhole(about);
+        if (QTest::currentTestFailed()) return;
+        TForm_UnitConvert convert(1000, 600);
+        VerifyWhole(convert);
+        if (QTest::currentTestFailed()) return;
+    }
+    const int chinese = smallestWidth[Chinese.name()];
+    const int english = smallestWidth[English.name()];
+    QVERIFY2(std::abs(english - chinese) * 10 <= chinese,
+             qPrintable(QStringLiteral("%1 against %2").arg(english).arg(chinese)));
+}
 
 void WindowLookTest::ControlsStayWholeAtEverySize_data() {
     QTest::addColumn<QSize>("size");
