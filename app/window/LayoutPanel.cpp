@@ -130,6 +130,11 @@ TLayoutPanel::TLayoutPanel(QWidget* parent)
     panel->addWidget(GroupBox1);
     panel->addWidget(GroupBox2);
     blockRows->addLayout(CreateSheetRow());
+    // The sheet row stands below the block fields and above the style.
+    setTabOrder(Edit_Rows, ComboBox_Sheet);
+    setTabOrder(ComboBox_Sheet, Edit_Start);
+    setTabOrder(Edit_Start, CheckBox_Quantity);
+    setTabOrder(CheckBox_Quantity, ComboBox_TxmType);
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
 }
 

@@ -9,6 +9,7 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QShortcut>
 #include <QStatusBar>
 #include <QToolBar>
 #include <QVBoxLayout>
@@ -218,6 +219,17 @@ void TWin_Kelvane::createPanels() {
     // generator whole above it.
     ListBox_Txm->setMinimumHeight(3 * ListBox_Txm->fontMetrics().lineSpacing() +
                                   2 * ListBox_Txm->frameWidth());
+
+    // Tab walks the screen from top to bottom: the generator above the list,
+    // then the list, then the preview. In the list Tab moves on as well;
+    // Ctrl+Tab types the tab that separates a code from its quantity.
+    ListBox_Txm->setTabChangesFocus(true);
+    auto* typeTab = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Tab), ListBox_Txm);
+    typeTab->setContext(Qt::WidgetShortcut);
+    connect(typeTab, &QShortcut::activated, ListBox_Txm,
+            [this] { ListBox_Txm->insertPlainText(QStringLiteral("\t")); });
+    setTabOrder(Generator->Button4, ListBox_Txm);
+    setTabOrder(ListBox_Txm, PreviewBox_Txm);
 }
 
 void TWin_Kelvane::createStatusBar() {

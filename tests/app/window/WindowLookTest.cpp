@@ -36,6 +36,7 @@
 #include "app/window/FontFamilies.h"
 #include "app/window/GeneratorPanel.h"
 #include "app/window/LayoutPanel.h"
+#include "app/window/PreviewBox.h"
 #include "app/window/W_UnitConvert.h"
 #include "translations/ProgramLanguage.h"
 
@@ -163,6 +164,8 @@ class WindowLookTest : public QObject {
 
 private slots:
     void TextsStayWholeInBothLanguages();
+    void TabFollowsTheScreen();
+    void TabInTheListMovesOnAndCtrlTabTypesATab();
     void ControlsStayWholeAtEverySize_data();
     void ControlsStayWholeAtEverySize();
     void CheckedViewCommandsShowACheckMark();
@@ -223,6 +226,80 @@ void WindowLookTest::TextsStayWholeInBothLanguages() {
     const int english = smallestWidth[English.name()];
     QVERIFY2(std::abs(english - chinese) * 10 <= chinese,
              qPrintable(QStringLiteral("%1 against %2").arg(english).arg(chinese)));
+}
+
+// From the first field Tab visits the controls in reading order: each next
+// one stands on a lower line, or on the same line further right. The list
+// and the preview are on the path, and the preview turns its pages by key.
+void WindowLookTest::TabFollowsTheScreen() {
+    TWindowFixture fixture;
+    QVERIFY(fixture.Start());
+    TWin_Kelvane& window = *fixture.Window;
+    window.ListBox_Txm->setPlainText(NumberedList(300));
+    window.Action_Refresh->trigger();
+    window.showNormal();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    window.Panel_Tool->Edit_TxmW->setFocus();
+    QVERIFY(QTest::qWaitFor([&] { return window.Panel_Tool->Edit_TxmW->hasFocus(); }));
+
+    QList<QWidget*> walk{QApplication::focusWidget()};
+    for (int step = 0; step < 80; ++step) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QWidget* now = QApplication::focusWidget();
+        if (now == walk.first()) break;
+        QVERIFY2(!walk.contains(now), qPrintable(now->objectName()));
+        walk << now;
+    }
+    QVERIFY(walk.contains(window.ListBox_Txm));
+    QCOMPARE(walk.last(), static_cast<QWidget*>(window.PreviewBox_Txm));
+    for (int i = 1; i < walk.size(); ++i) {
+        const QRect before = RectIn(walk[i - 1], &window);
+        const QRect after = RectIn(walk[i], &window);
+        const bool lowerLine = after.top() >= before.center().y() && after.top() > before.top();
+        const bool sameLineRight = after.top() < before.bottom() && after.bottom() > before.top() &&
+                                   after.left() >= before.right();
+        QVERIFY2(
+            lowerLine || sameLineRight,
+            qPrintable(QStringLiteral("%1 %2 before %3 %4")
+                           .arg(walk[i - 1]->objectName())
+                           .arg(QString::number(before.x()) + u',' + QString::number(before.y()))
+                           .arg(walk[i]->objectName())
+                           .arg(QString::number(after.x()) + u',' + QString::number(after.y()))));
+    }
+    // The sheet row is visited between the block fields and the style.
+    const auto at = [&](QWidget* widget) { return walk.indexOf(widget); };
+    QVERIFY(at(window.Panel_Tool->Edit_Rows) < at(window.Panel_Tool->ComboBox_Sheet));
+    QVERIFY(at(window.Panel_Tool->ComboBox_Sheet) < at(window.Panel_Tool->ComboBox_TxmType));
+
+    QVERIFY(window.PreviewBox_Txm->PageCount() > 1);
+    QCOMPARE(window.PreviewBox_Txm->CurrentPage(), 1);
+    QTest::keyClick(window.PreviewBox_Txm, Qt::Key_PageDown);
+    QCOMPARE(window.PreviewBox_Txm->CurrentPage(), 2);
+}
+
+void WindowLookTest::TabInTheListMovesOnAndCtrlTabTypesATab() {
+    TWindowFixture fixture;
+    QVERIFY(fixture.Start());
+    TWin_Kelvane& window = *fixture.Window;
+    window.showNormal();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    QPlainTextEdit& list = *window.ListBox_Txm;
+    list.setFocus();
+    QVERIFY(QTest::qWaitFor([&] { return list.hasFocus(); }));
+    QTest::keyClicks(&list, QStringLiteral("SHELF1"));
+    QTest::keyClick(&list, Qt::Key_Tab, Qt::ControlModifier);
+    QTest::keyClicks(&list, QStringLiteral("3"));
+    QCOMPARE(list.toPlainText(), QStringLiteral("SHELF1\t3"));
+    QTest::keyClick(&list, Qt::Key_Tab);
+    QCOMPARE(list.toPlainText(), QStringLiteral("SHELF1\t3"));
+    QVERIFY(!list.hasFocus());
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(window.PreviewBox_Txm));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+    QVERIFY(list.hasFocus());
 }
 
 void WindowLookTest::ControlsStayWholeAtEverySize_data() {
