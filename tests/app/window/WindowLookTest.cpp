@@ -165,6 +165,7 @@ class WindowLookTest : public QObject {
 private slots:
     void TextsStayWholeInBothLanguages();
     void TabFollowsTheScreen();
+    void NumberFieldsShowOnlyTheirDigits();
     void TabInTheListMovesOnAndCtrlTabTypesATab();
     void ControlsStayWholeAtEverySize_data();
     void ControlsStayWholeAtEverySize();
@@ -201,6 +202,12 @@ void WindowLookTest::TextsStayWholeInBothLanguages() {
         // Every command of the tool bar has its button on the bar itself.
         for (QAction* action : window.ToolBar1->actions()) {
             if (action->isSeparator()) continue;
+            // ... with a picture that shows something.
+            const QImage icon = action->icon().pixmap(QSize(16, 16)).toImage();
+            int inked = 0;
+            for (int y = 0; y < icon.height(); ++y)
+                for (int x = 0; x < icon.width(); ++x) inked += qAlpha(icon.pixel(x, y)) > 128;
+            QVERIFY2(inked >= 16, qPrintable(action->text()));
             QWidget* button = window.ToolBar1->widgetForAction(action);
             QVERIFY2(button && button->isVisible() &&
                          window.ToolBar1->rect().contains(RectIn(button, window.ToolBar1)),
@@ -300,6 +307,25 @@ void WindowLookTest::TabInTheListMovesOnAndCtrlTabTypesATab() {
     QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(window.PreviewBox_Txm));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
     QVERIFY(list.hasFocus());
+}
+
+void WindowLookTest::NumberFieldsShowOnlyTheirDigits() {
+    TWindowFixture fixture;
+    QVERIFY(fixture.Start());
+    TGeneratorPanel& generator = *fixture.Window->Generator;
+    for (const auto& [field, digits] : {std::pair{generator.MaskEdit_Start, QStringLiteral("2")},
+                                        {generator.MaskEdit_Stop, QStringLiteral("")},
+                                        {generator.MaskEdit_Sl, QStringLiteral("100")}}) {
+        field->setText(digits);
+        QCOMPARE(field->displayText().trimmed(), digits);
+        QVERIFY2(!field->displayText().contains(u'_'), qPrintable(field->displayText()));
+        QCOMPARE(MaskedText(field).trimmed(), digits);
+    }
+    // A gap between two digits still reads as no number.
+    generator.MaskEdit_Sl->setText(QStringLiteral("1"));
+    generator.MaskEdit_Sl->setCursorPosition(2);
+    QTest::keyClicks(generator.MaskEdit_Sl, QStringLiteral("5"));
+    QCOMPARE(MaskedText(generator.MaskEdit_Sl).trimmed(), QStringLiteral("1 5"));
 }
 
 void WindowLookTest::ControlsStayWholeAtEverySize_data() {
