@@ -166,6 +166,7 @@ private slots:
     void TextsStayWholeInBothLanguages();
     void TabFollowsTheScreen();
     void NumberFieldsShowOnlyTheirDigits();
+    void FramesAreTheSizeOfTheirBlocks();
     void TabInTheListMovesOnAndCtrlTabTypesATab();
     void ControlsStayWholeAtEverySize_data();
     void ControlsStayWholeAtEverySize();
@@ -326,6 +327,54 @@ void WindowLookTest::NumberFieldsShowOnlyTheirDigits() {
     generator.MaskEdit_Sl->setCursorPosition(2);
     QTest::keyClicks(generator.MaskEdit_Sl, QStringLiteral("5"));
     QCOMPARE(MaskedText(generator.MaskEdit_Sl).trimmed(), QStringLiteral("1 5"));
+}
+
+// An EAN-13 with a wrong check digit fails; its block is framed in red on
+// the preview, the frame no larger and no smaller than the block. The
+// symbol with its quiet zones is wider than the block.
+void WindowLookTest::FramesAreTheSizeOfTheirBlocks() {
+    TWindowFixture fixture;
+    fixture.WriteFile("APP.INI",
+                      "[Txm]\r\nType=14\r\nW=200\r\nH=300\r\nW1=100\r\nH1=100\r\nModule=2\r\n"
+                      "Height=150\r\nCols=1\r\nRows=1\r\n[Setup]\r\nShowGrid=0\r\n");
+    QVERIFY(fixture.Start());
+    TWin_Kelvane& window = *fixture.Window;
+    window.showNormal();
+    window.resize(1000, 900);
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    window.ListBox_Txm->setPlainText(QStringLiteral("4006381333932"));
+    window.Action_Refresh->trigger();
+    const QImage shown = window.PreviewBox_Txm->viewport()->grab().toImage();
+
+    QRect page;
+    QRect red;
+    for (int y = 0; y < shown.height(); ++y)
+        for (int x = 0; x < shown.width(); ++x) {
+            const QColor colour = shown.pixelColor(x, y);
+            if (colour == Qt::white) page |= QRect(x, y, 1, 1);
+            if (colour.red() > 200 && colour.green() < 60 && colour.blue() < 60)
+                red |= QRect(x, y, 1, 1);
+        }
+    QVERIFY(!red.isEmpty());
+    // The no-printer page is 1000 by 1500 dots; the block stands 100 dots in
+    // from the left and the top, 200 wide and 300 high.
+    const double scale = page.width() / 1000.0;
+    const QRectF block(page.left() + 100 * scale, page.top() + 100 * scale, 200 * scale,
+                       300 * scale);
+    const QString where = QStringLiteral("frame %1,%2 %3x%4, block %5,%6 %7x%8")
+                              .arg(red.x())
+                              .arg(red.y())
+                              .arg(red.width())
+                              .arg(red.height())
+                              .arg(block.x())
+                              .arg(block.y())
+                              .arg(block.width())
+                              .arg(block.height());
+    QVERIFY2(std::abs(red.left() - block.left()) <= 1.5 &&
+                 std::abs(red.right() + 1 - block.right()) <= 1.5 &&
+                 std::abs(red.top() - block.top()) <= 1.5 &&
+                 std::abs(red.bottom() + 1 - block.bottom()) <= 1.5,
+             qPrintable(where));
 }
 
 void WindowLookTest::ControlsStayWholeAtEverySize_data() {
