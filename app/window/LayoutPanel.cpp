@@ -282,6 +282,7 @@ void TLayoutPanel::FieldsToSettings(TTxm& txm) const {
     const int level = ComboBox_QRLevel->currentIndex();
     txm.QRLevel = level >= qrLevelL && level <= qrLevelH ? static_cast<TQRLevel>(level) : qrLevelM;
     txm.DMRectangular = ComboBox_DMShape->currentIndex() == 1;
-    txm.Sheet = ComboBox_Sheet->currentIndex() > 0 ? ComboBox_Sheet->currentText().toStdString()
-                                                   : std::string();
+    txm.Sheet = ComboBox_Sheet->currentIndex() > 0
+                    ? ComboBox_Sheet->currentData().toString().toStdString()
+                    : std::string();
 }

@@ -37,6 +37,7 @@
 #include "app/window/GeneratorPanel.h"
 #include "app/window/LayoutPanel.h"
 #include "app/window/PreviewBox.h"
+#include "app/window/SheetName.h"
 #include "app/window/W_UnitConvert.h"
 #include "translations/ProgramLanguage.h"
 
@@ -167,6 +168,8 @@ private slots:
     void TabFollowsTheScreen();
     void NumberFieldsShowOnlyTheirDigits();
     void FramesAreTheSizeOfTheirBlocks();
+    void SheetNamesShowFractionsAsDecimals_data();
+    void SheetNamesShowFractionsAsDecimals();
     void TabInTheListMovesOnAndCtrlTabTypesATab();
     void ControlsStayWholeAtEverySize_data();
     void ControlsStayWholeAtEverySize();
@@ -375,6 +378,42 @@ void WindowLookTest::FramesAreTheSizeOfTheirBlocks() {
                  std::abs(red.top() - block.top()) <= 1.5 &&
                  std::abs(red.bottom() + 1 - block.bottom()) <= 1.5,
              qPrintable(where));
+}
+
+void WindowLookTest::SheetNamesShowFractionsAsDecimals_data() {
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("whole and half") << "Letter 4×20 1¾×½ in"
+                                    << "Letter 4×20 1.75×0.5 in";
+    QTest::newRow("two halves") << "Letter 1×2 8½×5½ in"
+                                << "Letter 1×2 8.5×5.5 in";
+    QTest::newRow("eighths") << "Letter 3×10 2⅝×1 in"
+                             << "Letter 3×10 2.625×1 in";
+    QTest::newRow("thirds") << "Letter 2×7 4×1⅓ in"
+                            << "Letter 2×7 4×1.33 in";
+    QTest::newRow("no fraction") << "A4 2×7 99.1×38.1 mm"
+                                 << "A4 2×7 99.1×38.1 mm";
+}
+
+// The sheet box shows the decimal spelling; the layout keeps the stored name
+// both ways.
+void WindowLookTest::SheetNamesShowFractionsAsDecimals() {
+    QFETCH(QString, stored);
+    QFETCH(QString, shown);
+    QCOMPARE(ShownSheetName(stored.toStdString()), shown);
+
+    TLayoutPanel panel;
+    TTxm txm;
+    txm.Sheet = stored.toStdString();
+    panel.SettingsToFields(txm);
+    QCOMPARE(panel.ComboBox_Sheet->currentText(), shown);
+    TTxm back;
+    panel.FieldsToSettings(back);
+    QCOMPARE(QString::fromStdString(back.Sheet), stored);
+    for (int item = 0; item < panel.ComboBox_Sheet->count(); ++item)
+        for (const QChar character : panel.ComboBox_Sheet->itemText(item))
+            QVERIFY2(character.category() != QChar::Number_Other,
+                     qPrintable(panel.ComboBox_Sheet->itemText(item)));
 }
 
 void WindowLookTest::ControlsStayWholeAtEverySize_data() {
