@@ -951,7 +951,7 @@ Exit status:
     </message>
     <message>
         <source>纠错:</source>
-        <translation>Correction:</translation>
+        <translation>EC level:</translation>
     </message>
     <message>
         <source>QR码的纠错等级</source>
@@ -1136,7 +1136,7 @@ Exit status:
     </message>
     <message>
         <source>导入</source>
-        <translation>Import</translation>
+        <translation>Open</translation>
     </message>
     <message>
         <source>导出文本(&amp;O)</source>
@@ -1148,7 +1148,7 @@ Exit status:
     </message>
     <message>
         <source>导出</source>
-        <translation>Export</translation>
+        <translation>Save</translation>
     </message>
     <message>
         <source>清除内容(&amp;C)</source>
@@ -1168,7 +1168,7 @@ Exit status:
     </message>
     <message>
         <source>刷新</source>
-        <translation>Refresh</translation>
+        <translation>Update</translation>
     </message>
     <message>
         <source>校验(&amp;Y)</source>
@@ -1236,7 +1236,7 @@ Exit status:
     </message>
     <message>
         <source>排版</source>
-        <translation>Layout</translation>
+        <translation>Setup</translation>
     </message>
     <message>
         <source>保存排版设置(&amp;V)</source>
