@@ -753,15 +753,15 @@ Exit status:
     </message>
     <message>
         <source>毫米(&amp;MM)</source>
-        <translation>&amp;Millimetres (MM)</translation>
+        <translation>&amp;Millimetres</translation>
     </message>
     <message>
         <source>厘米(&amp;CM)</source>
-        <translation>&amp;Centimetres (CM)</translation>
+        <translation>&amp;Centimetres</translation>
     </message>
     <message>
         <source>英寸(&amp;INCH)</source>
-        <translation>&amp;Inches (INCH)</translation>
+        <translation>&amp;Inches</translation>
     </message>
     <message>
         <source>点(象素).</source>

@@ -20,6 +20,7 @@
 #include <QProxyStyle>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QStatusBar>
 #include <QStyleOptionMenuItem>
 #include <QTest>
@@ -218,6 +219,30 @@ void WindowLookTest::TextsStayWholeInBothLanguages() {
         QTest::qWait(50);
         VerifyWhole(window);
         if (QTest::currentTestFailed()) return;
+
+        // Each field has a name of its own, and in English no command or
+        // button keeps a Chinese-style mnemonic such as "(&J)" or "(Y)".
+        QStringList fieldNames;
+        for (const QLabel* label : window.findChildren<QLabel*>())
+            if (label->buddy()) {
+                QVERIFY2(!fieldNames.contains(label->text()), qPrintable(label->text()));
+                fieldNames << label->text();
+            }
+        if (locale == English) {
+            static const QRegularExpression chineseMnemonic(QStringLiteral("\\(&?[A-Z]+\\)"));
+            QStringList texts;
+            for (const QAction* action : window.findChildren<QAction*>()) texts << action->text();
+            for (const QAbstractButton* button : window.findChildren<QAbstractButton*>())
+                texts << button->text();
+            TForm_UnitConvert convert(1000, 600);
+            for (const QAbstractButton* button : convert.findChildren<QAbstractButton*>())
+                texts << button->text();
+            for (const QString& text : texts)
+                QVERIFY2(!chineseMnemonic.match(text).hasMatch(), qPrintable(text));
+            QCOMPARE(window.Action_Calibrate->text(), QStringLiteral("&Calibrate printer…"));
+        } else {
+            QCOMPARE(window.Action_Calibrate->text(), QStringLiteral("打印机校准(&J)"));
+        }
 
         // Every command of the tool bar has its button on the bar itself.
         for (QAction* action : window.ToolBar1->actions()) {
