@@ -1341,6 +1341,14 @@ Exit status:
         <source>%1 / %2 个条码通过校验</source>
         <translation>%1 / %2 barcodes verified</translation>
     </message>
+    <message>
+        <source>预览已过时，请刷新</source>
+        <translation>Preview out of date: refresh</translation>
+    </message>
+    <message>
+        <source>%1（已过时）</source>
+        <translation>%1 (out of date)</translation>
+    </message>
 </context>
 <context>
     <name>TWin_ProgressBar</name>
@@ -1351,6 +1359,10 @@ Exit status:
     <message>
         <source>取消</source>
         <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>第 %1 / %2 页</source>
+        <translation>Page %1 of %2</translation>
     </message>
 </context>
 <context>
