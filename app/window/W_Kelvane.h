@@ -159,7 +159,9 @@ private:
     // and the page: every edit compares them with what was composed, and the
     // status bar says when they differ.
     void WatchForStaleness();
-    ComposedFrom CurrentInputs() const;
+    // The fields, options and page of the window now, without the list.
+    ComposedFrom CurrentSettings() const;
+    bool ListAsComposed() const;
     void RememberComposed();
     void CheckStale();
     QLabel* StalePanel();
@@ -187,6 +189,7 @@ private:
     QLabel* FVerifyPanel = nullptr;
     QString FCheckLine;
     std::optional<ComposedFrom> FComposedFrom;
+    bool FListAsComposed = true;
     bool FStale = false;
     QLabel* FStalePanel = nullptr;
 };

@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QStatusBar>
+#include <QTextDocument>
 
 #include "app/window/LayoutPanel.h"
 #include "app/window/W_Kelvane.h"
@@ -23,29 +24,45 @@ void TWin_Kelvane::WatchForStaleness() {
     }
     for (auto* box : Panel_Tool->findChildren<QCheckBox*>())
         connect(box, &QCheckBox::toggled, this, check);
-    connect(ListBox_Txm, &QPlainTextEdit::textChanged, this, check);
     connect(Action_Grid, &QAction::toggled, this, check);
+    connect(ListBox_Txm, &QPlainTextEdit::textChanged, this, [this] {
+        FListAsComposed = ListAsComposed();
+        CheckStale();
+    });
 }
 
-ComposedFrom TWin_Kelvane::CurrentInputs() const {
-    ComposedFrom inputs{
-        FTxm, ListBox_Txm->toPlainText(),
+ComposedFrom TWin_Kelvane::CurrentSettings() const {
+    ComposedFrom settings{
+        FTxm,
         TComposeOptions{.StartPosition = Panel_Tool->StartPosition(),
                         .PerLineQuantity = Panel_Tool->CheckBox_Quantity->isChecked(),
                         .ShowGrid = Action_Grid->isChecked()},
-        FPageMetrics};
-    Panel_Tool->FieldsToSettings(inputs.Txm);
-    return inputs;
+        FPageMetrics,
+        {}};
+    Panel_Tool->FieldsToSettings(settings.Txm);
+    return settings;
+}
+
+bool TWin_Kelvane::ListAsComposed() const {
+    if (!FComposedFrom) return true;
+    // A list may hold a million lines: one of another length is another
+    // list without copying it out, and typing changes the length. The
+    // document counts one separator more than the text has.
+    if (ListBox_Txm->document()->characterCount() != FComposedFrom->List.size() + 1) return false;
+    return ListBox_Txm->toPlainText() == FComposedFrom->List;
 }
 
 void TWin_Kelvane::RememberComposed() {
-    FComposedFrom = CurrentInputs();
+    FComposedFrom = CurrentSettings();
+    FComposedFrom->List = ListBox_Txm->toPlainText();
+    FListAsComposed = true;
     CheckStale();
 }
 
 void TWin_Kelvane::CheckStale() {
     // Before the first composition there is nothing to be out of date.
-    const bool stale = FComposedFrom && !(CurrentInputs() == *FComposedFrom);
+    const bool stale =
+        FComposedFrom && !(FListAsComposed && CurrentSettings().SameSettings(*FComposedFrom));
     if (stale == FStale) return;
     FStale = stale;
     StalePanel()->setVisible(FStale);

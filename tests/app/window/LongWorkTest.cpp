@@ -1,7 +1,9 @@
 #include <QAction>
 #include <QElapsedTimer>
+#include <QFileInfo>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QPrinter>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTest>
@@ -48,22 +50,36 @@ TWin_ProgressBar* ShownProgress(TWin_Kelvane& window) {
 }  // namespace
 
 void LongWorkTest::CancelStopsSoonAndTheWindowKeepsResponding_data() {
-    QTest::addColumn<bool>("verify");
+    QTest::addColumn<QString>("command");
     QTest::addColumn<QString>("caption");
-    QTest::newRow("verify") << true << QStringLiteral("正在校验条形码，请稍候……");
-    QTest::newRow("refresh") << false << QStringLiteral("正在输出条形码，请稍候……");
+    QTest::newRow("verify") << QStringLiteral("verify")
+                            << QStringLiteral("正在校验条形码，请稍候……");
+    QTest::newRow("refresh") << QStringLiteral("refresh")
+                             << QStringLiteral("正在输出条形码，请稍候……");
+    // Printing composes first; cancelled, it prints nothing.
+    QTest::newRow("print") << QStringLiteral("print") << QStringLiteral("正在输出条形码，请稍候……");
 }
 
 void LongWorkTest::CancelStopsSoonAndTheWindowKeepsResponding() {
-    QFETCH(bool, verify);
+    QFETCH(QString, command);
     QFETCH(QString, caption);
+    const bool verify = command == QLatin1String("verify");
     TWindowFixture fixture;
     fixture.WriteFile("APP.INI", QrLayout);
     QVERIFY(fixture.Start());
     TWin_Kelvane& window = *fixture.Window;
-    QAction* command = verify ? window.Action_Verify : window.Action_Refresh;
+    QAction* compose = verify ? window.Action_Verify : window.Action_Refresh;
+    const QString pdf = fixture.Path(QStringLiteral("printed.pdf"));
+    window.Printer.setOutputFormat(QPrinter::PdfFormat);
+    window.Printer.setOutputFileName(pdf);
+    const auto work = [&] {
+        if (command == QLatin1String("print"))
+            window.PrintPages();
+        else
+            compose->trigger();
+    };
     window.ListBox_Txm->setPlainText(NumberedList(48));
-    command->trigger();
+    compose->trigger();
     window.Action_PageDown->trigger();
     TPreviewBox& preview = *window.PreviewBox_Txm;
     QCOMPARE(preview.PageCount(), 2);
@@ -100,7 +116,7 @@ void LongWorkTest::CancelStopsSoonAndTheWindowKeepsResponding() {
     });
     ticks.start(5);
     clock.start();
-    command->trigger();
+    work();
     const qint64 endedAt = clock.elapsed();
     ticks.stop();
     largestGap = std::max(largestGap, endedAt - lastTick);
@@ -126,6 +142,8 @@ void LongWorkTest::CancelStopsSoonAndTheWindowKeepsResponding() {
     QCOMPARE(window.StatusPanel[1]->text(), QStringLiteral("共 2 页"));
     QCOMPARE(check->text().left(checkLine.size()), checkLine);
     QVERIFY(!ShownProgress(window));
+    QVERIFY(fixture.Dialogs.PrintDialogPageCounts.isEmpty());
+    QVERIFY(!QFileInfo::exists(pdf));
 }
 
 QTEST_MAIN(LongWorkTest)
