@@ -198,6 +198,10 @@ Exit status:
         <source>正在校验条形码，请稍候……</source>
         <translation>Verifying the barcodes, please wait...</translation>
     </message>
+    <message>
+        <source>正在打印条形码，请稍候……</source>
+        <translation>Printing the barcodes, please wait...</translation>
+    </message>
 </context>
 <context>
     <name>FileErrorReason</name>

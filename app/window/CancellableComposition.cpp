@@ -68,8 +68,8 @@ bool ComposeCancellable(QWidget* owner, const char* message, const TPagePlan& pl
     QPointer<TWin_ProgressBar> window = new TWin_ProgressBar(owner);
     window->setWindowModality(Qt::ApplicationModal);
     window->OfferCancel([&progress] { progress.Cancelled = true; });
-    window->ProgressStart(message, static_cast<std::int32_t>(plan.BlockCount()));
     window->ProgressPage(1, plan.PageCount());
+    window->ProgressStart(message, static_cast<std::int32_t>(plan.BlockCount()));
 
     QEventLoop loop;
     QTimer bar;

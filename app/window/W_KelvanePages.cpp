@@ -13,13 +13,13 @@
 #include "app/window/Dialogs.h"
 #include "app/window/LayoutPanel.h"
 #include "app/window/PreviewBox.h"
+#include "app/window/PrintWithProgress.h"
 #include "app/window/W_Kelvane.h"
 #include "files/AppState.h"
 #include "files/ListFile.h"
 #include "layout/Compose.h"
 #include "output/page/PageRecorder.h"
 #include "output/print/PageMetricsReader.h"
-#include "output/print/Printing.h"
 #include "output/verify/CheckedPages.h"
 
 // The pages: composing them from the list and the fields, showing them and
@@ -156,8 +156,8 @@ void TWin_Kelvane::PrintPages() {
     const TDotShift shift = CalibrationDots(
         ReadCalibration(AppIniPath().toStdString(), printer.printerName().toStdString()),
         FPageMetrics);
-    PrintPageRange(Document, printer, range ? printer.fromPage() : 1,
-                   range ? printer.toPage() : pageCount, shift);
+    PrintWithProgress(this, Document, printer, range ? printer.fromPage() : 1,
+                      range ? printer.toPage() : pageCount, shift);
     // The used labels are gone with this sheet; the next sheet starts whole.
     Panel_Tool->SetStartPosition(1);
 }

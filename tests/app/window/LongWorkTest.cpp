@@ -4,8 +4,10 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPrinter>
+#include <QProcess>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTest>
 #include <QTimer>
 #include <algorithm>
@@ -23,6 +25,7 @@ class LongWorkTest : public QObject {
 private slots:
     void CancelStopsSoonAndTheWindowKeepsResponding_data();
     void CancelStopsSoonAndTheWindowKeepsResponding();
+    void PrintingSaysItsPageAndTheWindowKeepsResponding();
 };
 
 namespace {
@@ -144,6 +147,66 @@ void LongWorkTest::CancelStopsSoonAndTheWindowKeepsResponding() {
     QVERIFY(!ShownProgress(window));
     QVERIFY(fixture.Dialogs.PrintDialogPageCounts.isEmpty());
     QVERIFY(!QFileInfo::exists(pdf));
+}
+
+// The pages that go to the printer are composed again one by one: the
+// progress window says so and which page it is at, and the window's events
+// flow between the pages. Poppler counts the pages printed.
+void LongWorkTest::PrintingSaysItsPageAndTheWindowKeepsResponding() {
+    constexpr int Codes = 5000;
+    constexpr int Pages = (Codes + 23) / 24;
+    TWindowFixture fixture;
+    fixture.WriteFile("APP.INI", QrLayout);
+    QVERIFY(fixture.Start());
+    TWin_Kelvane& window = *fixture.Window;
+    const QString pdf = fixture.Path(QStringLiteral("printed.pdf"));
+    window.Printer.setOutputFormat(QPrinter::PdfFormat);
+    window.Printer.setOutputFileName(pdf);
+    window.ListBox_Txm->setPlainText(NumberedList(Codes));
+
+    QElapsedTimer clock;
+    qint64 lastTick = 0;
+    qint64 largestGap = 0;
+    QStringList pagesPrinting;
+    QTimer ticks;
+    QObject::connect(&ticks, &QTimer::timeout, [&] {
+        const qint64 now = clock.elapsed();
+        largestGap = std::max(largestGap, now - lastTick);
+        lastTick = now;
+        const TWin_ProgressBar* progress = ShownProgress(window);
+        if (progress && progress->Label1->text() == QStringLiteral("正在打印条形码，请稍候……"))
+            pagesPrinting << progress->ProgressBar1->text();
+    });
+    ticks.start(5);
+    clock.start();
+    window.PrintPages();
+    const qint64 endedAt = clock.elapsed();
+    ticks.stop();
+    largestGap = std::max(largestGap, endedAt - lastTick);
+
+    QVERIFY2(fixture.Dialogs.Errors.isEmpty(), qPrintable(fixture.Dialogs.Errors.join(u'\n')));
+    QCOMPARE(fixture.Dialogs.PrintDialogPageCounts, QList<int>{Pages});
+    QVERIFY2(pagesPrinting.size() >= 2, qPrintable(pagesPrinting.join(u',')));
+    QVERIFY2(pagesPrinting.first() != pagesPrinting.last(), qPrintable(pagesPrinting.join(u',')));
+    for (const QString& text : pagesPrinting)
+        QVERIFY2(QRegularExpression(QStringLiteral("^第 \\d+ / %1 页$").arg(Pages))
+                     .match(text)
+                     .hasMatch(),
+                 qPrintable(text));
+    QVERIFY2(largestGap <= LargestEventGap,
+             qPrintable(QStringLiteral("%1 ms without events").arg(largestGap)));
+    qInfo("printed %d pages in %lld ms, largest gap between events %lld ms", Pages,
+          static_cast<long long>(endedAt), static_cast<long long>(largestGap));
+    QVERIFY(!ShownProgress(window));
+
+    QProcess pdfinfo;
+    pdfinfo.start(QStringLiteral("pdfinfo"), {pdf});
+    QVERIFY(pdfinfo.waitForFinished(30000));
+    const QRegularExpressionMatch pages =
+        QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)"))
+            .match(QString::fromUtf8(pdfinfo.readAllStandardOutput()));
+    QVERIFY(pages.hasMatch());
+    QCOMPARE(pages.captured(1).toInt(), Pages);
 }
 
 QTEST_MAIN(LongWorkTest)
