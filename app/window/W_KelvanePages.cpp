@@ -78,9 +78,8 @@ TWin_Kelvane::ComposeOutcome TWin_Kelvane::ComposeFromList(bool verify,
                                                            std::vector<TSymbolReport>* failures) {
     Panel_Tool->FieldsToSettings(FTxm);
     ReloadDataFile();
-    const QString listText = ListBox_Txm->toPlainText();
-    const auto lines =
-        std::make_shared<const std::vector<std::string>>(ListLines(listText.toStdString()));
+    const auto lines = std::make_shared<const std::vector<std::string>>(
+        ListLines(ListBox_Txm->toPlainText().toStdString()));
     if (lines->empty()) return ComposeOutcome::EmptyList;
     const auto txm = std::make_shared<const TTxm>(FTxm);
     const TComposeOptions options{.StartPosition = Panel_Tool->StartPosition(),
