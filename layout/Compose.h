@@ -35,6 +35,8 @@ struct TComposeOptions {
     // Every block gets its frame and the dotted separators between its
     // copies.
     bool ShowGrid = false;
+
+    friend bool operator==(const TComposeOptions&, const TComposeOptions&) = default;
 };
 
 // One composition: the layout, the page it is laid on, the list and how to

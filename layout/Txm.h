@@ -78,6 +78,8 @@ struct TTxm {
     // the block grid at the printer's resolution (ComboBox_Sheet, key
     // "Sheet").
     std::string Sheet;
+
+    friend bool operator==(const TTxm&, const TTxm&) = default;
 };
 
 // The captions of the symbology drop-down, indexed by list index; index i
