@@ -152,6 +152,20 @@ for told in "第 3 行第 3 列（“”）：这一行没有“Qty”这一列"
   grep -qF "$told" stderr.txt || fail "bad rows: not told: $told ($(cat stderr.txt))"
 done
 
+# A plain list with per-line quantities: every bad quantity is told, not
+# only the first, and nothing is written.
+printf '[Setup]\nPerLineQuantity=1\n' >bin/APP.INI
+printf 'P1\t2\nP2\t0\nP3\nP4\tx\n' >quantities.txt
+printf '[Txm]\nType=6\n' >quantities.Txm
+status=0
+bin/tarrowby quantities.txt /pdf quantities.pdf quantities.Txm 2>stderr.txt || status=$?
+[ "$status" = 1 ] && [ ! -e quantities.pdf ] || fail "bad quantities: status $status ($(cat stderr.txt))"
+[ "$(grep -c '^第 . 行' stderr.txt)" = 2 ] || fail "bad quantities: $(cat stderr.txt)"
+for told in "第 2 行第 2 列（“0”）" "第 4 行第 2 列（“x”）"; do
+  grep -qF "$told" stderr.txt || fail "bad quantities: not told: $told ($(cat stderr.txt))"
+done
+rm bin/APP.INI
+
 # Refused codes among good ones: told first, written without bars, status 5.
 printf '[Txm]\nType=14\nW=500\nH=260\nW1=40\nH1=40\nW2=20\nH2=20\nHeight=120\nModule=3\n' >ean.Txm
 printf 'EAN\n4006381333931\n40063813339AB\n4006381333932\n9780201379624\n' >ean.csv
