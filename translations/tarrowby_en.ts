@@ -713,6 +713,38 @@ Exit status:
         <source>有 %1 个条码未通过检查，打印出来可能不能用。仍然打印吗？</source>
         <translation>%1 barcodes fail the check; printed, they may not work. Print anyway?</translation>
     </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>条形码列表在读入后已被修改。重新读入文件[%1]会丢失这些修改；保留此列表则不再从该文件读入。</source>
+        <translation>The barcode list has been changed since it was read. Reading the file [%1] again loses these changes; keeping this list stops reading it from that file.</translation>
+    </message>
+    <message>
+        <source>保留此列表(&amp;K)</source>
+        <translation>&amp;Keep this list</translation>
+    </message>
+    <message>
+        <source>重新读入文件(&amp;R)</source>
+        <translation>&amp;Read the file again</translation>
+    </message>
+    <message>
+        <source>条形码列表尚未导出。导入文件会替换它。先导出吗？</source>
+        <translation>The barcode list has not been exported. Importing a file replaces it. Export it first?</translation>
+    </message>
+    <message>
+        <source>条形码列表尚未导出，关闭窗口后会丢失。先导出吗？</source>
+        <translation>The barcode list has not been exported and is lost when the window closes. Export it first?</translation>
+    </message>
+    <message>
+        <source>导出(&amp;E)...</source>
+        <translation>&amp;Export...</translation>
+    </message>
+    <message>
+        <source>放弃此列表(&amp;D)</source>
+        <translation>&amp;Discard this list</translation>
+    </message>
 </context>
 <context>
     <name>TFailureList</name>
@@ -1035,6 +1067,17 @@ Exit status:
     <message>
         <source>按 %1 绘制</source>
         <translation>drawn as %1</translation>
+    </message>
+</context>
+<context>
+    <name>TListCountPanel</name>
+    <message>
+        <source>条码：%1  标签：%2</source>
+        <translation>codes: %1  labels: %2</translation>
+    </message>
+    <message>
+        <source>数量有误：%1 行</source>
+        <translation>bad quantities: %1 lines</translation>
     </message>
 </context>
 <context>

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "app/cli/CommandLine.h"
+#include "app/window/Dialogs.h"
 #include "barcode/Barcode.h"
 #include "files/AppState.h"
 #include "layout/CompositionReport.h"
@@ -23,9 +24,9 @@ class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
 class QToolBar;
-class TDialogs;
 class TGeneratorPanel;
 class TLayoutPanel;
+class TListCountPanel;
 class TPreviewBox;
 class THelpWindow;
 class QUrl;
@@ -45,7 +46,8 @@ public:
     // and ends the start: the result is then false and the window stays hidden.
     bool FormCreate(const TCommandLine& commandLine, const QString& applicationDir);
 
-    void RefreshPages();
+    // False when the user kept neither list: the pages stay as they were.
+    bool RefreshPages();
     void PrintPages();
     void GoToPage(int delta);
     void ReadPageMetrics();
@@ -84,6 +86,7 @@ public:
     QWidget* Panel_Txms;
     TGeneratorPanel* Generator;
     QPlainTextEdit* ListBox_Txm;
+    TListCountPanel* Label_ListCount;
     TPreviewBox* PreviewBox_Txm;
     QLabel* StatusPanel[5];
 
@@ -111,10 +114,23 @@ private:
     std::optional<QString> ReadDataFile() const;
     // The list in the editor, from the data file named in the window's title.
     void ShowList(const QString& list);
+
+    // The list as typed or generated since it was last read or exported,
+    // and not empty: what would be lost if it were replaced.
+    bool ListUnsaved() const;
+    // Reads the data file again, asking first when that would replace an
+    // unsaved list; keeping the list stops following the file. False when
+    // the user cancelled.
+    bool FollowDataFile();
+    // Before an unsaved list is replaced or dropped: exports it, lets it go
+    // or says no (false), as the user answers.
+    bool ListMayGo(TListLoss loss);
+    // The export dialog and the writing; false when the dialog is cancelled.
+    bool ExportList();
     void ShowGeneratorInput();
     void ApplySetupSwitches();
-    // Takes the fields into the layout and reloads the data file, then
-    // composes the list afresh into the document, which composes each page
+    // Takes the fields into the layout (the caller has followed the data
+    // file), then composes the list afresh into the document, which composes each page
     // again when it is shown, printed or verified, so that a list of any
     // length holds few pages. One pass over every page checks the layout
     // (and, with verify, reads every symbol back), counts the symbols that

@@ -36,6 +36,9 @@ void TWin_Kelvane::Action_InExecute() {
     const QString name =
         Dialogs.OpenFileName(this, tr(ListFileFilter), QString::fromStdString(FTxm.DataFile));
     if (name.isEmpty()) return;
+    // A missing name replaces nothing yet: the refresh that finds the file
+    // asks then.
+    if (QFileInfo(name).isFile() && !ListMayGo(TListLoss::Import)) return;
     // Remembered whole, so that a later start from another folder finds the
     // same file.
     FTxm.DataFile = QFileInfo(name).absoluteFilePath().toStdString();
@@ -43,10 +46,16 @@ void TWin_Kelvane::Action_InExecute() {
 }
 
 void TWin_Kelvane::Action_OutExecute() {
+    ExportList();
+}
+
+bool TWin_Kelvane::ExportList() {
     const QString name =
         Dialogs.SaveFileName(this, tr(ListFileFilter), QString::fromStdString(FTxm.DataFile));
-    if (name.isEmpty()) return;
+    if (name.isEmpty()) return false;
     WriteListText(WithTxtExtension(name.toStdString()), ListBox_Txm->toPlainText().toStdString());
+    ListBox_Txm->document()->setModified(false);
+    return true;
 }
 
 void TWin_Kelvane::Action_ClearExecute() {

@@ -52,12 +52,15 @@ std::optional<QString> TWin_Kelvane::ReadDataFile() const {
 void TWin_Kelvane::ShowList(const QString& list) {
     ListBox_Txm->clear();
     ListBox_Txm->setPlainText(list);
+    ListBox_Txm->document()->setModified(false);
     setWindowTitle(ApplicationTitle +
                    tr(" - 条形码来自文件[%1]").arg(QString::fromStdString(FTxm.DataFile)));
 }
 
-void TWin_Kelvane::RefreshPages() {
+bool TWin_Kelvane::RefreshPages() {
+    if (!FollowDataFile()) return false;
     ComposeFromList(false);
+    return true;
 }
 
 namespace {
@@ -77,7 +80,6 @@ TPreviewFrame FrameOf(const TSymbolReport& symbol) {
 
 std::optional<std::vector<TSymbolReport>> TWin_Kelvane::ComposeFromList(bool verify) {
     Panel_Tool->FieldsToSettings(FTxm);
-    ReloadDataFile();
     const auto lines = std::make_shared<const std::vector<std::string>>(
         ListLines(ListBox_Txm->toPlainText().toStdString()));
     if (lines->empty()) return std::nullopt;
@@ -153,7 +155,7 @@ void TWin_Kelvane::PreviewBox_TxmPrinterPreviewChanged() {
 }
 
 void TWin_Kelvane::PrintPages() {
-    RefreshPages();
+    if (!RefreshPages()) return;
     const int pageCount = PreviewBox_Txm->PageCount();
     if (pageCount < 1) return;
     QPrinter& printer = Printer;

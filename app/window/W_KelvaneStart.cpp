@@ -111,8 +111,13 @@ void TWin_Kelvane::closeEvent(QCloseEvent* event) {
     try {
         FState.GeneratorInput =
             GeneratorInputFromFields(FState.GeneratorInput, Generator->FieldTexts());
+        if (!ListMayGo(TListLoss::Close)) {
+            event->ignore();
+            return;
+        }
     } catch (const std::exception& error) {
-        // A field the user can correct: the window stays open for that.
+        // A field the user can correct, or a list that could not be
+        // exported: the window stays open for that.
         Dialogs.ShowError(this, ErrorText(error));
         event->ignore();
         return;

@@ -21,6 +21,7 @@ QLabel* TWin_Kelvane::VerifyPanel() {
 }
 
 void TWin_Kelvane::Action_VerifyExecute() {
+    if (!FollowDataFile()) return;
     std::optional<std::vector<TSymbolReport>> failures = ComposeFromList(true);
     if (!failures) return;
     const TCheckCount& count = FCheckCount;

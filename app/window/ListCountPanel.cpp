@@ -1,0 +1,40 @@
+#include "app/window/ListCountPanel.h"
+
+#include <QPlainTextEdit>
+#include <QTimer>
+
+namespace {
+
+// Long enough to take a burst of keys as one change, short enough to look
+// immediate.
+constexpr int CountDelayMs = 120;
+
+}  // namespace
+
+TListCountPanel::TListCountPanel(QPlainTextEdit* list, std::function<bool()> perLineQuantity,
+                                 QWidget* parent)
+    : QLabel(parent),
+      FList(list),
+      FPerLineQuantity(std::move(perLineQuantity)),
+      FTimer(new QTimer(this)) {
+    setObjectName(QStringLiteral("Label_ListCount"));
+    setWordWrap(true);
+    setContentsMargins(2, 1, 2, 1);
+    FTimer->setSingleShot(true);
+    FTimer->setInterval(CountDelayMs);
+    connect(FTimer, &QTimer::timeout, this, &TListCountPanel::Count);
+    connect(FList, &QPlainTextEdit::textChanged, this, &TListCountPanel::ScheduleCount);
+    Count();
+}
+
+void TListCountPanel::ScheduleCount() {
+    FTimer->start();
+}
+
+void TListCountPanel::Count() {
+    FTimer->stop();
+    FCount = CountList(FList->toPlainText().toStdString(), FPerLineQuantity());
+    QString text = tr("条码：%1  标签：%2").arg(FCount.Codes).arg(FCount.Labels);
+    if (FCount.BadQuantities > 0) text += u'\n' + tr("数量有误：%1 行").arg(FCount.BadQuantities);
+    setText(text);
+}
