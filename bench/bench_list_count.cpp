@@ -51,7 +51,8 @@ void BM_PanelCount(benchmark::State& state) {
     QPlainTextEdit list;
     list.setPlainText(LongList(state.range(0) != 0));
     const bool quantities = state.range(0) != 0;
-    TListCountPanel panel(&list, [quantities] { return quantities; });
+    TListCountPanel panel(
+        &list, [quantities](std::string_view text) { return CountList(text, quantities); });
     for (auto _ : state) panel.Count();
 }
 BENCHMARK(BM_PanelCount)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
@@ -61,7 +62,7 @@ BENCHMARK(BM_PanelCount)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 void BM_KeyIntoLongList(benchmark::State& state) {
     QPlainTextEdit list;
     list.setPlainText(LongList(false));
-    TListCountPanel panel(&list, [] { return false; });
+    TListCountPanel panel(&list, [](std::string_view text) { return CountList(text, false); });
     list.moveCursor(QTextCursor::End);
     for (auto _ : state) {
         QKeyEvent press(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, QStringLiteral("a"));

@@ -11,12 +11,8 @@ constexpr int CountDelayMs = 120;
 
 }  // namespace
 
-TListCountPanel::TListCountPanel(QPlainTextEdit* list, std::function<bool()> perLineQuantity,
-                                 QWidget* parent)
-    : QLabel(parent),
-      FList(list),
-      FPerLineQuantity(std::move(perLineQuantity)),
-      FTimer(new QTimer(this)) {
+TListCountPanel::TListCountPanel(QPlainTextEdit* list, Counter counter, QWidget* parent)
+    : QLabel(parent), FList(list), FCounter(std::move(counter)), FTimer(new QTimer(this)) {
     setObjectName(QStringLiteral("Label_ListCount"));
     setWordWrap(true);
     setContentsMargins(2, 1, 2, 1);
@@ -33,7 +29,7 @@ void TListCountPanel::ScheduleCount() {
 
 void TListCountPanel::Count() {
     FTimer->stop();
-    FCount = CountList(FList->toPlainText().toStdString(), FPerLineQuantity());
+    FCount = FCounter(FList->toPlainText().toStdString());
     QString text = tr("条码：%1  标签：%2").arg(FCount.Codes).arg(FCount.Labels);
     if (FCount.BadQuantities > 0) text += u'\n' + tr("数量有误：%1 行").arg(FCount.BadQuantities);
     setText(text);

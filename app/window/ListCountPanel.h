@@ -2,6 +2,7 @@
 
 #include <QLabel>
 #include <functional>
+#include <string_view>
 
 #include "layout/ListCount.h"
 
@@ -9,14 +10,14 @@ class QPlainTextEdit;
 class QTimer;
 
 // The line under the list that says how many codes it holds and how many
-// labels they fill. It counts again shortly after the list or the quantity
-// switch changed, once for a burst of keystrokes, so that typing into a long
-// list does not count the whole list at every key.
+// labels they fill, as the counter given reads the list. It counts again
+// shortly after the list changed or it is told to, once for a burst of keystrokes, so that typing
+// into a long list does not count the whole list at every key.
 class TListCountPanel : public QLabel {
     Q_OBJECT
 public:
-    TListCountPanel(QPlainTextEdit* list, std::function<bool()> perLineQuantity,
-                    QWidget* parent = nullptr);
+    using Counter = std::function<TListCount(std::string_view listText)>;
+    TListCountPanel(QPlainTextEdit* list, Counter counter, QWidget* parent = nullptr);
 
     // Counts at the next turn of the event loop.
     void ScheduleCount();
@@ -27,7 +28,7 @@ public:
 
 private:
     QPlainTextEdit* FList;
-    std::function<bool()> FPerLineQuantity;
+    Counter FCounter;
     QTimer* FTimer;
     TListCount FCount;
 };

@@ -176,7 +176,7 @@ void TWin_Kelvane::createPanels() {
     ListBox_Txm->setToolTip(tr("待打印的条形码"));
     ListBox_Txm->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     Label_ListCount = new TListCountPanel(
-        ListBox_Txm, [this] { return Panel_Tool->CheckBox_Quantity->isChecked(); });
+        ListBox_Txm, [this](std::string_view text) { return CountListText(text); });
     connect(Panel_Tool->CheckBox_Quantity, &QCheckBox::toggled, Label_ListCount,
             &TListCountPanel::ScheduleCount);
     Generator = new TGeneratorPanel(ListBox_Txm);

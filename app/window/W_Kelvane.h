@@ -14,6 +14,7 @@
 #include "files/AppState.h"
 #include "layout/CompositionReport.h"
 #include "layout/LayoutChecks.h"
+#include "layout/ListCount.h"
 #include "layout/PageMetrics.h"
 #include "layout/Txm.h"
 #include "output/page/Document.h"
@@ -125,6 +126,8 @@ private:
     // Before an unsaved list is replaced or dropped: exports it, lets it go
     // or says no (false), as the user answers.
     bool ListMayGo(TListLoss loss);
+    // What the list text prints, for the count under the list.
+    TListCount CountListText(std::string_view text) const;
     // The export dialog and the writing; false when the dialog is cancelled.
     bool ExportList();
     void ShowGeneratorInput();

@@ -1,8 +1,10 @@
+#include <QCheckBox>
 #include <QFileInfo>
 #include <QPlainTextEdit>
 
 #include "app/window/ApplicationTitle.h"
 #include "app/window/Dialogs.h"
+#include "app/window/LayoutPanel.h"
 #include "app/window/W_Kelvane.h"
 
 // Keeping the list: a list typed or generated since it was read from its
@@ -45,4 +47,8 @@ bool TWin_Kelvane::ListMayGo(TListLoss loss) {
             break;
     }
     return false;
+}
+
+TListCount TWin_Kelvane::CountListText(std::string_view text) const {
+    return CountList(text, Panel_Tool->CheckBox_Quantity->isChecked());
 }
