@@ -37,6 +37,17 @@ enum class MessageKind {
     NoCodeInBlock,
     BlocksOutOfRange,
     BadLineQuantity,  // the line number, the quantity text, the largest quantity
+    // Table lists and their column roles.
+    TableUnterminatedQuote,  // (no arguments)
+    TableMissingColumn,      // the column as the layout names it
+    TableUnknownColumn,      // the reference as the template holds it
+    TableBadTemplate,        // the template
+    TableBadQuantity,        // the largest quantity
+    ListEmptyCode,           // (no arguments)
+    // One finding about a list row: the line, the column, the value, the reason.
+    ListFindingAt,
+    ListFindingInLine,  // the line, the value, the reason
+    ListFindingValue,   // the value, the reason
     // The field's caption (translated in the context "LayoutField"), its file
     // key, its value, the least and the largest value it may have.
     LayoutFieldOutOfRange,

@@ -608,6 +608,42 @@ Exit status:
         <source>%1&#x3000;%2&#x3000;每张 %3 个</source>
         <translation>%1 · %2 · %3 per sheet</translation>
     </message>
+    <message>
+        <source>引号没有结束：从这里到文件末尾都读作这一格</source>
+        <translation>the quote is never closed: everything from here to the end of the file reads as this one cell</translation>
+    </message>
+    <message>
+        <source>这一行没有“%1”这一列</source>
+        <translation>this row has no column “%1”</translation>
+    </message>
+    <message>
+        <source>表格中没有“%1”这一列</source>
+        <translation>the table has no column “%1”</translation>
+    </message>
+    <message>
+        <source>模板“%1”的花括号不成对；字面的花括号写作 {{ 和 }}</source>
+        <translation>the braces of the template “%1” do not pair; write a literal brace as {{ or }}</translation>
+    </message>
+    <message>
+        <source>数量应为 1 到 %1 的整数</source>
+        <translation>the quantity must be a whole number from 1 to %1</translation>
+    </message>
+    <message>
+        <source>警告：条码是空的，印作没有文字的条码</source>
+        <translation>Warning: the code is empty; it prints as a code without text</translation>
+    </message>
+    <message>
+        <source>第 %1 行第 %2 列（“%3”）：%4</source>
+        <translation>Line %1, column %2 (“%3”): %4</translation>
+    </message>
+    <message>
+        <source>第 %1 行（“%2”）：%3</source>
+        <translation>Line %1 (“%2”): %3</translation>
+    </message>
+    <message>
+        <source>“%1”：%2</source>
+        <translation>“%1”: %2</translation>
+    </message>
 </context>
 <context>
     <name>OutsideLinks</name>
