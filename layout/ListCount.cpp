@@ -22,7 +22,7 @@ TListCount CountList(std::string_view listText, bool perLineQuantity) {
         pendingEmpty = 0;
         const std::optional<TListEntry> entry = TryListEntry(line, perLineQuantity);
         if (!entry) {
-            ++count.BadQuantities;
+            ++count.LinesInError;
             ++count.Labels;
             ++count.Codes;
             continue;

@@ -5,14 +5,14 @@
 
 #include "text/Export.h"
 
-// What a list text will print: the codes (lines with text), the labels they
-// fill (every line's quantity, an empty line between codes filling one
-// label, as it does on the page) and the lines whose quantity is bad, which
-// are counted as one label each until they are mended.
+// What a list will print: the codes (lines with text), the labels they fill
+// (every line's quantity, an empty line between codes filling one label, as
+// it does on the page) and the lines in error (for a plain list, those whose
+// quantity is bad, which count as one label each until they are mended).
 struct TListCount {
     std::int64_t Codes = 0;
     std::int64_t Labels = 0;
-    std::int64_t BadQuantities = 0;
+    std::int64_t LinesInError = 0;
     friend bool operator==(const TListCount&, const TListCount&) = default;
 };
 

@@ -1112,8 +1112,8 @@ Exit status:
         <translation>codes: %1  labels: %2</translation>
     </message>
     <message>
-        <source>数量有误：%1 行</source>
-        <translation>bad quantities: %1 lines</translation>
+        <source>有误：%1 行</source>
+        <translation>in error: %1 lines</translation>
     </message>
 </context>
 <context>
@@ -1149,6 +1149,60 @@ Exit status:
     <message>
         <source>分辨率:</source>
         <translation>Resolution:</translation>
+    </message>
+</context>
+<context>
+    <name>TRowFindingList</name>
+    <message>
+        <source>列表检查的结果</source>
+        <translation>What the list check found</translation>
+    </message>
+    <message>
+        <source>行</source>
+        <translation>Line</translation>
+    </message>
+    <message>
+        <source>列</source>
+        <translation>Column</translation>
+    </message>
+    <message>
+        <source>内容</source>
+        <translation>Value</translation>
+    </message>
+    <message>
+        <source>原因</source>
+        <translation>Reason</translation>
+    </message>
+</context>
+<context>
+    <name>TTablePanel</name>
+    <message>
+        <source>说明行的模板：{列名} 或 {列号} 代入该列的内容</source>
+        <translation>The caption line's template: {column name} or {column number} stands for that column's cell</translation>
+    </message>
+    <message>
+        <source>说明行%1:</source>
+        <translation>Caption %1:</translation>
+    </message>
+    <message>
+        <source>用途</source>
+        <translation>Role</translation>
+    </message>
+    <message>
+        <source>条码</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <source>数量</source>
+        <translation>Quantity</translation>
+    </message>
+    <message>
+        <source>不用</source>
+        <translation>Not used</translation>
+    </message>
+    <message>
+        <source>条码模板：%1</source>
+        <translation>Code template: %1</translation>
     </message>
 </context>
 <context>
@@ -1419,6 +1473,10 @@ Exit status:
     <message>
         <source>%1 / %2 个条码通过校验</source>
         <translation>%1 / %2 barcodes verified</translation>
+    </message>
+    <message>
+        <source>表格列表</source>
+        <translation>Table list</translation>
     </message>
 </context>
 <context>

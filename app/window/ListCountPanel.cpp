@@ -31,6 +31,6 @@ void TListCountPanel::Count() {
     FTimer->stop();
     FCount = FCounter(FList->toPlainText().toStdString());
     QString text = tr("条码：%1  标签：%2").arg(FCount.Codes).arg(FCount.Labels);
-    if (FCount.BadQuantities > 0) text += u'\n' + tr("数量有误：%1 行").arg(FCount.BadQuantities);
+    if (FCount.LinesInError > 0) text += u'\n' + tr("有误：%1 行").arg(FCount.LinesInError);
     setText(text);
 }

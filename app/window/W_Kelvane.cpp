@@ -215,6 +215,7 @@ void TWin_Kelvane::createPanels() {
     column->addWidget(Panel_Tool);
     column->addLayout(lower, 1);
     setCentralWidget(central);
+    createTableDock();
     // In a short window the list gives way down to three lines of the
     // window's font, so that the window keeps its design size with the
     // generator whole above it.

@@ -1,9 +1,11 @@
 #pragma once
 
 #include <QMainWindow>
+#include <QPointer>
 #include <QPrinter>
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -13,6 +15,7 @@
 #include "barcode/Barcode.h"
 #include "files/AppState.h"
 #include "layout/CompositionReport.h"
+#include "layout/LabelEntries.h"
 #include "layout/LayoutChecks.h"
 #include "layout/ListCount.h"
 #include "layout/PageMetrics.h"
@@ -28,6 +31,9 @@ class QToolBar;
 class TGeneratorPanel;
 class TLayoutPanel;
 class TListCountPanel;
+class QDockWidget;
+class TRowFindingList;
+class TTablePanel;
 class TPreviewBox;
 class THelpWindow;
 class QUrl;
@@ -88,6 +94,10 @@ public:
     TGeneratorPanel* Generator;
     QPlainTextEdit* ListBox_Txm;
     TListCountPanel* Label_ListCount;
+    // A table list's first rows and column roles, shown while the list is
+    // a table.
+    QDockWidget* Dock_Table;
+    TTablePanel* TablePanel;
     TPreviewBox* PreviewBox_Txm;
     QLabel* StatusPanel[5];
 
@@ -100,6 +110,7 @@ private:
     void createToolBar();
     void createStatusBar();
     void createPanels();
+    void createTableDock();
 
     QAction* NewAction(const char* name, const char* caption, const char* hint,
                        const char* buttonCaption, void (TWin_Kelvane::*handler)());
@@ -128,6 +139,18 @@ private:
     bool ListMayGo(TListLoss loss);
     // What the list text prints, for the count under the list.
     TListCount CountListText(std::string_view text) const;
+    // The table panel shows the list's first rows while the list file is a
+    // table, and hides otherwise.
+    void ShowTableOf(const QString& list);
+    // The labels of the list, every row checked, where they take the place
+    // of its lines (a table, or a layout with captions); nothing for a plain
+    // list, which is composed from its lines.
+    std::shared_ptr<const TLabelList> CheckedLabels(std::string_view text,
+                                                    const std::vector<std::string>& lines) const;
+    // The findings of the row check in their window (none closes it).
+    void ShowRowFindings(const std::vector<TListFinding>& findings);
+    // Selects the line in the list and its row in the table panel.
+    void ShowListLine(std::int64_t line);
     // The export dialog and the writing; false when the dialog is cancelled.
     bool ExportList();
     void ShowGeneratorInput();
@@ -188,4 +211,5 @@ private:
     // The symbols of the last composition that pass and all of them.
     TCheckCount FCheckCount;
     QLabel* FVerifyPanel = nullptr;
+    QPointer<TRowFindingList> FRowFindings;
 };

@@ -10,6 +10,7 @@
 #include "app/window/Dialogs.h"
 #include "app/window/HelpWindow.h"
 #include "app/window/LayoutPanel.h"
+#include "app/window/ListCountPanel.h"
 #include "app/window/OutsideLinks.h"
 #include "app/window/PreviewBox.h"
 #include "app/window/W_Kelvane.h"
@@ -120,6 +121,9 @@ void TWin_Kelvane::Action_LoadSetupExecute() {
     if (name.isEmpty()) return;
     ReadLayout(name.toStdString(), FTxm);
     Panel_Tool->SettingsToFields(FTxm);
+    // The layout may make the list a table, or give its columns new roles.
+    ShowTableOf(ListBox_Txm->toPlainText());
+    Label_ListCount->ScheduleCount();
     StatusPanel[4]->setText(tr("排版设置文件:") + QFileInfo(name).absoluteFilePath());
 }
 

@@ -1,10 +1,8 @@
-#include <QCheckBox>
 #include <QFileInfo>
 #include <QPlainTextEdit>
 
 #include "app/window/ApplicationTitle.h"
 #include "app/window/Dialogs.h"
-#include "app/window/LayoutPanel.h"
 #include "app/window/W_Kelvane.h"
 
 // Keeping the list: a list typed or generated since it was read from its
@@ -27,6 +25,7 @@ bool TWin_Kelvane::FollowDataFile() {
                 // reads the file over it, and the caption stops naming it.
                 FTxm.DataFile.clear();
                 setWindowTitle(ApplicationTitle);
+                ShowTableOf(ListBox_Txm->toPlainText());
                 return true;
             case TReloadAnswer::ReadFile:
                 break;
@@ -47,8 +46,4 @@ bool TWin_Kelvane::ListMayGo(TListLoss loss) {
             break;
     }
     return false;
-}
-
-TListCount TWin_Kelvane::CountListText(std::string_view text) const {
-    return CountList(text, Panel_Tool->CheckBox_Quantity->isChecked());
 }

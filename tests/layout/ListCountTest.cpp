@@ -14,7 +14,7 @@ struct CountCase {
 
 class ListCountCases : public testing::TestWithParam<CountCase> {};
 
-TEST_P(ListCountCases, CountsCodesLabelsAndBadQuantities) {
+TEST_P(ListCountCases, CountsCodesLabelsAndBadLines) {
     const CountCase& c = GetParam();
     EXPECT_EQ(CountList(c.Text, c.PerLineQuantity), c.Expected) << c.Text;
 }

@@ -237,7 +237,7 @@ void ListKeepingTest::CountsCodesAndLabels() {
     }
     QTRY_COMPARE(count.text(), QStringLiteral("条码：252  标签：253"));
     window.Panel_Tool->CheckBox_Quantity->setChecked(true);
-    QTRY_COMPARE(count.text(), QStringLiteral("条码：252  标签：257\n数量有误：1 行"));
+    QTRY_COMPARE(count.text(), QStringLiteral("条码：252  标签：257\n有误：1 行"));
 
     // The counts follow a list read from a file.
     fixture.WriteFile("a.txt", FileLines.toUtf8());
