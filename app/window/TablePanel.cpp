@@ -27,6 +27,11 @@ TTablePanel::TTablePanel(QWidget* parent) : QWidget(parent), Table(new QTableWid
     Table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     Table->setSelectionBehavior(QAbstractItemView::SelectRows);
     Table->setSelectionMode(QAbstractItemView::SingleSelection);
+    // Rows one line of text high, so that the role row and a few rows show
+    // in the window's design size; a cell of several lines stays one line.
+    Table->setWordWrap(false);
+    Table->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    Table->verticalHeader()->setDefaultSectionSize(Table->fontMetrics().height() + 8);
 
     auto* captions = new QFormLayout;
     for (std::size_t i = 0; i < CaptionLineCount; ++i) {
@@ -45,6 +50,12 @@ TTablePanel::TTablePanel(QWidget* parent) : QWidget(parent), Table(new QTableWid
     row->setContentsMargins(2, 2, 2, 2);
     row->addWidget(Table, 1);
     row->addLayout(captions);
+}
+
+QSize TTablePanel::sizeHint() const {
+    // The header, the role row and four rows of the table.
+    const int rows = 6 * Table->verticalHeader()->defaultSectionSize();
+    return {QWidget::sizeHint().width(), rows + 2 * Table->frameWidth() + 4};
 }
 
 int TTablePanel::ColumnCount() const {

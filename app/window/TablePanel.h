@@ -25,6 +25,8 @@ public:
 
     explicit TTablePanel(QWidget* parent = nullptr);
 
+    QSize sizeHint() const override;
+
     // The table's first rows, and the roles and captions the layout gives.
     void ShowTable(const TTableRows& table, const TTxm& txm);
     // Writes the roles and caption templates into the layout's keys.
