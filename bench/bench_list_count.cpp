@@ -12,6 +12,8 @@
 
 #include "app/window/ListCountPanel.h"
 #include "files/ListFile.h"
+#include "files/TableList.h"
+#include "layout/LabelEntries.h"
 #include "layout/ListCount.h"
 #include "layout/ListEntries.h"
 
@@ -56,6 +58,20 @@ void BM_PanelCount(benchmark::State& state) {
     for (auto _ : state) panel.Count();
 }
 BENCHMARK(BM_PanelCount)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// The count of a table of as many rows with a quantity column, as the window
+// makes it: the table read and every row checked.
+void BM_TableCount(benchmark::State& state) {
+    QString csv = QStringLiteral("Sku,Qty\n");
+    for (int i = 1; i <= LineCount; ++i)
+        csv += QStringLiteral("TB%1,%2\n").arg(i, 6, 10, QLatin1Char('0')).arg(i % 9 + 1);
+    const std::string text = csv.toStdString();
+    TTxm txm;
+    txm.QuantityColumn = "Qty";
+    for (auto _ : state)
+        benchmark::DoNotOptimize(TableLabels(ParseTable(text, TableFormat::Csv, true), txm));
+}
+BENCHMARK(BM_TableCount)->Unit(benchmark::kMillisecond);
 
 // One key typed into the long list: the editor's own work and the count's
 // scheduling, which does not count.
