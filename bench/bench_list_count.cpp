@@ -1,13 +1,15 @@
 // The count under the window's list on a list of 100,000 lines: what one
 // count costs after a change (the editor's text taken out and counted), set
-// beside the full reading the composer makes of the same text, and the cost
-// of a key typed into that list while the count waits for a pause.
+// beside the full reading the composer makes of the same text; a table's
+// count; and a key typed into that list with and without the count, which
+// waits for a pause in the typing.
 
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
 #include <QKeyEvent>
 #include <QPlainTextEdit>
+#include <optional>
 #include <string>
 
 #include "app/window/ListCountPanel.h"
@@ -73,12 +75,14 @@ void BM_TableCount(benchmark::State& state) {
 }
 BENCHMARK(BM_TableCount)->Unit(benchmark::kMillisecond);
 
-// One key typed into the long list: the editor's own work and the count's
-// scheduling, which does not count.
+// One key typed into the long list, without the count (0) and with it (1):
+// the editor's own work, and the count's scheduling, which does not count.
 void BM_KeyIntoLongList(benchmark::State& state) {
     QPlainTextEdit list;
     list.setPlainText(LongList(false));
-    TListCountPanel panel(&list, [](std::string_view text) { return CountList(text, false); });
+    std::optional<TListCountPanel> panel;
+    if (state.range(0) != 0)
+        panel.emplace(&list, [](std::string_view text) { return CountList(text, false); });
     list.moveCursor(QTextCursor::End);
     for (auto _ : state) {
         QKeyEvent press(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, QStringLiteral("a"));
@@ -87,7 +91,7 @@ void BM_KeyIntoLongList(benchmark::State& state) {
         QApplication::sendEvent(&list, &release);
     }
 }
-BENCHMARK(BM_KeyIntoLongList)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_KeyIntoLongList)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
