@@ -14,6 +14,7 @@
 #include "app/window/Dialogs.h"
 #include "barcode/Barcode.h"
 #include "files/AppState.h"
+#include "files/TableList.h"
 #include "layout/CompositionReport.h"
 #include "layout/LabelEntries.h"
 #include "layout/LayoutChecks.h"
@@ -139,7 +140,11 @@ private:
     bool ListMayGo(TListLoss loss);
     // What the list text prints, for the count under the list.
     TListCount CountListText(std::string_view text) const;
-    // The table panel shows the list's first rows while the list file is a
+    // The list in the editor is a table as its file is one, by the layout's
+    // table key or the file's name; a list kept when it stops following its
+    // file stays what it was.
+    void TakeListFormat();
+    // The table panel shows the list's first rows while the list is a
     // table, and hides otherwise.
     void ShowTableOf(const QString& list);
     // The labels of the list, every row checked, where they take the place
@@ -212,4 +217,5 @@ private:
     TCheckCount FCheckCount;
     QLabel* FVerifyPanel = nullptr;
     QPointer<TRowFindingList> FRowFindings;
+    std::optional<TableFormat> FListFormat;
 };

@@ -63,6 +63,8 @@ void TWin_Kelvane::Action_ClearExecute() {
     FTxm.DataFile.clear();
     setWindowTitle(ApplicationTitle);
     ListBox_Txm->clear();
+    TakeListFormat();
+    ShowTableOf(QString());
     Document.setPageMetrics(FPageMetrics);
     Document.BeginDoc();
     Document.EndDoc();
@@ -121,7 +123,10 @@ void TWin_Kelvane::Action_LoadSetupExecute() {
     if (name.isEmpty()) return;
     ReadLayout(name.toStdString(), FTxm);
     Panel_Tool->SettingsToFields(FTxm);
-    // The layout may make the list a table, or give its columns new roles.
+    // The layout may make the list a table, or give its columns new roles;
+    // a list kept from a file it no longer follows stays what it was unless
+    // the layout says what every list is.
+    if (!FTxm.DataFile.empty() || !FTxm.Table.empty()) TakeListFormat();
     ShowTableOf(ListBox_Txm->toPlainText());
     Label_ListCount->ScheduleCount();
     StatusPanel[4]->setText(tr("排版设置文件:") + QFileInfo(name).absoluteFilePath());

@@ -22,10 +22,10 @@ bool TWin_Kelvane::FollowDataFile() {
                 return false;
             case TReloadAnswer::KeepList:
                 // The list is the user's own from now on: no later refresh
-                // reads the file over it, and the caption stops naming it.
+                // reads the file over it, and the caption stops naming it;
+                // a table stays a table.
                 FTxm.DataFile.clear();
                 setWindowTitle(ApplicationTitle);
-                ShowTableOf(ListBox_Txm->toPlainText());
                 return true;
             case TReloadAnswer::ReadFile:
                 break;

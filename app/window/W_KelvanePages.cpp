@@ -53,6 +53,7 @@ void TWin_Kelvane::ShowList(const QString& list) {
     ListBox_Txm->clear();
     ListBox_Txm->setPlainText(list);
     ListBox_Txm->document()->setModified(false);
+    TakeListFormat();
     ShowTableOf(list);
     setWindowTitle(ApplicationTitle +
                    tr(" - 条形码来自文件[%1]").arg(QString::fromStdString(FTxm.DataFile)));

@@ -81,6 +81,7 @@ std::optional<QString> TWin_Kelvane::PrepareMainWindow(const TCommandLine& comma
     if (const QFileInfo given(commandLine.ListArgument); given.isFile())
         FTxm.DataFile = given.absoluteFilePath().toStdString();
     std::optional<QString> list = ReadDataFile();
+    TakeListFormat();
 
     Panel_Tool->SettingsToFields(FTxm);
     ReadPageMetrics();

@@ -15,14 +15,6 @@
 // labels checked row by row before they are composed, and the findings with
 // the rows they point to.
 
-namespace {
-
-std::optional<TableFormat> TableFormatOf(const TTxm& txm) {
-    return ListTableFormat(txm, txm.DataFile);
-}
-
-}  // namespace
-
 void TWin_Kelvane::createTableDock() {
     TablePanel = new TTablePanel;
     Dock_Table = new QDockWidget(tr("表格列表"), this);
@@ -37,15 +29,19 @@ void TWin_Kelvane::createTableDock() {
     });
 }
 
+void TWin_Kelvane::TakeListFormat() {
+    FListFormat = ListTableFormat(FTxm, FTxm.DataFile);
+}
+
 void TWin_Kelvane::ShowTableOf(const QString& list) {
-    const std::optional<TableFormat> format = TableFormatOf(FTxm);
+    const std::optional<TableFormat> format = FListFormat;
     Dock_Table->setVisible(format.has_value());
     if (format)
         TablePanel->ShowTable(ParseTable(list.toStdString(), *format, FTxm.TableHeader), FTxm);
 }
 
 TListCount TWin_Kelvane::CountListText(std::string_view text) const {
-    const std::optional<TableFormat> format = TableFormatOf(FTxm);
+    const std::optional<TableFormat> format = FListFormat;
     if (!format) return CountList(text, Panel_Tool->CheckBox_Quantity->isChecked());
     const TLabelList labels = TableLabels(ParseTable(text, *format, FTxm.TableHeader), FTxm);
     TListCount count;
@@ -62,7 +58,7 @@ TListCount TWin_Kelvane::CountListText(std::string_view text) const {
 
 std::shared_ptr<const TLabelList> TWin_Kelvane::CheckedLabels(
     std::string_view text, const std::vector<std::string>& lines) const {
-    if (const std::optional<TableFormat> format = TableFormatOf(FTxm))
+    if (const std::optional<TableFormat> format = FListFormat)
         return std::make_shared<const TLabelList>(
             TableLabels(ParseTable(text, *format, FTxm.TableHeader), FTxm));
     if (HasCaptions(FTxm))

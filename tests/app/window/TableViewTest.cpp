@@ -61,6 +61,7 @@ private slots:
     void TableShowsRowsAndRoles();
     void RolesAndCaptionsGoToTheLayout();
     void PlainListShowsNoTable();
+    void KeptTableStaysATable();
     void RowFindingsStopAndShowTheirRows();
 };
 
@@ -141,6 +142,27 @@ void TableViewTest::PlainListShowsNoTable() {
     Import(fixture, "shelf.txt", Shelf);
     QVERIFY(!window.Dock_Table->isVisible());
     QTRY_COMPARE(window.Label_ListCount->text(), QStringLiteral("条码：5  标签：5"));
+}
+
+void TableViewTest::KeptTableStaysATable() {
+    TWindowFixture fixture;
+    QVERIFY(fixture.Start());
+    TWin_Kelvane& window = *fixture.Window;
+    Import(fixture, "shelf.csv", Shelf);
+    ChooseRole(*window.TablePanel, 2, TTablePanel::QuantityRole);
+    window.ListBox_Txm->moveCursor(QTextCursor::End);
+    QTest::keyClicks(window.ListBox_Txm, "A-4,Pin,90");
+    fixture.Dialogs.ReloadAnswers = {TReloadAnswer::KeepList};
+    window.Action_Refresh->trigger();
+    QCOMPARE(fixture.Dialogs.ReloadQuestions.size(), 1);
+    QCOMPARE(window.Txm().DataFile, std::string());
+    // Still read as a table: its rows, not its lines, with their quantities
+    // (100 labels fill two pages where the file's ten fill one).
+    QVERIFY(window.Dock_Table->isVisible());
+    QTRY_COMPARE(window.Label_ListCount->text(), QStringLiteral("条码：4  标签：100"));
+    QCOMPARE(fixture.Dialogs.Errors, QStringList());
+    QVERIFY(!window.findChild<TRowFindingList*>());
+    QCOMPARE(window.PreviewBox_Txm->PageCount(), 2);
 }
 
 void TableViewTest::RowFindingsStopAndShowTheirRows() {
