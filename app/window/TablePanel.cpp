@@ -70,8 +70,10 @@ std::string TTablePanel::ColumnReference(int column) const {
     if (column < static_cast<int>(FHeader.size())) {
         const std::string name = TrimBlanks(FHeader[column]);
         // A name of digits would read as a number, one with braces as a
-        // template: those columns go by their number.
-        if (!name.empty() && !AllDigits(name) && name.find_first_of("{}") == std::string::npos)
+        // template, one that two columns share as the first of them: those
+        // columns go by their number.
+        if (!name.empty() && !AllDigits(name) && name.find_first_of("{}") == std::string::npos &&
+            ColumnOfReference(name) == column)
             return name;
     }
     return std::to_string(column + 1);

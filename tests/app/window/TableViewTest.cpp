@@ -62,6 +62,7 @@ private slots:
     void RolesAndCaptionsGoToTheLayout();
     void PlainListShowsNoTable();
     void KeptTableStaysATable();
+    void AmbiguousHeadersGoByNumber();
     void RowFindingsStopAndShowTheirRows();
 };
 
@@ -115,6 +116,7 @@ void TableViewTest::RolesAndCaptionsGoToTheLayout() {
              (QList<int>{TTablePanel::CodeRole, TTablePanel::UnusedRole, TTablePanel::UnusedRole}));
     QCOMPARE(window.Txm().CodeColumn, std::string());
     ChooseRole(panel, 2, TTablePanel::QuantityRole);
+    QCOMPARE(window.Txm().QuantityColumn, std::string("Qty"));
 
     QTest::keyClicks(panel.Edit_Caption[1], "{Name} ({Qty})");
     QCOMPARE(window.Txm().Captions[1].Template, std::string("{Name} ({Qty})"));
@@ -163,6 +165,22 @@ void TableViewTest::KeptTableStaysATable() {
     QCOMPARE(fixture.Dialogs.Errors, QStringList());
     QVERIFY(!window.findChild<TRowFindingList*>());
     QCOMPARE(window.PreviewBox_Txm->PageCount(), 2);
+}
+
+void TableViewTest::AmbiguousHeadersGoByNumber() {
+    TWindowFixture fixture;
+    QVERIFY(fixture.Start());
+    TWin_Kelvane& window = *fixture.Window;
+    Import(fixture, "twice.csv", "Code,Code,2024\nX,Y,1\n");
+    TTablePanel& panel = *window.TablePanel;
+    ChooseRole(panel, 1, TTablePanel::CodeRole);
+    QCOMPARE(window.Txm().CodeColumn, std::string("2"));
+    ChooseRole(panel, 2, TTablePanel::QuantityRole);
+    QCOMPARE(window.Txm().QuantityColumn, std::string("3"));
+    window.Action_Refresh->trigger();
+    QCOMPARE(fixture.Dialogs.Errors, QStringList());
+    QVERIFY(!window.findChild<TRowFindingList*>());
+    QCOMPARE(window.PreviewBox_Txm->PageCount(), 1);
 }
 
 void TableViewTest::RowFindingsStopAndShowTheirRows() {
