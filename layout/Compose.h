@@ -43,6 +43,8 @@ struct TComposeOptions {
     // codes, quantities and captions take the place of the list's lines,
     // which are then not read. Must outlive the composition.
     const std::vector<TLabelEntry>* Labels = nullptr;
+
+    friend bool operator==(const TComposeOptions&, const TComposeOptions&) = default;
 };
 
 // One composition: the layout, the page it is laid on, the list and how to

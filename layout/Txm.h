@@ -114,6 +114,7 @@ struct TTxm {
     // The caption lines (keys "Caption1" to "Caption3", each with "Place",
     // "Size", "Bold" and "Align" after its name).
     std::array<TCaptionLine, CaptionLineCount> Captions;
+    friend bool operator==(const TTxm&, const TTxm&) = default;
 };
 
 // The captions of the symbology drop-down, indexed by list index; index i

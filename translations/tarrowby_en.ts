@@ -198,6 +198,10 @@ Exit status:
         <source>正在校验条形码，请稍候……</source>
         <translation>Verifying the barcodes, please wait...</translation>
     </message>
+    <message>
+        <source>正在打印条形码，请稍候……</source>
+        <translation>Printing the barcodes, please wait...</translation>
+    </message>
 </context>
 <context>
     <name>FileErrorReason</name>
@@ -1483,6 +1487,14 @@ Exit status:
         <source>表格列表</source>
         <translation>Table list</translation>
     </message>
+    <message>
+        <source>预览已过时，请刷新</source>
+        <translation>Preview out of date: refresh</translation>
+    </message>
+    <message>
+        <source>%1（已过时）</source>
+        <translation>%1 (out of date)</translation>
+    </message>
 </context>
 <context>
     <name>TWin_ProgressBar</name>
@@ -1493,6 +1505,10 @@ Exit status:
     <message>
         <source>取消</source>
         <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>第 %1 / %2 页</source>
+        <translation>Page %1 of %2</translation>
     </message>
 </context>
 <context>

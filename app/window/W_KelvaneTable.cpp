@@ -26,6 +26,7 @@ void TWin_Kelvane::createTableDock() {
     connect(TablePanel, &TTablePanel::Changed, this, [this] {
         TablePanel->ToSettings(FTxm);
         Label_ListCount->ScheduleCount();
+        CheckStale();
     });
 }
 
