@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <memory>
 #include <optional>
 #include <utility>
 
@@ -190,34 +191,47 @@ std::size_t FittingLength(Canvas& canvas, const std::string& text, int room) {
 }
 
 // One caption line of a copy as it is drawn: its text (cut to the block's
-// width), its place from the copy's slice top and its size.
+// width) as a piece the canvas measures once for all copies, its place from
+// the copy's slice top and its size.
 struct CaptionPlace {
     const TCaptionLine* Line = nullptr;
     std::string Text;
+    std::unique_ptr<TTextPiece> Piece;
     std::int64_t Top = 0;
     int Left = 0;
     int Width = 0;
     int Height = 0;
 };
 
+void ApplyCaptionFont(Canvas& canvas, const TCaptionLine& line) {
+    canvas.Font.Size = line.FontSize;
+    canvas.Font.Bold = line.Bold;
+}
+
 // The caption lines of a block, measured in their own fonts and placed
 // across the block; their tops are filled in once the copy's place is known.
 std::vector<CaptionPlace> MeasureCaptions(Canvas& canvas, const TTxm& txm, const TRect& rect,
-                                          const TCaptionTexts& texts) {
+                                          const TCaptionTexts& texts, const TTextPiece& none) {
     std::vector<CaptionPlace> places;
+    // Room for all at once: a piece refers to its place's text.
+    places.reserve(CaptionLineCount);
     const TFont pageFont = canvas.Font;
     const int room = rect.Right - rect.Left;
     for (std::size_t i = 0; i < CaptionLineCount; ++i) {
         const TCaptionLine& line = txm.Captions[i];
         if (line.Template.empty()) continue;
-        canvas.Font.Size = line.FontSize;
-        canvas.Font.Bold = line.Bold;
-        CaptionPlace place{&line, texts[i]};
-        place.Height = canvas.TextHeight(place.Text.empty() ? std::string("X") : place.Text);
-        place.Width = place.Text.empty() ? 0 : canvas.TextWidth(place.Text);
+        ApplyCaptionFont(canvas, line);
+        CaptionPlace& place = places.emplace_back();
+        place.Line = &line;
+        place.Text = texts[i];
+        place.Height = canvas.TextHeight(place.Text);
+        place.Piece = std::make_unique<TTextPiece>(place.Text);
+        place.Width = canvas.LineWidth({none, *place.Piece, none});
         if (place.Width > room) {
+            place.Piece.reset();
             place.Text.resize(FittingLength(canvas, place.Text, room));
-            place.Width = canvas.TextWidth(place.Text);
+            place.Piece = std::make_unique<TTextPiece>(place.Text);
+            place.Width = canvas.LineWidth({none, *place.Piece, none});
         }
         switch (line.Align) {
             case TCaptionAlign::Left:
@@ -230,7 +244,6 @@ std::vector<CaptionPlace> MeasureCaptions(Canvas& canvas, const TTxm& txm, const
                 place.Left = rect.Left + (room - place.Width) / 2;
                 break;
         }
-        places.push_back(std::move(place));
     }
     canvas.Font = pageFont;
     return places;
@@ -283,8 +296,9 @@ void DrawBlock(Canvas& canvas, const BlockDrawing& drawing, const TRect& rect,
         barcode.TwoDimensional() && !refusal ? SymbolHeightOr(barcode, txm.Height) : txm.Height;
     // Caption lines stack above the symbol, a text gap from its bars, and
     // below its text; the copy is centred with all of them.
+    const TTextPiece noText{std::string_view()};
     std::vector<CaptionPlace> captionLines;
-    if (captions) captionLines = MeasureCaptions(canvas, txm, rect, *captions);
+    if (captions) captionLines = MeasureCaptions(canvas, txm, rect, *captions, noText);
     std::int64_t aboveHeight = 0;
     std::int64_t belowHeight = 0;
     for (const CaptionPlace& line : captionLines)
@@ -345,9 +359,8 @@ void DrawBlock(Canvas& canvas, const BlockDrawing& drawing, const TRect& rect,
                     continue;
                 const auto y = OnDotPlane(top);
                 if (!y) continue;
-                canvas.Font.Size = line.Line->FontSize;
-                canvas.Font.Bold = line.Line->Bold;
-                canvas.TextOut(line.Left, *y, line.Text);
+                ApplyCaptionFont(canvas, *line.Line);
+                canvas.LineOut(line.Left, *y, {noText, *line.Piece, noText});
                 captionBoxes.push_back(
                     {line.Left, top, std::int64_t{line.Left} + line.Width, top + line.Height});
             }

@@ -56,6 +56,18 @@
         <translation>The switch %1 cannot stand here</translation>
     </message>
     <message>
+        <source>这次运行没有打印机。
+</source>
+        <translation>This run has no printer.
+</translation>
+    </message>
+    <message>
+        <source>这次运行用打印机 %1。
+</source>
+        <translation>This run prints on %1.
+</translation>
+    </message>
+    <message>
         <source>用法：
   tarrowby [列表文件]                           打开窗口；列表文件存在时载入它
   tarrowby 列表文件 /p                          先经打印对话框打印，再打开窗口
@@ -85,6 +97,12 @@
 多余的参数和不认识的开关都是用法错误。/pc、/pdf 和 /verify 不需要显示器，
 也从不写 APP.INI；它们的列表文件必须存在且可读，排版文件不给出时用窗口记住的排版。
 列表文件写作 - 时读标准输入。
+以 .csv 或 .tsv 结尾的列表是表格（逗号或分号分隔，或制表符分隔；引号按 RFC 4180）；
+排版的 Table 键（CSV、TSV 或 None）可以改变这一点，标准输入只有这样才是表格。
+表格的第一行是列名（TableHeader=0 时没有）；CodeColumn、QuantityColumn 和
+Caption1 到 Caption3 按列名或从 1 起的列号取值，模板写作 {名称}、{3}，{{ 和 }} 是花括号。
+打印或写文件之前检查每一行，把所有问题连同行号、列号和值写在标准错误上；
+缺少列、数量无效或引号没有结束时什么也不写，退出状态为 1。
 /pdf 和 /verify 用默认打印机的纸张、页边距和分辨率；没有打印机时，排版指定了标签纸
 就用那种纸，否则用 100 × 150 毫米的页面；没有打印机而有纸张时按 %4 dpi 排版。
 /pc 和 /p 需要已安装的打印机。
@@ -140,6 +158,14 @@ any other is a file name; an argument too many and an unknown switch are usage e
 /pc, /pdf and /verify need no display and never write APP.INI; their list file must exist
 and be readable; without a layout file they use the layout the window keeps.
 A list file given as - reads standard input.
+A list whose name ends in .csv or .tsv is a table (separated by commas or semicolons, or by tabs;
+quoted as RFC 4180 has it); the layout&apos;s key Table (CSV, TSV or None) changes that, and only
+so is standard input a table. The first row of a table names its columns (none with
+TableHeader=0); CodeColumn, QuantityColumn and Caption1 to Caption3 name columns by name or by
+number from 1, in templates as {Name} or {3}, with {{ and }} for braces.
+Every row is checked before anything is printed or written, and every problem is written on
+standard error with its line, column and value; a missing column, a bad quantity or an
+unterminated quote writes nothing, exit status 1.
 /pdf and /verify use the default printer&apos;s paper, margins and resolution; without a printer,
 a layout that names a label sheet is laid out on that sheet&apos;s paper, any other on a page of
 100 x 150 mm; without a printer a paper is laid out at %4 dpi.
@@ -169,18 +195,6 @@ Exit status:
   5  printed or written, but some barcodes could not be drawn (only their text
      is printed; they are listed on standard error); with /verify such a list
      prints nothing and the status is 3
-</translation>
-    </message>
-    <message>
-        <source>这次运行没有打印机。
-</source>
-        <translation>This run has no printer.
-</translation>
-    </message>
-    <message>
-        <source>这次运行用打印机 %1。
-</source>
-        <translation>This run prints on %1.
 </translation>
     </message>
 </context>
