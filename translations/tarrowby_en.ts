@@ -1136,7 +1136,7 @@ Exit status:
     </message>
     <message>
         <source>有误：%1 行</source>
-        <translation>in error: %1 lines</translation>
+        <translation>lines in error: %1</translation>
     </message>
 </context>
 <context>
