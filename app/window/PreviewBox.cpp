@@ -121,7 +121,8 @@ void TPreviewBox::SetFrames(std::vector<TPreviewFrame> frames) {
     viewport()->update();
 }
 
-// Frames lie just outside the quiet zones, so that they never hide a bar.
+// A frame is the size of its block: its line runs inside the block's edges,
+// never over a neighbour.
 void TPreviewBox::PaintFrames(QPainter& painter, const QPoint& origin, const QSize& pixels) const {
     const TPageMetrics& metrics = FDocument.PageMetrics();
     const double sx = double(pixels.width()) / metrics.PageWidth;
@@ -132,7 +133,8 @@ void TPreviewBox::PaintFrames(QPainter& painter, const QPoint& origin, const QSi
         const QRectF shown(origin.x() + frame.Dots.left() * sx, origin.y() + frame.Dots.top() * sy,
                            frame.Dots.width() * sx, frame.Dots.height() * sy);
         painter.setPen(QPen(frame.Failure ? FailureColour : WarningColour, FrameWidth));
-        painter.drawRect(shown.adjusted(-FrameWidth, -FrameWidth, FrameWidth, FrameWidth));
+        const double inset = FrameWidth / 2.0;
+        painter.drawRect(shown.adjusted(inset, inset, -inset, -inset));
     }
 }
 
