@@ -226,12 +226,17 @@ void ListKeepingTest::CountsCodesAndLabels() {
     QTRY_COMPARE(count.text(), QStringLiteral("条码：250  标签：250"));
 
     // Typed lines with quantities count once the switch is on.
+    // Keys reach the list, and its Ctrl+Tab, in the active window only.
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    window.ListBox_Txm->setFocus();
+    QVERIFY(QTest::qWaitFor([&] { return window.ListBox_Txm->hasFocus(); }));
     window.ListBox_Txm->moveCursor(QTextCursor::End);
     for (const char key : std::string_view("\nX\t5\n\nY\t0")) {
         if (key == '\n')
             QTest::keyClick(window.ListBox_Txm, Qt::Key_Return);
-        else if (key == '\t')
-            QTest::keyClick(window.ListBox_Txm, Qt::Key_Tab);
+        else if (key == '\t')  // Tab moves on; Ctrl+Tab types a tab
+            QTest::keyClick(window.ListBox_Txm, Qt::Key_Tab, Qt::ControlModifier);
         else
             QTest::keyClick(window.ListBox_Txm, key);
     }
