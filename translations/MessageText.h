@@ -8,7 +8,7 @@
 #include "text/Message.h"
 
 // The message in the user's language.
-QString TranslatedMessage(const TMessage& message);
+TARROWBY_EXPORT QString TranslatedMessage(const TMessage& message);
 
 // One finding about a list row as a line of text: its line, column and
 // value before its reason, as far as the finding has them.

@@ -771,6 +771,38 @@ Exit status:
         <source>有 %1 个条码未通过检查，打印出来可能不能用。仍然打印吗？</source>
         <translation>%1 barcodes fail the check; printed, they may not work. Print anyway?</translation>
     </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>条形码列表在读入后已被修改。重新读入文件[%1]会丢失这些修改；保留此列表则不再从该文件读入。</source>
+        <translation>The barcode list has been changed since it was read. Reading the file [%1] again loses these changes; keeping this list stops reading it from that file.</translation>
+    </message>
+    <message>
+        <source>保留此列表(&amp;K)</source>
+        <translation>&amp;Keep this list</translation>
+    </message>
+    <message>
+        <source>重新读入文件(&amp;R)</source>
+        <translation>&amp;Read the file again</translation>
+    </message>
+    <message>
+        <source>条形码列表尚未导出。导入文件会替换它。先导出吗？</source>
+        <translation>The barcode list has not been exported. Importing a file replaces it. Export it first?</translation>
+    </message>
+    <message>
+        <source>条形码列表尚未导出，关闭窗口后会丢失。先导出吗？</source>
+        <translation>The barcode list has not been exported and is lost when the window closes. Export it first?</translation>
+    </message>
+    <message>
+        <source>导出(&amp;E)...</source>
+        <translation>&amp;Export...</translation>
+    </message>
+    <message>
+        <source>放弃此列表(&amp;D)</source>
+        <translation>&amp;Discard this list</translation>
+    </message>
 </context>
 <context>
     <name>TFailureList</name>
@@ -1101,6 +1133,17 @@ Exit status:
     </message>
 </context>
 <context>
+    <name>TListCountPanel</name>
+    <message>
+        <source>条码：%1  标签：%2</source>
+        <translation>codes: %1  labels: %2</translation>
+    </message>
+    <message>
+        <source>有误：%1 行</source>
+        <translation>lines in error: %1</translation>
+    </message>
+</context>
+<context>
     <name>TPrinterSetupDialog</name>
     <message>
         <source>%1 × %2 dpi</source>
@@ -1133,6 +1176,60 @@ Exit status:
     <message>
         <source>分辨率:</source>
         <translation>Resolution:</translation>
+    </message>
+</context>
+<context>
+    <name>TRowFindingList</name>
+    <message>
+        <source>列表检查的结果</source>
+        <translation>What the list check found</translation>
+    </message>
+    <message>
+        <source>行</source>
+        <translation>Line</translation>
+    </message>
+    <message>
+        <source>列</source>
+        <translation>Column</translation>
+    </message>
+    <message>
+        <source>内容</source>
+        <translation>Value</translation>
+    </message>
+    <message>
+        <source>原因</source>
+        <translation>Reason</translation>
+    </message>
+</context>
+<context>
+    <name>TTablePanel</name>
+    <message>
+        <source>说明行的模板：{列名} 或 {列号} 代入该列的内容</source>
+        <translation>The caption line's template: {column name} or {column number} stands for that column's cell</translation>
+    </message>
+    <message>
+        <source>说明行%1:</source>
+        <translation>Caption %1:</translation>
+    </message>
+    <message>
+        <source>用途</source>
+        <translation>Role</translation>
+    </message>
+    <message>
+        <source>条码</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <source>数量</source>
+        <translation>Quantity</translation>
+    </message>
+    <message>
+        <source>不用</source>
+        <translation>Not used</translation>
+    </message>
+    <message>
+        <source>条码模板：%1</source>
+        <translation>Code template: %1</translation>
     </message>
 </context>
 <context>
@@ -1403,6 +1500,10 @@ Exit status:
     <message>
         <source>%1 / %2 个条码通过校验</source>
         <translation>%1 / %2 barcodes verified</translation>
+    </message>
+    <message>
+        <source>表格列表</source>
+        <translation>Table list</translation>
     </message>
     <message>
         <source>预览已过时，请刷新</source>
