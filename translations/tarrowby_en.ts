@@ -1231,6 +1231,62 @@ Exit status:
         <source>条码模板：%1</source>
         <translation>Code template: %1</translation>
     </message>
+    <message>
+        <source>模板</source>
+        <translation>Template</translation>
+    </message>
+    <message>
+        <source>位置</source>
+        <translation>Place</translation>
+    </message>
+    <message>
+        <source>字号</source>
+        <translation>Size</translation>
+    </message>
+    <message>
+        <source>粗体</source>
+        <translation>Bold</translation>
+    </message>
+    <message>
+        <source>对齐</source>
+        <translation>Align</translation>
+    </message>
+    <message>
+        <source>上方</source>
+        <translation>Above</translation>
+    </message>
+    <message>
+        <source>下方</source>
+        <translation>Below</translation>
+    </message>
+    <message>
+        <source>说明行在条码的上方或下方</source>
+        <translation>Whether the caption line stands above or below the symbol</translation>
+    </message>
+    <message>
+        <source>说明行字体的大小</source>
+        <translation>The size of the caption line's font</translation>
+    </message>
+    <message>
+        <source>说明行用粗体</source>
+        <translation>The caption line in bold</translation>
+    </message>
+    <message>
+        <source>居中</source>
+        <translation>Centre</translation>
+    </message>
+    <message>
+        <source>左</source>
+        <translation>Left</translation>
+    </message>
+    <message>
+        <source>右</source>
+        <translation>Right</translation>
+    </message>
+    <message>
+        <source>说明行在标签中的对齐方式</source>
+        <translation>How the caption line is aligned across its label</translation>
+    </message>
 </context>
 <context>
     <name>TWin_About</name>
@@ -1512,6 +1568,14 @@ Exit status:
     <message>
         <source>%1（已过时）</source>
         <translation>%1 (out of date)</translation>
+    </message>
+    <message>
+        <source>表格与说明行(&amp;T)</source>
+        <translation>&amp;Table and captions</translation>
+    </message>
+    <message>
+        <source>显示/隐藏表格列表与说明行</source>
+        <translation>Show/hide the table list and the caption lines</translation>
     </message>
 </context>
 <context>

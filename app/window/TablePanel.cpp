@@ -1,15 +1,18 @@
 #include "app/window/TablePanel.h"
 
+#include <QCheckBox>
 #include <QComboBox>
-#include <QFormLayout>
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QSignalBlocker>
+#include <QSpinBox>
 #include <QTableWidget>
 #include <algorithm>
 
+#include "layout/LayoutBounds.h"
 #include "text/PlainText.h"
 
 namespace {
@@ -33,18 +36,62 @@ TTablePanel::TTablePanel(QWidget* parent) : QWidget(parent), Table(new QTableWid
     Table->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     Table->verticalHeader()->setDefaultSectionSize(Table->fontMetrics().height() + 8);
 
-    auto* captions = new QFormLayout;
+    // One row a caption line: its template, then how it is set.
+    auto* captions = new QGridLayout;
+    captions->setContentsMargins(0, 0, 0, 0);
+    captions->setVerticalSpacing(2);
+    int column = 1;
+    for (const char* heading : {QT_TR_NOOP("模板"), QT_TR_NOOP("位置"), QT_TR_NOOP("字号"),
+                                QT_TR_NOOP("粗体"), QT_TR_NOOP("对齐")})
+        captions->addWidget(new QLabel(tr(heading), this), 0, column++);
     for (std::size_t i = 0; i < CaptionLineCount; ++i) {
+        const int gridRow = static_cast<int>(i) + 1;
+        const QString number = QString::number(i + 1);
         QLineEdit* edit = Edit_Caption[i] = new QLineEdit(this);
-        edit->setObjectName(QStringLiteral("Edit_Caption%1").arg(i + 1));
+        edit->setObjectName(QStringLiteral("Edit_Caption") + number);
         edit->setToolTip(tr("说明行的模板：{列名} 或 {列号} 代入该列的内容"));
-        captions->addRow(tr("说明行%1:").arg(i + 1), edit);
+        edit->setMinimumWidth(160);
+        auto* name = new QLabel(tr("说明行%1:").arg(i + 1), this);
+        name->setBuddy(edit);
         connect(edit, &QLineEdit::textEdited, this, &TTablePanel::Changed);
+
+        QComboBox* place = ComboBox_CaptionPlace[i] = new QComboBox(this);
+        place->setObjectName(QStringLiteral("ComboBox_CaptionPlace") + number);
+        place->addItems({tr("上方"), tr("下方")});
+        place->setToolTip(tr("说明行在条码的上方或下方"));
+        connect(place, &QComboBox::activated, this, &TTablePanel::Changed);
+
+        QSpinBox* size = Edit_CaptionSize[i] = new QSpinBox(this);
+        size->setObjectName(QStringLiteral("Edit_CaptionSize") + number);
+        size->setRange(1, MaxFontSize);
+        size->setToolTip(tr("说明行字体的大小"));
+        connect(size, &QSpinBox::valueChanged, this, [this] {
+            if (!FFilling) emit Changed();
+        });
+
+        QCheckBox* bold = CheckBox_CaptionBold[i] = new QCheckBox(this);
+        bold->setObjectName(QStringLiteral("CheckBox_CaptionBold") + number);
+        bold->setToolTip(tr("说明行用粗体"));
+        connect(bold, &QCheckBox::clicked, this, &TTablePanel::Changed);
+
+        QComboBox* align = ComboBox_CaptionAlign[i] = new QComboBox(this);
+        align->setObjectName(QStringLiteral("ComboBox_CaptionAlign") + number);
+        align->addItems({tr("居中"), tr("左"), tr("右")});
+        align->setToolTip(tr("说明行在标签中的对齐方式"));
+        connect(align, &QComboBox::activated, this, &TTablePanel::Changed);
+
+        captions->addWidget(name, gridRow, 0);
+        captions->addWidget(edit, gridRow, 1);
+        captions->addWidget(place, gridRow, 2);
+        captions->addWidget(size, gridRow, 3);
+        captions->addWidget(bold, gridRow, 4, Qt::AlignCenter);
+        captions->addWidget(align, gridRow, 5);
     }
     Label_CodeTemplate = new QLabel(this);
     Label_CodeTemplate->setObjectName(QStringLiteral("Label_CodeTemplate"));
     Label_CodeTemplate->setWordWrap(true);
-    captions->addRow(Label_CodeTemplate);
+    captions->addWidget(Label_CodeTemplate, static_cast<int>(CaptionLineCount) + 1, 0, 1, -1);
+    captions->setRowStretch(static_cast<int>(CaptionLineCount) + 2, 1);
 
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(2, 2, 2, 2);
@@ -53,9 +100,11 @@ TTablePanel::TTablePanel(QWidget* parent) : QWidget(parent), Table(new QTableWid
 }
 
 QSize TTablePanel::sizeHint() const {
-    // The header, the role row and four rows of the table.
+    // The header, the role row and four rows of the table, or the caption
+    // lines' fields when they are higher.
     const int rows = 6 * Table->verticalHeader()->defaultSectionSize();
-    return {QWidget::sizeHint().width(), rows + 2 * Table->frameWidth() + 4};
+    const QSize whole = QWidget::sizeHint();
+    return {whole.width(), std::max(whole.height(), rows + 2 * Table->frameWidth() + 4)};
 }
 
 int TTablePanel::ColumnCount() const {
@@ -133,9 +182,36 @@ void TTablePanel::ShowTable(const TTableRows& table, const TTxm& txm) {
     Label_CodeTemplate->setText(
         codeTemplate ? tr("条码模板：%1").arg(QString::fromStdString(FCodeTemplate)) : QString());
     Label_CodeTemplate->setVisible(codeTemplate);
-    for (std::size_t i = 0; i < CaptionLineCount; ++i)
-        Edit_Caption[i]->setText(QString::fromStdString(txm.Captions[i].Template));
+    Table->show();
+    ShowCaptions(txm);
     Table->resizeColumnsToContents();
+}
+
+void TTablePanel::ShowPlainList(const TTxm& txm) {
+    // No roles are kept from a table shown before: a plain list has none.
+    FShowing = false;
+    FHeader.clear();
+    FLines.clear();
+    FCodeTemplate.clear();
+    Table->clear();
+    Table->setRowCount(0);
+    Table->setColumnCount(0);
+    Table->hide();
+    Label_CodeTemplate->hide();
+    ShowCaptions(txm);
+}
+
+void TTablePanel::ShowCaptions(const TTxm& txm) {
+    FFilling = true;
+    for (std::size_t i = 0; i < CaptionLineCount; ++i) {
+        const TCaptionLine& caption = txm.Captions[i];
+        Edit_Caption[i]->setText(QString::fromStdString(caption.Template));
+        ComboBox_CaptionPlace[i]->setCurrentIndex(caption.Above ? AboveItem : BelowItem);
+        Edit_CaptionSize[i]->setValue(caption.FontSize);
+        CheckBox_CaptionBold[i]->setChecked(caption.Bold);
+        ComboBox_CaptionAlign[i]->setCurrentIndex(static_cast<int>(caption.Align));
+    }
+    FFilling = false;
 }
 
 void TTablePanel::RoleChosen(int column, int role) {
@@ -171,9 +247,16 @@ void TTablePanel::RoleChosen(int column, int role) {
 }
 
 void TTablePanel::ToSettings(TTxm& txm) const {
-    for (std::size_t i = 0; i < CaptionLineCount; ++i)
-        txm.Captions[i].Template = Edit_Caption[i]->text().toStdString();
-    if (!FShowing) return;
+    for (std::size_t i = 0; i < CaptionLineCount; ++i) {
+        TCaptionLine& caption = txm.Captions[i];
+        caption.Template = Edit_Caption[i]->text().toStdString();
+        caption.Above = ComboBox_CaptionPlace[i]->currentIndex() == AboveItem;
+        caption.FontSize = Edit_CaptionSize[i]->value();
+        caption.Bold = CheckBox_CaptionBold[i]->isChecked();
+        caption.Align = static_cast<TCaptionAlign>(ComboBox_CaptionAlign[i]->currentIndex());
+    }
+    // A table not read yet has no columns whose roles could be chosen.
+    if (!FShowing || ColumnCount() == 0) return;
     txm.CodeColumn = FCodeTemplate;
     txm.QuantityColumn.clear();
     for (int c = 0; c < ColumnCount(); ++c) {

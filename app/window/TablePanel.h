@@ -7,15 +7,19 @@
 #include "layout/TableRows.h"
 #include "layout/Txm.h"
 
+class QCheckBox;
 class QComboBox;
 class QLabel;
 class QLineEdit;
+class QSpinBox;
 class QTableWidget;
 
 // A table list's first rows, each column's role chosen from the drop-down
-// above it (the code, the quantity, not used), and the caption templates
-// beside. What the user chooses goes to the layout's keys through
-// ToSettings; Changed tells when.
+// above it (the code, the quantity, not used), and the caption lines beside:
+// each with its template, place, font size, bold and alignment. A plain list
+// shows the caption lines alone, its code being their column 1. What the
+// user chooses goes to the layout's keys through ToSettings; Changed tells
+// when.
 class TTablePanel : public QWidget {
     Q_OBJECT
 public:
@@ -29,6 +33,12 @@ public:
 
     // The table's first rows, and the roles and captions the layout gives.
     void ShowTable(const TTableRows& table, const TTxm& txm);
+    // A plain list: no table, and the layout's caption lines.
+    void ShowPlainList(const TTxm& txm);
+    // The layout's caption lines, the table left as it is.
+    void ShowCaptions(const TTxm& txm);
+    // True while a table's rows are shown.
+    bool ShowsTable() const { return FShowing; }
     // Writes the roles and caption templates into the layout's keys.
     void ToSettings(TTxm& txm) const;
     // Marks the row that begins on this line of the list file, when shown.
@@ -39,6 +49,13 @@ public:
 
     QTableWidget* Table;
     std::array<QLineEdit*, CaptionLineCount> Edit_Caption;
+    // Above or below the symbol, in the order PlaceItem gives.
+    std::array<QComboBox*, CaptionLineCount> ComboBox_CaptionPlace;
+    std::array<QSpinBox*, CaptionLineCount> Edit_CaptionSize;
+    std::array<QCheckBox*, CaptionLineCount> CheckBox_CaptionBold;
+    // In the order of TCaptionAlign.
+    std::array<QComboBox*, CaptionLineCount> ComboBox_CaptionAlign;
+    enum PlaceItem { AboveItem, BelowItem };
     // The code's template when the layout builds the code from several
     // columns; no column is then the code.
     QLabel* Label_CodeTemplate;
@@ -58,4 +75,6 @@ private:
     // A code template of several columns, kept while no column is chosen.
     std::string FCodeTemplate;
     bool FShowing = false;
+    // The fields are being set from the layout: no change of the user's.
+    bool FFilling = false;
 };

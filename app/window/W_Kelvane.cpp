@@ -127,7 +127,7 @@ void TWin_Kelvane::createMenus() {
     file->addSeparator();
     file->addAction(Action_Quit);
 
-    QMenu* view = menuBar()->addMenu(tr("查看(&V)"));
+    QMenu* view = Menu_View = menuBar()->addMenu(tr("查看(&V)"));
     view->addActions({Action_Refresh, Action_Verify, Action_PageUp, Action_PageDown});
     view->addSeparator();
     view->addAction(Action_Grid);

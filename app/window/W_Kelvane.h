@@ -28,6 +28,7 @@
 class QAction;
 class QLabel;
 class QLineEdit;
+class QMenu;
 class QPlainTextEdit;
 class QToolBar;
 class TGeneratorPanel;
@@ -89,6 +90,9 @@ public:
     QAction* Action_Quit;
     QAction* Action_About;
     QAction* Action_Txms;
+    // Shows and hides the table panel with the caption lines (the panel's
+    // own toggle).
+    QAction* Action_Captions;
     QAction* Action_Help;
 
     QToolBar* ToolBar1;
@@ -100,6 +104,7 @@ public:
     // A table list's first rows and column roles, shown while the list is
     // a table.
     QDockWidget* Dock_Table;
+    QMenu* Menu_View;
     TTablePanel* TablePanel;
     TPreviewBox* PreviewBox_Txm;
     QLabel* StatusPanel[5];

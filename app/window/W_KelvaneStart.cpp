@@ -84,6 +84,8 @@ std::optional<QString> TWin_Kelvane::PrepareMainWindow(const TCommandLine& comma
     TakeListFormat();
 
     Panel_Tool->SettingsToFields(FTxm);
+    // The caption lines APP.INI keeps show before any list does.
+    ShowTableOf(QString());
     ReadPageMetrics();
     GoToPage(0);
     return list;

@@ -1,5 +1,7 @@
+#include <QAction>
 #include <QCheckBox>
 #include <QDockWidget>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QTextBlock>
 #include <set>
@@ -23,6 +25,16 @@ void TWin_Kelvane::createTableDock() {
     Dock_Table->setWidget(TablePanel);
     addDockWidget(Qt::BottomDockWidgetArea, Dock_Table);
     Dock_Table->hide();
+    // A plain list's caption lines are set here too: the menu shows the
+    // panel whatever the list is. The command, not the dock, says whether
+    // it shows: a dock hidden before its window was first shown would
+    // leave the dock's own toggle checked.
+    Action_Captions = new QAction(tr("表格与说明行(&T)"), this);
+    Action_Captions->setObjectName(QStringLiteral("Action_Captions"));
+    Action_Captions->setToolTip(tr("显示/隐藏表格列表与说明行"));
+    Action_Captions->setCheckable(true);
+    connect(Action_Captions, &QAction::toggled, Dock_Table, &QDockWidget::setVisible);
+    Menu_View->addAction(Action_Captions);
     connect(TablePanel, &TTablePanel::Changed, this, [this] {
         TablePanel->ToSettings(FTxm);
         Label_ListCount->ScheduleCount();
@@ -36,9 +48,19 @@ void TWin_Kelvane::TakeListFormat() {
 
 void TWin_Kelvane::ShowTableOf(const QString& list) {
     const std::optional<TableFormat> format = FListFormat;
-    Dock_Table->setVisible(format.has_value());
-    if (format)
+    if (format) {
         TablePanel->ShowTable(ParseTable(list.toStdString(), *format, FTxm.TableHeader), FTxm);
+        Action_Captions->setChecked(true);
+        return;
+    }
+    // A plain list shows the panel while it has caption lines; one the user
+    // opened to give it some stays open.
+    const bool wasTable = TablePanel->ShowsTable();
+    TablePanel->ShowPlainList(FTxm);
+    if (HasCaptions(FTxm))
+        Action_Captions->setChecked(true);
+    else if (wasTable)
+        Action_Captions->setChecked(false);
 }
 
 TListCount TWin_Kelvane::CountListText(std::string_view text) const {

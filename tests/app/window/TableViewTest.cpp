@@ -5,14 +5,17 @@
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QSpinBox>
 #include <QTableWidget>
 #include <QTest>
 
 #include "WindowFixture.h"
+#include "app/window/LayoutPanel.h"
 #include "app/window/ListCountPanel.h"
 #include "app/window/PreviewBox.h"
 #include "app/window/RowFindingList.h"
 #include "app/window/TablePanel.h"
+#include "output/page/RecordedPage.h"
 
 // A table list in the window: its first rows with a role drop-down above
 // each column, the roles and captions going to the layout's keys, the count
@@ -46,10 +49,30 @@ void ChooseRole(TTablePanel& panel, int column, int role) {
     emit box.activated(role);
 }
 
+// Blocks with room for caption lines: one that does not fit its block is
+// not drawn.
+void RoomyBlocks(TWin_Kelvane& window) {
+    window.Panel_Tool->Edit_TxmW->setText(QStringLiteral("600"));
+    window.Panel_Tool->Edit_TxmH->setText(QStringLiteral("300"));
+}
+
 void Import(TWindowFixture& fixture, const QString& name, const QByteArray& bytes) {
     fixture.WriteFile(name, bytes);
     fixture.Dialogs.FileAnswers = {fixture.Path(name)};
     fixture.Window->Action_In->trigger();
+}
+
+void Choose(QComboBox& box, int item) {
+    box.setCurrentIndex(item);
+    emit box.activated(item);
+}
+
+// The first text of the page that is exactly this one.
+const TextMark* FindText(const RecordedPage& page, const QString& text) {
+    for (const PageMark& mark : page.Marks)
+        if (const auto* found = std::get_if<TextMark>(&mark); found && found->Text == text)
+            return found;
+    return nullptr;
 }
 
 }  // namespace
@@ -64,6 +87,8 @@ private slots:
     void KeptTableStaysATable();
     void AmbiguousHeadersGoByNumber();
     void RowFindingsStopAndShowTheirRows();
+    void PlainListCaptionsSetInTheWindow();
+    void TableCaptionsKeepTheirSettings();
 };
 
 void TableViewTest::TableShowsRowsAndRoles() {
@@ -224,6 +249,104 @@ void TableViewTest::RowFindingsStopAndShowTheirRows() {
     window.Action_Refresh->trigger();
     QCOMPARE(window.PreviewBox_Txm->PageCount(), 1);
     QTRY_VERIFY(!window.findChild<TRowFindingList*>());
+}
+
+void TableViewTest::PlainListCaptionsSetInTheWindow() {
+    TWindowFixture fixture;
+    QVERIFY(fixture.Start());
+    TWin_Kelvane& window = *fixture.Window;
+    Import(fixture, "codes.txt", "A1\nA2\n");
+    RoomyBlocks(window);
+    window.Action_Refresh->trigger();
+    QVERIFY(!window.Dock_Table->isVisible());
+    // The panel is reached from the menu though the list is no table.
+    window.Action_Captions->trigger();
+    QVERIFY(window.Dock_Table->isVisible());
+    TTablePanel& panel = *window.TablePanel;
+    QVERIFY(!panel.Table->isVisible());
+
+    QTest::keyClicks(panel.Edit_Caption[0], "Item {1}");
+    Choose(*panel.ComboBox_CaptionPlace[0], TTablePanel::AboveItem);
+    panel.Edit_CaptionSize[0]->setValue(14);
+    panel.CheckBox_CaptionBold[0]->click();
+    Choose(*panel.ComboBox_CaptionAlign[0], static_cast<int>(TCaptionAlign::Left));
+    const TCaptionLine set{"Item {1}", true, 14, true, TCaptionAlign::Left};
+    QCOMPARE(window.Txm().Captions[0], set);
+    QCOMPARE(window.Txm().Captions[1], TCaptionLine{});
+
+    // The preview shows the caption only once refreshed: above its code, in
+    // its own font, from the block's left where the code is centred.
+    const TextMark* before = FindText(window.Document.Page(0), "Item A1");
+    QVERIFY(!before);
+    window.Action_Refresh->trigger();
+    QCOMPARE(fixture.Dialogs.Errors, QStringList());
+    const RecordedPage& page = window.Document.Page(0);
+    const TextMark* caption = FindText(page, "Item A1");
+    const TextMark* code = FindText(page, "A1");
+    QVERIFY(caption);
+    QVERIFY(code);
+    QVERIFY(caption->Y + caption->Height <= code->Y);
+    QVERIFY(caption->Font.bold());
+    QVERIFY(!code->Font.bold());
+    QVERIFY(caption->Font.pixelSize() > code->Font.pixelSize());
+    QVERIFY(caption->X < code->X);
+
+    // Saved and loaded back into a window that had none of it.
+    fixture.Dialogs.FileAnswers = {fixture.Path("captions")};
+    window.Action_SaveSetup->trigger();
+    const QByteArray layout = fixture.ReadFile("captions.Txm");
+    for (const char* key : {"Caption1=Item {1}", "Caption1Place=Above", "Caption1Size=14",
+                            "Caption1Bold=1", "Caption1Align=Left"})
+        QVERIFY2(layout.contains(key), key);
+    QVERIFY(!layout.contains("Caption2"));
+
+    TWindowFixture other;
+    QVERIFY(other.Start());
+    TWin_Kelvane& second = *other.Window;
+    Import(other, "codes.txt", "B7\n");
+    RoomyBlocks(second);
+    QVERIFY(!second.Dock_Table->isVisible());
+    other.Dialogs.FileAnswers = {fixture.Path("captions.Txm")};
+    second.Action_LoadSetup->trigger();
+    QCOMPARE(second.Txm().Captions[0], set);
+    // A plain list with caption lines shows them.
+    QVERIFY(second.Dock_Table->isVisible());
+    const TTablePanel& loaded = *second.TablePanel;
+    QCOMPARE(loaded.Edit_Caption[0]->text(), QStringLiteral("Item {1}"));
+    QCOMPARE(loaded.ComboBox_CaptionPlace[0]->currentIndex(), int{TTablePanel::AboveItem});
+    QCOMPARE(loaded.Edit_CaptionSize[0]->value(), 14);
+    QVERIFY(loaded.CheckBox_CaptionBold[0]->isChecked());
+    QCOMPARE(loaded.ComboBox_CaptionAlign[0]->currentIndex(), int(TCaptionAlign::Left));
+    second.Action_Refresh->trigger();
+    QVERIFY(FindText(second.Document.Page(0), "Item B7"));
+}
+
+void TableViewTest::TableCaptionsKeepTheirSettings() {
+    TWindowFixture fixture;
+    QVERIFY(fixture.Start());
+    TWin_Kelvane& window = *fixture.Window;
+    Import(fixture, "shelf.csv", Shelf);
+    TTablePanel& panel = *window.TablePanel;
+    ChooseRole(panel, 2, TTablePanel::QuantityRole);
+    QTest::keyClicks(panel.Edit_Caption[2], "{Name}");
+    Choose(*panel.ComboBox_CaptionAlign[2], static_cast<int>(TCaptionAlign::Right));
+    QCOMPARE(window.Txm().Captions[2].Align, TCaptionAlign::Right);
+    QCOMPARE(window.Txm().Captions[2].Above, false);
+    // A plain list then a table again: the roles are the table's, the
+    // caption lines the layout's, nothing of the table lingers in between.
+    Import(fixture, "codes.txt", "C1\n");
+    QVERIFY(window.Dock_Table->isVisible());
+    panel.Edit_CaptionSize[2]->setValue(10);
+    QCOMPARE(window.Txm().QuantityColumn, std::string("Qty"));
+    QCOMPARE(window.Txm().Captions[2].FontSize, 10);
+    Import(fixture, "shelf.csv", Shelf);
+    QCOMPARE(panel.RoleBox(2)->currentIndex(), int{TTablePanel::QuantityRole});
+    QCOMPARE(panel.Edit_CaptionSize[2]->value(), 10);
+    QCOMPARE(panel.ComboBox_CaptionAlign[2]->currentIndex(), int(TCaptionAlign::Right));
+    RoomyBlocks(window);
+    window.Action_Refresh->trigger();
+    QCOMPARE(fixture.Dialogs.Errors, QStringList());
+    QVERIFY(FindText(window.Document.Page(0), "Bolt, M6"));
 }
 
 QTEST_MAIN(TableViewTest)

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDateTime>
+#include <QDockWidget>
 #include <QFile>
 #include <QFileDialog>
 #include <QFontDatabase>
@@ -21,8 +22,10 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QSpinBox>
 #include <QStatusBar>
 #include <QStyleOptionMenuItem>
+#include <QTableWidget>
 #include <QTest>
 #include <QToolBar>
 #include <QToolButton>
@@ -41,6 +44,7 @@
 #include "app/window/LayoutPanel.h"
 #include "app/window/PreviewBox.h"
 #include "app/window/SheetName.h"
+#include "app/window/TablePanel.h"
 #include "app/window/W_UnitConvert.h"
 #include "translations/ProgramLanguage.h"
 
@@ -201,6 +205,7 @@ private slots:
     void PickingAnotherFontReplacesTheStoredName();
     void ErrorBoxIsAsWideAsItsCaption();
     void FileDialogShowsItsColumnsWhole();
+    void TablePanelStaysWholeInBothLanguages();
 };
 
 // Each language at the window's smallest size and in every dialog: no text
@@ -694,6 +699,59 @@ void WindowLookTest::FileDialogShowsItsColumnsWhole() {
     dialog.close();
     QCoreApplication::removeTranslator(&qtTexts);
     QLocale::setDefault(QLocale::c());
+}
+
+// The table panel with its caption lines, shown for a table and for a plain
+// list at the window's smallest size: every text and drop-down whole, no
+// control over another, all inside the panel.
+void WindowLookTest::TablePanelStaysWholeInBothLanguages() {
+    for (const QLocale& locale : {Chinese, English}) {
+        const TProgramTranslators translators(locale);
+        for (const char* list : {"shelf.csv", "codes.txt"}) {
+            TWindowFixture fixture;
+            QVERIFY(fixture.Start());
+            TWin_Kelvane& window = *fixture.Window;
+            fixture.WriteFile(QString::fromLatin1(list),
+                              "Sku,Description of the goods,Qty\nA-1,Bolt,3\n");
+            fixture.Dialogs.FileAnswers = {fixture.Path(QString::fromLatin1(list))};
+            window.Action_In->trigger();
+            if (!window.Dock_Table->isVisible()) window.Action_Captions->trigger();
+            window.showNormal();
+            QVERIFY(QTest::qWaitForWindowExposed(&window));
+            window.resize(1, 1);
+            QTest::qWait(50);
+            VerifyWhole(window);
+            if (QTest::currentTestFailed()) return;
+
+            TTablePanel& panel = *window.TablePanel;
+            QVERIFY(panel.isVisible());
+            QCOMPARE(panel.Table->isVisible(), QByteArray(list).endsWith(".csv"));
+            QList<QWidget*> controls;
+            for (QWidget* control : VisibleControls(&panel))
+                if (!panel.Table->isAncestorOf(control)) controls << control;
+            for (QSpinBox* size : panel.findChildren<QSpinBox*>()) controls << size;
+            if (panel.Table->isVisible()) controls << panel.Table;
+            QCOMPARE(panel.findChildren<QSpinBox*>().size(), int(CaptionLineCount));
+            const QString where = locale.name() + u' ' + QString::fromLatin1(list) + u' ';
+            for (int a = 0; a < controls.size(); ++a) {
+                QWidget* control = controls[a];
+                const QRect rect = RectIn(control, &panel);
+                QVERIFY2(panel.rect().contains(rect), qPrintable(where + control->objectName()));
+                if (auto* box = qobject_cast<QComboBox*>(control))
+                    QVERIFY2(box->width() >= box->sizeHint().width(),
+                             qPrintable(where + box->objectName()));
+                if (qobject_cast<QSpinBox*>(control))
+                    QVERIFY2(control->width() >= control->minimumSizeHint().width(),
+                             qPrintable(where + control->objectName()));
+                for (int b = a + 1; b < controls.size(); ++b)
+                    QVERIFY2(control->isAncestorOf(controls[b]) ||
+                                 controls[b]->isAncestorOf(control) ||
+                                 !rect.intersects(RectIn(controls[b], &panel)),
+                             qPrintable(where + control->objectName() + u'/' +
+                                        controls[b]->objectName()));
+            }
+        }
+    }
 }
 
 int main(int argc, char* argv[]) {

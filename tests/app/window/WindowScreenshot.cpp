@@ -4,7 +4,8 @@
 // its design size of 809 x 554, or at the size given (1 1 for the smallest
 // it allows). Beside OUT.png go OUT-generator.png, OUT-calibration.png and
 // OUT-about.png: the generator panel, the calibration dialog and the About
-// window at the sizes they choose for their texts.
+// window at the sizes they choose for their texts, and OUT-captions.png: the
+// window again with the panel of caption lines shown and one line set.
 //   window_screenshot OUT.png [WIDTH HEIGHT]
 #include <QAction>
 #include <QApplication>
@@ -22,6 +23,7 @@
 #include "app/window/CalibrationDialog.h"
 #include "app/window/GeneratorPanel.h"
 #include "app/window/LayoutPanel.h"
+#include "app/window/TablePanel.h"
 #include "app/window/W_Kelvane.h"
 #include "translations/ProgramLanguage.h"
 
@@ -78,6 +80,14 @@ int main(int argc, char* argv[]) {
     }
     if (!window.grab().save(out)) return 1;
     if (!generator.grab().save(stem + QStringLiteral("-generator.png"))) return 1;
+
+    window.Action_Captions->trigger();
+    window.TablePanel->Edit_Caption[0]->setText(QStringLiteral("No. {1}"));
+    window.TablePanel->ComboBox_CaptionPlace[0]->setCurrentIndex(TTablePanel::AboveItem);
+    emit window.TablePanel->Changed();
+    window.Action_Refresh->trigger();
+    QTest::qWait(200);
+    if (!window.grab().save(stem + QStringLiteral("-captions.png"))) return 1;
 
     QPrinter printer;
     TCalibrationDialog calibration(printer, TPageMetrics{},
