@@ -865,6 +865,11 @@ Exit status:
         <source>如何使用</source>
         <translation>How to use</translation>
     </message>
+    <message>
+        <source>如何使用.htm</source>
+        <comment>file name of the help page</comment>
+        <translation>how-to-use.htm</translation>
+    </message>
 </context>
 <context>
     <name>TLayoutPanel</name>
