@@ -130,6 +130,11 @@ TLayoutPanel::TLayoutPanel(QWidget* parent)
     panel->addWidget(GroupBox1);
     panel->addWidget(GroupBox2);
     blockRows->addLayout(CreateSheetRow());
+    // The sheet row stands below the block fields and above the style.
+    setTabOrder(Edit_Rows, ComboBox_Sheet);
+    setTabOrder(ComboBox_Sheet, Edit_Start);
+    setTabOrder(Edit_Start, CheckBox_Quantity);
+    setTabOrder(CheckBox_Quantity, ComboBox_TxmType);
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
 }
 
@@ -277,6 +282,7 @@ void TLayoutPanel::FieldsToSettings(TTxm& txm) const {
     const int level = ComboBox_QRLevel->currentIndex();
     txm.QRLevel = level >= qrLevelL && level <= qrLevelH ? static_cast<TQRLevel>(level) : qrLevelM;
     txm.DMRectangular = ComboBox_DMShape->currentIndex() == 1;
-    txm.Sheet = ComboBox_Sheet->currentIndex() > 0 ? ComboBox_Sheet->currentText().toStdString()
-                                                   : std::string();
+    txm.Sheet = ComboBox_Sheet->currentIndex() > 0
+                    ? ComboBox_Sheet->currentData().toString().toStdString()
+                    : std::string();
 }

@@ -7,6 +7,7 @@
 #include <QLineEdit>
 
 #include "app/window/LayoutPanel.h"
+#include "app/window/SheetName.h"
 #include "layout/SheetPlacement.h"
 #include "text/IntegerText.h"
 
@@ -19,8 +20,9 @@ QHBoxLayout* TLayoutPanel::CreateSheetRow() {
     ComboBox_Sheet = AddCombo(row, "ComboBox_Sheet", QT_TR_NOOP("标签纸:"), "");
     ComboBox_Sheet->setToolTip(tr("选择常用的标签纸, 按打印机的分辨率填写打印区块的尺寸"));
     ComboBox_Sheet->addItem(QCoreApplication::translate("LabelSheets", CustomSheetName));
+    // Each item shows its sheet's name and keeps the stored one as its data.
     for (const TLabelSheet& sheet : LabelSheets())
-        ComboBox_Sheet->addItem(QString::fromStdString(sheet.Name));
+        ComboBox_Sheet->addItem(ShownSheetName(sheet.Name), QString::fromStdString(sheet.Name));
     ComboBox_Sheet->setMaxVisibleItems(ComboBox_Sheet->count());
     Label_SheetLost = new QLabel;
     Label_SheetLost->setObjectName(QStringLiteral("Label_SheetLost"));
@@ -48,7 +50,7 @@ QHBoxLayout* TLayoutPanel::CreateSheetRow() {
     connect(ComboBox_Sheet, &QComboBox::activated, this, [this](int index) {
         FillSheetFields();
         if (const TLabelSheet* sheet =
-                FindLabelSheet(ComboBox_Sheet->itemText(index).toStdString()))
+                FindLabelSheet(ComboBox_Sheet->itemData(index).toString().toStdString()))
             emit SheetPaperChosen(QString::fromStdString(sheet->Paper));
     });
     for (QLineEdit* field : {Edit_TxmW, Edit_TxmW1, Edit_TxmW2, Edit_Cols, Edit_TxmH, Edit_TxmH1,
@@ -66,13 +68,14 @@ void TLayoutPanel::SetPageMetrics(const TPageMetrics& metrics) {
 }
 
 void TLayoutPanel::SelectSheet(const std::string& name) {
-    const int index = ComboBox_Sheet->findText(QString::fromStdString(name));
+    const int index = ComboBox_Sheet->findData(QString::fromStdString(name));
     ComboBox_Sheet->setCurrentIndex(FindLabelSheet(name) != nullptr && index > 0 ? index : 0);
     FillSheetFields();
 }
 
 void TLayoutPanel::FillSheetFields() {
-    const TLabelSheet* sheet = FindLabelSheet(ComboBox_Sheet->currentText().toStdString());
+    const TLabelSheet* sheet =
+        FindLabelSheet(ComboBox_Sheet->currentData().toString().toStdString());
     if (sheet == nullptr) {
         Label_SheetLost->clear();
         return;

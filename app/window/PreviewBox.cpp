@@ -32,6 +32,7 @@ TPreviewBox::TPreviewBox(const TDocument& document, QWidget* parent)
     setFocusPolicy(Qt::StrongFocus);
     horizontalScrollBar()->setSingleStep(ScrollStep);
     verticalScrollBar()->setSingleStep(ScrollStep);
+    connect(&FDocument, &TDocument::Restarted, this, [this] { FCurrentPage = 1; });
     connect(&FDocument, &TDocument::Changed, this, &TPreviewBox::RecordingChanged);
 }
 
@@ -120,7 +121,8 @@ void TPreviewBox::SetFrames(std::vector<TPreviewFrame> frames) {
     viewport()->update();
 }
 
-// Frames lie just outside the quiet zones, so that they never hide a bar.
+// A frame is the size of its block: its line runs inside the block's edges,
+// never over a neighbour.
 void TPreviewBox::PaintFrames(QPainter& painter, const QPoint& origin, const QSize& pixels) const {
     const TPageMetrics& metrics = FDocument.PageMetrics();
     const double sx = double(pixels.width()) / metrics.PageWidth;
@@ -131,7 +133,8 @@ void TPreviewBox::PaintFrames(QPainter& painter, const QPoint& origin, const QSi
         const QRectF shown(origin.x() + frame.Dots.left() * sx, origin.y() + frame.Dots.top() * sy,
                            frame.Dots.width() * sx, frame.Dots.height() * sy);
         painter.setPen(QPen(frame.Failure ? FailureColour : WarningColour, FrameWidth));
-        painter.drawRect(shown.adjusted(-FrameWidth, -FrameWidth, FrameWidth, FrameWidth));
+        const double inset = FrameWidth / 2.0;
+        painter.drawRect(shown.adjusted(inset, inset, -inset, -inset));
     }
 }
 

@@ -24,7 +24,7 @@ TPageMetrics Printer(int dpi, int offset) {
 }
 
 void Choose(TLayoutPanel& panel, const QString& name) {
-    const int index = panel.ComboBox_Sheet->findText(name);
+    const int index = panel.ComboBox_Sheet->findData(name);
     QVERIFY(index > 0);
     panel.ComboBox_Sheet->setCurrentIndex(index);
     emit panel.ComboBox_Sheet->activated(index);
