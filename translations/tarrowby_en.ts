@@ -1239,7 +1239,7 @@ Exit status:
     <name>TTablePanel</name>
     <message>
         <source>说明行的模板：{列名} 或 {列号} 代入该列的内容</source>
-        <translation>The caption line's template: {column name} or {column number} stands for that column's cell</translation>
+        <translation>The caption line&apos;s template: {column name} or {column number} stands for that column&apos;s cell</translation>
     </message>
     <message>
         <source>说明行%1:</source>
