@@ -7,7 +7,7 @@
 #include "text/Message.h"
 
 // The message in the user's language.
-QString TranslatedMessage(const TMessage& message);
+TARROWBY_EXPORT QString TranslatedMessage(const TMessage& message);
 
 // What an error says to the user: a message carried as a value in the
 // user's language, any other error's own text.

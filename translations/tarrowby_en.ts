@@ -1009,10 +1009,6 @@ Exit status:
         <translation>Label sheet:</translation>
     </message>
     <message>
-        <source>选择常用的标签纸, 按打印机的分辨率填写打印区块的尺寸</source>
-        <translation>Choose a common label sheet; the print block sizes are filled in at the printer&apos;s resolution</translation>
-    </message>
-    <message>
         <source>从第</source>
         <translation>Start at block</translation>
     </message>
@@ -1035,6 +1031,10 @@ Exit status:
     <message>
         <source>按 %1 绘制</source>
         <translation>drawn as %1</translation>
+    </message>
+    <message>
+        <source>选择标签纸, 按打印机的分辨率填写打印区块的尺寸; 输入型号、品牌或标签尺寸查找, 例如 L7160、avery 5160、70x37、2.625 x 1</source>
+        <translation>Choose a label sheet; the print block sizes are filled in at the printer&apos;s resolution. Type a part number, a brand or a label size to find one, e.g. L7160, avery 5160, 70x37, 2.625 x 1</translation>
     </message>
 </context>
 <context>

@@ -277,6 +277,6 @@ void TLayoutPanel::FieldsToSettings(TTxm& txm) const {
     const int level = ComboBox_QRLevel->currentIndex();
     txm.QRLevel = level >= qrLevelL && level <= qrLevelH ? static_cast<TQRLevel>(level) : qrLevelM;
     txm.DMRectangular = ComboBox_DMShape->currentIndex() == 1;
-    txm.Sheet = ComboBox_Sheet->currentIndex() > 0 ? ComboBox_Sheet->currentText().toStdString()
-                                                   : std::string();
+    const TLabelSheet* sheet = ChosenSheet();
+    txm.Sheet = sheet != nullptr ? sheet->Name : std::string();
 }

@@ -1,10 +1,13 @@
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCompleter>
 #include <QCoreApplication>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QSignalBlocker>
+#include <QStringListModel>
 
 #include "app/window/LayoutPanel.h"
 #include "layout/SheetPlacement.h"
@@ -17,11 +20,16 @@
 QHBoxLayout* TLayoutPanel::CreateSheetRow() {
     auto* row = new QHBoxLayout;
     ComboBox_Sheet = AddCombo(row, "ComboBox_Sheet", QT_TR_NOOP("标签纸:"), "");
-    ComboBox_Sheet->setToolTip(tr("选择常用的标签纸, 按打印机的分辨率填写打印区块的尺寸"));
-    ComboBox_Sheet->addItem(QCoreApplication::translate("LabelSheets", CustomSheetName));
-    for (const TLabelSheet& sheet : LabelSheets())
-        ComboBox_Sheet->addItem(QString::fromStdString(sheet.Name));
-    ComboBox_Sheet->setMaxVisibleItems(ComboBox_Sheet->count());
+    ComboBox_Sheet->setToolTip(
+        tr("选择标签纸, 按打印机的分辨率填写打印区块的尺寸; 输入型号、品牌或标签尺寸查找, "
+           "例如 L7160、avery 5160、70x37、2.625 x 1"));
+    ComboBox_Sheet->setEditable(true);
+    ComboBox_Sheet->setInsertPolicy(QComboBox::NoInsert);
+    ComboBox_Sheet->setCompleter(nullptr);
+    ComboBox_Sheet->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    ComboBox_Sheet->setMinimumContentsLength(26);
+    FillSheetItems();
+    CreateSheetFinder();
     Label_SheetLost = new QLabel;
     Label_SheetLost->setObjectName(QStringLiteral("Label_SheetLost"));
     Label_SheetLost->setStyleSheet(QStringLiteral("color: #b00000"));
@@ -45,12 +53,7 @@ QHBoxLayout* TLayoutPanel::CreateSheetRow() {
     row->addWidget(CheckBox_Quantity);
     row->addStretch();
 
-    connect(ComboBox_Sheet, &QComboBox::activated, this, [this](int index) {
-        FillSheetFields();
-        if (const TLabelSheet* sheet =
-                FindLabelSheet(ComboBox_Sheet->itemText(index).toStdString()))
-            emit SheetPaperChosen(QString::fromStdString(sheet->Paper));
-    });
+    connect(ComboBox_Sheet, &QComboBox::activated, this, [this](int index) { ChooseSheet(index); });
     for (QLineEdit* field : {Edit_TxmW, Edit_TxmW1, Edit_TxmW2, Edit_Cols, Edit_TxmH, Edit_TxmH1,
                              Edit_TxmH2, Edit_Rows})
         connect(field, &QLineEdit::textEdited, this, [this] {
@@ -65,14 +68,82 @@ void TLayoutPanel::SetPageMetrics(const TPageMetrics& metrics) {
     FillSheetFields();
 }
 
+void TLayoutPanel::FillSheetItems() {
+    const QSignalBlocker quiet(ComboBox_Sheet);
+    ComboBox_Sheet->clear();
+    ComboBox_Sheet->addItem(QCoreApplication::translate("LabelSheets", CustomSheetName));
+    ComboBox_Sheet->addItems(FSheets.Entries());
+}
+
+// The list under the box shows the sheets that match what has been typed so
+// far; the box's own list keeps every sheet.
+void TLayoutPanel::CreateSheetFinder() {
+    FFinderModel = new QStringListModel(this);
+    Finder_Sheet = new QCompleter(FFinderModel, this);
+    Finder_Sheet->setObjectName(QStringLiteral("Finder_Sheet"));
+    Finder_Sheet->setCompletionMode(QCompleter::UnfilteredPopupCompletion);
+    Finder_Sheet->setMaxVisibleItems(16);
+    QLineEdit* typed = ComboBox_Sheet->lineEdit();
+    typed->setCompleter(Finder_Sheet);
+    connect(typed, &QLineEdit::textEdited, this, [this](const QString& query) {
+        FShownSheets = FSheets.Find(query);
+        QStringList entries;
+        entries.reserve(static_cast<qsizetype>(FShownSheets.size()));
+        for (int sheet : FShownSheets) entries << FSheets.Entries().at(sheet);
+        FFinderModel->setStringList(entries);
+        if (!entries.isEmpty()) Finder_Sheet->complete();
+    });
+    connect(Finder_Sheet, qOverload<const QModelIndex&>(&QCompleter::activated), this,
+            [this](const QModelIndex& index) {
+                if (index.row() >= 0 && index.row() < static_cast<int>(FShownSheets.size()))
+                    ChooseSheet(FShownSheets[static_cast<std::size_t>(index.row())] + 1);
+            });
+    // Enter on a query takes its first sheet; leaving the box without a
+    // choice shows the sheet in force again.
+    connect(typed, &QLineEdit::returnPressed, this, [this] {
+        const QComboBox* box = ComboBox_Sheet;
+        if (box->lineEdit()->text() != box->itemText(box->currentIndex()) && !FShownSheets.empty())
+            ChooseSheet(FShownSheets.front() + 1);
+    });
+    connect(typed, &QLineEdit::editingFinished, this, [this] {
+        ComboBox_Sheet->setEditText(ComboBox_Sheet->itemText(ComboBox_Sheet->currentIndex()));
+    });
+}
+
+void TLayoutPanel::ChooseSheet(int index) {
+    ComboBox_Sheet->setCurrentIndex(index);
+    ComboBox_Sheet->setEditText(ComboBox_Sheet->itemText(index));
+    FillSheetFields();
+    if (const TLabelSheet* sheet = ChosenSheet()) {
+        emit SheetPaperChosen(QString::fromStdString(sheet->Paper));
+        emit SheetChosen();
+    }
+}
+
+const TLabelSheet* TLayoutPanel::ChosenSheet() const {
+    const int index = ComboBox_Sheet->currentIndex() - 1;
+    if (index < 0 || index >= static_cast<int>(FSheets.Sheets().size())) return nullptr;
+    return &FSheets.Sheets()[static_cast<std::size_t>(index)];
+}
+
+void TLayoutPanel::ReloadSheets() {
+    const TLabelSheet* chosen = ChosenSheet();
+    const std::string name = chosen != nullptr ? chosen->Name : std::string();
+    FSheets.Reload();
+    FillSheetItems();
+    SelectSheet(name);
+}
+
 void TLayoutPanel::SelectSheet(const std::string& name) {
-    const int index = ComboBox_Sheet->findText(QString::fromStdString(name));
-    ComboBox_Sheet->setCurrentIndex(FindLabelSheet(name) != nullptr && index > 0 ? index : 0);
+    const int sheet = FSheets.IndexOfName(name);
+    // A built-in sheet an older layout names may have joined the list.
+    if (ComboBox_Sheet->count() != FSheets.Entries().size() + 1) FillSheetItems();
+    ComboBox_Sheet->setCurrentIndex(sheet + 1);
     FillSheetFields();
 }
 
 void TLayoutPanel::FillSheetFields() {
-    const TLabelSheet* sheet = FindLabelSheet(ComboBox_Sheet->currentText().toStdString());
+    const TLabelSheet* sheet = ChosenSheet();
     if (sheet == nullptr) {
         Label_SheetLost->clear();
         return;

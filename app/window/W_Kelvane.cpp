@@ -168,6 +168,7 @@ void TWin_Kelvane::createPanels() {
     connect(Panel_Tool, &TLayoutPanel::UnitConversionRequested, this,
             &TWin_Kelvane::UnitConversion);
     connect(Panel_Tool, &TLayoutPanel::SheetPaperChosen, this, &TWin_Kelvane::UseSheetPaper);
+    connect(Panel_Tool, &TLayoutPanel::SheetChosen, this, &TWin_Kelvane::ShowSheetOutlines);
 
     ListBox_Txm = new QPlainTextEdit;
     ListBox_Txm->setObjectName(QStringLiteral("ListBox_Txm"));

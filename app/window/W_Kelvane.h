@@ -125,6 +125,8 @@ private:
     void UnitConversion(QLineEdit* field, Qt::Orientation direction);
     // A chosen label sheet puts its paper into the printer set-up.
     void UseSheetPaper(const QString& paper);
+    // The chosen sheet's labels outlined on the preview (never printed).
+    void ShowSheetOutlines();
 
     void Action_InExecute();
     void Action_OutExecute();

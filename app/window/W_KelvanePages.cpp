@@ -34,10 +34,23 @@ void TWin_Kelvane::ReadPageMetrics() {
     Panel_Tool->SetPageMetrics(FPageMetrics);
 }
 
+// Sheets come on many papers besides A4 and Letter: the printer takes the
+// standard size nearest to the sheet's own.
 void TWin_Kelvane::UseSheetPaper(const QString& paper) {
-    const QPageSize size(paper == QLatin1String("Letter") ? QPageSize::Letter : QPageSize::A4);
+    const TLabelSheet* sheet = Panel_Tool->ChosenSheet();
+    const QPageSize size =
+        sheet != nullptr
+            ? QPageSize(QSizeF(sheet->PaperWidth / 1e6, sheet->PaperHeight / 1e6),
+                        QPageSize::Millimeter, QString(), QPageSize::FuzzyMatch)
+            : QPageSize(paper == QLatin1String("Letter") ? QPageSize::Letter : QPageSize::A4);
     Printer.setPageSize(size);
     ReadPageMetrics();
+}
+
+void TWin_Kelvane::ShowSheetOutlines() {
+    const TLabelSheet* sheet = Panel_Tool->ChosenSheet();
+    PreviewBox_Txm->SetOutlines(sheet != nullptr ? LabelOutlines(*sheet, Document.PageMetrics())
+                                                 : std::vector<LabelOutline>());
 }
 
 void TWin_Kelvane::ReloadDataFile() {
@@ -129,6 +142,7 @@ std::optional<std::vector<TSymbolReport>> TWin_Kelvane::ComposeFromList(bool ver
                                  ComposePage(*plan, index + 1, *barcode, printer);
                              });
     PreviewBox_Txm->SetFrames(std::move(frames));
+    ShowSheetOutlines();
     Action_PageUp->setEnabled(false);
     Action_PageDown->setEnabled(PreviewBox_Txm->PageCount() > 1);
     if (!verify) {

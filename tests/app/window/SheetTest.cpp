@@ -23,8 +23,9 @@ TPageMetrics Printer(int dpi, int offset) {
     return metrics;
 }
 
+// The box shows a built-in sheet by its name, then its size and count.
 void Choose(TLayoutPanel& panel, const QString& name) {
-    const int index = panel.ComboBox_Sheet->findText(name);
+    const int index = panel.ComboBox_Sheet->findText(name + u'　', Qt::MatchStartsWith);
     QVERIFY(index > 0);
     panel.ComboBox_Sheet->setCurrentIndex(index);
     emit panel.ComboBox_Sheet->activated(index);
@@ -91,7 +92,8 @@ void SheetTest::TheRecordNamesTheSheetBothWays() {
     TTxm txm;
     txm.Sheet = "A4 2×7 99.1×38.1 mm";
     panel.SettingsToFields(txm);
-    QCOMPARE(panel.ComboBox_Sheet->currentText(), QStringLiteral("A4 2×7 99.1×38.1 mm"));
+    QCOMPARE(panel.ComboBox_Sheet->currentText(),
+             QStringLiteral("A4 2×7 99.1×38.1 mm　99.1 × 38.1 mm　每张 14 个"));
     QCOMPARE(panel.Edit_TxmH->text(), QStringLiteral("900"));  // 1.5 in
     TTxm back;
     panel.FieldsToSettings(back);

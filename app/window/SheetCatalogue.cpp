@@ -1,0 +1,51 @@
+#include "app/window/SheetCatalogue.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "layout/LabelDatabase.h"
+#include "layout/SheetSearch.h"
+#include "translations/MessageText.h"
+
+SheetCatalogue::SheetCatalogue() {
+    Reload();
+}
+
+void SheetCatalogue::Reload() {
+    FSheets.clear();
+    FEntries.clear();
+    const TLabelDatabase database = ReadLabelDatabase(LabelTemplateFolders(
+        std::getenv("XDG_CONFIG_HOME"), std::getenv("HOME"), std::getenv("XDG_DATA_DIRS")));
+    for (const TLabelSheet& sheet : database.Sheets.empty() ? LabelSheets() : database.Sheets)
+        Add(sheet);
+}
+
+void SheetCatalogue::Add(const TLabelSheet& sheet) {
+    FSheets.push_back(sheet);
+    FEntries << TranslatedMessage(SheetEntry(sheet));
+}
+
+// A sheet whose part number is a word of the query comes first: "L7160" and
+// Enter take the L7160 and not one of the sheets that merely contain it.
+std::vector<int> SheetCatalogue::Find(const QString& query) const {
+    std::vector<int> found;
+    for (const TLabelSheet* sheet : FindSheets(FSheets, query.toStdString()))
+        found.push_back(static_cast<int>(sheet - FSheets.data()));
+    const QStringList words = query.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    std::stable_partition(found.begin(), found.end(), [&](int index) {
+        const QString part = QString::fromStdString(FSheets[static_cast<std::size_t>(index)].Part);
+        return !part.isEmpty() && words.contains(part, Qt::CaseInsensitive);
+    });
+    return found;
+}
+
+int SheetCatalogue::IndexOfName(const std::string& name) {
+    if (name.empty()) return -1;
+    const auto found = std::find_if(FSheets.begin(), FSheets.end(),
+                                    [&](const TLabelSheet& sheet) { return sheet.Name == name; });
+    if (found != FSheets.end()) return static_cast<int>(found - FSheets.begin());
+    const TLabelSheet* builtIn = FindLabelSheet(name);
+    if (builtIn == nullptr) return -1;
+    Add(*builtIn);
+    return static_cast<int>(FSheets.size()) - 1;
+}
