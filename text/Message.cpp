@@ -21,7 +21,8 @@ const char* MessageFormat(MessageKind kind) {
         case MessageKind::UnsafeOutput:
             return TRANSLATABLE("Message", "不能写入 %1：它是别人可以写入的文件夹中的管道或设备");
         case MessageKind::ListBadBytes:
-            return TRANSLATABLE("Message", "警告：列表第 %1 行含有不是 UTF-8 的字节，已读作 U+FFFD");
+            return TRANSLATABLE("Message",
+                                "警告：列表第 %1 行含有不是 UTF-8 的字节，已读作 U+FFFD");
         case MessageKind::ListBlankLines:
             return TRANSLATABLE("Message", "警告：列表第 %1 行是空行，印作没有文字的条码");
         case MessageKind::TooManyCodes:
@@ -42,6 +43,10 @@ const char* MessageFormat(MessageKind kind) {
             return TRANSLATABLE("Message", "同一区块内的条码个数至少为 1");
         case MessageKind::BlocksOutOfRange:
             return TRANSLATABLE("Message", "打印区块超出了可以排版的范围，请检查版面的尺寸");
+        case MessageKind::ModuleResized:
+            return TRANSLATABLE("Message",
+                                "模块宽度从 %1 点（%2 dpi，%3 毫米）变为 %4 点（%5 dpi，%6 毫米），"
+                                "在纸上的尺寸变化超过 10%");
         case MessageKind::BadLineQuantity:
             return TRANSLATABLE("Message", "第 %1 行的数量“%2”无效，应为 1 到 %3 的整数");
         case MessageKind::LayoutFieldOutOfRange:

@@ -36,6 +36,9 @@ enum class MessageKind {
     NoColumnFits,
     NoCodeInBlock,
     BlocksOutOfRange,
+    // The module made whole dots of another printer, off by more than the
+    // tolerance: its dots, resolution and millimetres before, then after.
+    ModuleResized,
     BadLineQuantity,  // the line number, the quantity text, the largest quantity
     // The field's caption (translated in the context "LayoutField"), its file
     // key, its value, the least and the largest value it may have.

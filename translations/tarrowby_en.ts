@@ -36,10 +36,6 @@
         <translation>/dpi must be followed by a whole number from %1 to %2, not &quot;%3&quot;</translation>
     </message>
     <message>
-        <source>/start 只用于 /pc、/pdf 和 /verify</source>
-        <translation>/start is only for /pc, /pdf and /verify</translation>
-    </message>
-    <message>
         <source>/calibrated 只用于 /pdf</source>
         <translation>/calibrated is only for /pdf</translation>
     </message>
@@ -56,6 +52,26 @@
         <translation>The switch %1 cannot stand here</translation>
     </message>
     <message>
+        <source>这次运行没有打印机。
+</source>
+        <translation>This run has no printer.
+</translation>
+    </message>
+    <message>
+        <source>这次运行用打印机 %1。
+</source>
+        <translation>This run prints on %1.
+</translation>
+    </message>
+    <message>
+        <source>/sheet 之后缺少标签纸的型号</source>
+        <translation>/sheet must be followed by the label sheet&apos;s part number</translation>
+    </message>
+    <message>
+        <source>%1 只用于 /pc、/pdf 和 /verify</source>
+        <translation>%1 is only for /pc, /pdf and /verify</translation>
+    </message>
+    <message>
         <source>用法：
   tarrowby [列表文件]                           打开窗口；列表文件存在时载入它
   tarrowby 列表文件 /p                          先经打印对话框打印，再打开窗口
@@ -68,6 +84,9 @@
   /paper 纸张  （用于 /pdf、/verify）在这种纸上排版：%1；整张纸都是页面，
                有打印机时留出它的页边距
   /dpi N       （用于 /pdf、/verify）按 N 点每英寸排版（%2 到 %3）
+  /sheet 型号  （用于 /pc、/pdf、/verify）这次用这种标签纸排版：型号（L7160）、
+               品牌和型号（&quot;Avery 5160&quot;）或内置标签纸的名称；条形码的设置取自
+               排版；/pdf 和 /verify 用它的纸张，除非 /paper 另行指定
   tarrowby --help | -h                          显示本说明
   tarrowby --version                            显示程序名称和版本
 
@@ -79,6 +98,7 @@
   tarrowby codes.txt /pdf codes.pdf labels.Txm
   tarrowby codes.txt /pdf codes.pdf labels.Txm /paper A4 /dpi 600
   tarrowby codes.txt /verify labels.Txm
+  tarrowby codes.txt /pdf codes.pdf labels.Txm /sheet L7160
   tarrowby codes.txt /pdf codes.pdf labels.Txm /verify
 
 开关不区分大小写；以 / 或 - 开头而不再含 / 的参数都是开关，其余的是文件名，
@@ -104,7 +124,7 @@ PRINTER，用户的 lpoptions，系统的默认打印机），按它的驱动程
 退出状态：
   0  完成
   1  出错（消息写在标准错误上）
-  2  命令行用法错误
+  2  命令行用法错误，/sheet 的型号不认识或对应不止一种标签纸也是
   3  校验失败
   4  列表是空的，没有可打印的页面
   5  已打印或写好 PDF，但有条形码无法绘制（只印出文字，列在标准错误上）；
@@ -122,6 +142,9 @@ PRINTER，用户的 lpoptions，系统的默认打印机），按它的驱动程
   /paper NAME  (for /pdf, /verify) lay out on this paper: %1; the whole sheet is the page,
                less the printer&apos;s margins when there is a printer
   /dpi N       (for /pdf, /verify) lay out at N dots per inch (%2 to %3)
+  /sheet PART  (for /pc, /pdf, /verify) lay out on this label sheet for the run: its part number (L7160),
+               brand and part number (&quot;Avery 5160&quot;) or a built-in sheet&apos;s name; the barcode
+               settings come from the layout; /pdf and /verify use its paper unless /paper names another
   tarrowby --help | -h                        show this text
   tarrowby --version                          show the program name and version
 
@@ -133,6 +156,7 @@ Examples:
   tarrowby codes.txt /pdf codes.pdf labels.Txm
   tarrowby codes.txt /pdf codes.pdf labels.Txm /paper A4 /dpi 600
   tarrowby codes.txt /verify labels.Txm
+  tarrowby codes.txt /pdf codes.pdf labels.Txm /sheet L7160
   tarrowby codes.txt /pdf codes.pdf labels.Txm /verify
 
 Switches ignore case; an argument that starts with / or - and holds no other / is a switch,
@@ -163,24 +187,12 @@ resolution nor paper; set them for it, for example:
 Exit status:
   0  done
   1  error (the message is on standard error)
-  2  command line usage error
+  2  command line usage error, also a /sheet part number that is unknown or names more than one sheet
   3  verification failed
   4  the list is empty, no pages to print
   5  printed or written, but some barcodes could not be drawn (only their text
      is printed; they are listed on standard error); with /verify such a list
      prints nothing and the status is 3
-</translation>
-    </message>
-    <message>
-        <source>这次运行没有打印机。
-</source>
-        <translation>This run has no printer.
-</translation>
-    </message>
-    <message>
-        <source>这次运行用打印机 %1。
-</source>
-        <translation>This run prints on %1.
 </translation>
     </message>
 </context>
@@ -267,6 +279,18 @@ Exit status:
     <message>
         <source>没有安装打印机，无法打印；/pdf 不需要打印机</source>
         <translation>No printer is installed, so nothing can be printed; /pdf needs no printer</translation>
+    </message>
+    <message>
+        <source>没有型号为“%1”的标签纸</source>
+        <translation>No label sheet has the part number &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>没有型号为“%1”的标签纸；相近的有：</source>
+        <translation>No label sheet has the part number &quot;%1&quot;; close ones are:</translation>
+    </message>
+    <message>
+        <source>“%1”对应不止一种标签纸，请写明品牌和型号：</source>
+        <translation>&quot;%1&quot; names more than one label sheet; give the brand and the part number:</translation>
     </message>
 </context>
 <context>
@@ -607,6 +631,10 @@ Exit status:
     <message>
         <source>%1&#x3000;%2&#x3000;每张 %3 个</source>
         <translation>%1 · %2 · %3 per sheet</translation>
+    </message>
+    <message>
+        <source>模块宽度从 %1 点（%2 dpi，%3 毫米）变为 %4 点（%5 dpi，%6 毫米），在纸上的尺寸变化超过 10%</source>
+        <translation>The module changes from %1 dots (%2 dpi, %3 mm) to %4 dots (%5 dpi, %6 mm): its size on paper changes by more than 10%</translation>
     </message>
 </context>
 <context>
