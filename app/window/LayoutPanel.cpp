@@ -12,7 +12,9 @@
 
 #include "app/window/FontFamilies.h"
 #include "app/window/LayoutFieldValidator.h"
+#include "layout/ChosenSheet.h"
 #include "layout/LayoutBounds.h"
+#include "layout/LayoutResolution.h"
 #include "layout/PageGrid.h"
 #include "text/IntegerText.h"
 
@@ -91,8 +93,14 @@ TLayoutPanel::TLayoutPanel(QWidget* parent)
     symbolRow->addWidget(Label_ModuleDrawn);
     connect(Edit_TxmModul, &QLineEdit::textChanged, this, &TLayoutPanel::ShowDrawnModule);
     ShowDrawnModule();
+    Label_ModuleMm = AddMillimetres(symbolRow, "Label_ModuleMm");
     Edit_TxmHeight = AddEdit(symbolRow, "Edit_TxmHeight", QT_TR_NOOP("高度:"),
                              QT_TR_NOOP("条形码竖直方向的高度"), NumberWidth, Tint::Height);
+    Label_HeightMm = AddMillimetres(symbolRow, "Label_HeightMm");
+    for (QLineEdit* field : {Edit_TxmModul, Edit_TxmHeight}) {
+        connect(field, &QLineEdit::textChanged, this, &TLayoutPanel::ShowMillimetres);
+        connect(field, &QLineEdit::textEdited, this, [this] { FSymbolOwn = true; });
+    }
     Edit_TxmSl = AddEdit(symbolRow, "Edit_TxmSl", QT_TR_NOOP("个数:"),
                          QT_TR_NOOP("同一区块内打印相同条码的个数"), CountWidth, Tint::None);
     ComboBox_QRLevel =
@@ -161,6 +169,36 @@ void TLayoutPanel::ShowDrawnModule() {
     const bool taken = value >= MinBarcodeModule && value <= MaxBarcodeModule;
     Label_ModuleDrawn->setText(taken ? QString() : tr("按 %1 绘制").arg(FDrawnModule));
     Label_ModuleDrawn->setVisible(!taken);
+}
+
+QLabel* TLayoutPanel::AddMillimetres(QHBoxLayout* row, const char* name) {
+    auto* label = new QLabel;
+    label->setObjectName(QString::fromUtf8(name));
+    label->setStyleSheet(QStringLiteral("color: #606060"));
+    row->addWidget(label);
+    return label;
+}
+
+void TLayoutPanel::SetProposedSymbol(std::int32_t module, std::int32_t height) {
+    IntToField(Edit_TxmModul, module);
+    IntToField(Edit_TxmHeight, height);
+    FSymbolOwn = false;
+}
+
+// The module across the bars and their height down the page, each at its
+// direction's resolution (the layout's own, where it records one, as it
+// prints at that size on any printer): what the symbol measures on paper.
+void TLayoutPanel::ShowMillimetres() {
+    const auto show = [this](QLabel* label, const QLineEdit* field, std::int32_t resolution,
+                             int decimals) {
+        const std::optional<std::int32_t> dots = ParseInteger(field->text().toStdString());
+        label->setText(dots && *dots > 0 ? tr("%1 毫米").arg(DotsToMillimetres(*dots, resolution),
+                                                             0, 'f', decimals)
+                                         : QString());
+    };
+    const bool own = FLayoutResolution > 0;
+    show(Label_ModuleMm, Edit_TxmModul, own ? FLayoutResolution : FMetrics.ResolutionX, 3);
+    show(Label_HeightMm, Edit_TxmHeight, own ? FLayoutResolution : FMetrics.ResolutionY, 1);
 }
 
 QLineEdit* TLayoutPanel::AddEdit(QHBoxLayout* row, const char* name, const char* label,
@@ -235,8 +273,11 @@ void TLayoutPanel::SettingsToFields(const TTxm& txm) {
     IntToField(Edit_TxmH2, txm.H2);
     IntToField(Edit_TxmW1, txm.W1);
     IntToField(Edit_TxmW2, txm.W2);
+    FLayoutResolution = txm.Resolution;
     IntToField(Edit_TxmModul, txm.Module);
     IntToField(Edit_TxmHeight, txm.Height);
+    const TTxm defaults;
+    FSymbolOwn = txm.Module != defaults.Module || txm.Height != defaults.Height;
     IntToField(Edit_Rows, txm.Rows);
     IntToField(Edit_Cols, txm.Cols);
     IntToField(Edit_TxmSl, txm.Num);
@@ -248,7 +289,7 @@ void TLayoutPanel::SettingsToFields(const TTxm& txm) {
     CheckBox_FontBold->setChecked(txm.Bold != 0);
     ComboBox_QRLevel->setCurrentIndex(txm.QRLevel);
     ComboBox_DMShape->setCurrentIndex(txm.DMRectangular ? 1 : 0);
-    SelectSheet(txm.Sheet);
+    SelectSheet(txm);
 }
 
 void TLayoutPanel::FieldsToSettings(TTxm& txm) const {
@@ -277,6 +318,11 @@ void TLayoutPanel::FieldsToSettings(TTxm& txm) const {
     const int level = ComboBox_QRLevel->currentIndex();
     txm.QRLevel = level >= qrLevelL && level <= qrLevelH ? static_cast<TQRLevel>(level) : qrLevelM;
     txm.DMRectangular = ComboBox_DMShape->currentIndex() == 1;
-    const TLabelSheet* sheet = ChosenSheet();
-    txm.Sheet = sheet != nullptr ? sheet->Name : std::string();
+    if (const TLabelSheet* sheet = ChosenSheet()) {
+        NameSheet(txm, *sheet);
+    } else {
+        txm.Sheet.clear();
+        txm.SheetBrand.clear();
+        txm.SheetPart.clear();
+    }
 }

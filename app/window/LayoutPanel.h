@@ -58,6 +58,10 @@ public:
     // Beside the module: the module drawn, when the barcode does not take the
     // one typed.
     QLabel* Label_ModuleDrawn;
+    // Beside the module and the bar height: their length on paper at the
+    // printer's resolution.
+    QLabel* Label_ModuleMm;
+    QLabel* Label_HeightMm;
     QLabel* Label_SheetLost;  // which row or column of the sheet cannot be printed
     QLineEdit* Edit_Start;
     QCheckBox* CheckBox_Quantity;
@@ -69,13 +73,18 @@ public:
     // The module the barcode draws with now, shown when the field's is one
     // it does not take.
     void SetDrawnModule(int module);
+    // Whether the module and bar height are the user's own: typed, or read
+    // from a layout other than the program's defaults. A proposal put in
+    // (SetProposedSymbol) is not.
+    bool SymbolSetByUser() const { return FSymbolOwn; }
+    void SetProposedSymbol(std::int32_t module, std::int32_t height);
     // The sheet in force, or nullptr for 自定义.
     const TLabelSheet* ChosenSheet() const;
     // Reads the label templates again and keeps the sheet in force.
     void ReloadSheets();
-    // Makes the sheet of that name the one in force, as a layout naming it
-    // does; an unknown name is 自定义.
-    void SelectSheet(const std::string& name);
+    // Makes the sheet the layout names the one in force; an unknown one is
+    // 自定义.
+    void SelectSheet(const TTxm& txm);
 
 signals:
     // Enter in one of the tinted length fields: the field wants the unit
@@ -86,6 +95,9 @@ signals:
     // The user chose a sheet: ChosenSheet() is it.
     void SheetChosen();
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void EnableSymbolOptions();
     enum class Tint { None, Width, Height };
@@ -95,6 +107,8 @@ private:
     // Each numeric field takes only what the layout can compose.
     void LimitFields();
     void ShowDrawnModule();
+    QLabel* AddMillimetres(QHBoxLayout* row, const char* name);
+    void ShowMillimetres();
     int FDrawnModule = 2;
     QHBoxLayout* CreateSheetRow();
     // Fills the sheet's fields when a sheet is chosen; says what is lost.
@@ -109,6 +123,9 @@ private:
     std::vector<int> FShownSheets;  // what the finder lists, by catalogue index
 
     TPageMetrics FMetrics;
+    // The resolution the layout's dots were made for; 0: the printer's.
+    std::int32_t FLayoutResolution = 0;
+    bool FSymbolOwn = false;
 
     void ShowFontName(const QString& stored);
 

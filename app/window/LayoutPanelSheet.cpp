@@ -2,14 +2,17 @@
 #include <QComboBox>
 #include <QCompleter>
 #include <QCoreApplication>
+#include <QFocusEvent>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QSignalBlocker>
 #include <QStringListModel>
+#include <QTimer>
 
 #include "app/window/LayoutPanel.h"
+#include "layout/ChosenSheet.h"
 #include "layout/SheetPlacement.h"
 #include "text/IntegerText.h"
 
@@ -66,6 +69,7 @@ QHBoxLayout* TLayoutPanel::CreateSheetRow() {
 void TLayoutPanel::SetPageMetrics(const TPageMetrics& metrics) {
     FMetrics = metrics;
     FillSheetFields();
+    ShowMillimetres();
 }
 
 void TLayoutPanel::FillSheetItems() {
@@ -85,6 +89,8 @@ void TLayoutPanel::CreateSheetFinder() {
     Finder_Sheet->setMaxVisibleItems(16);
     QLineEdit* typed = ComboBox_Sheet->lineEdit();
     typed->setCompleter(Finder_Sheet);
+    // Clicking into the box selects the sheet shown, so that typing replaces it.
+    typed->installEventFilter(this);
     connect(typed, &QLineEdit::textEdited, this, [this](const QString& query) {
         FShownSheets = FSheets.Find(query);
         QStringList entries;
@@ -110,6 +116,13 @@ void TLayoutPanel::CreateSheetFinder() {
     });
 }
 
+bool TLayoutPanel::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == ComboBox_Sheet->lineEdit() && event->type() == QEvent::FocusIn &&
+        static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason)
+        QTimer::singleShot(0, ComboBox_Sheet->lineEdit(), &QLineEdit::selectAll);
+    return QWidget::eventFilter(watched, event);
+}
+
 void TLayoutPanel::ChooseSheet(int index) {
     ComboBox_Sheet->setCurrentIndex(index);
     ComboBox_Sheet->setEditText(ComboBox_Sheet->itemText(index));
@@ -127,15 +140,15 @@ const TLabelSheet* TLayoutPanel::ChosenSheet() const {
 }
 
 void TLayoutPanel::ReloadSheets() {
-    const TLabelSheet* chosen = ChosenSheet();
-    const std::string name = chosen != nullptr ? chosen->Name : std::string();
+    TTxm chosen;
+    if (const TLabelSheet* sheet = ChosenSheet()) NameSheet(chosen, *sheet);
     FSheets.Reload();
     FillSheetItems();
-    SelectSheet(name);
+    SelectSheet(chosen);
 }
 
-void TLayoutPanel::SelectSheet(const std::string& name) {
-    const int sheet = FSheets.IndexOfName(name);
+void TLayoutPanel::SelectSheet(const TTxm& txm) {
+    const int sheet = FSheets.IndexOf(txm);
     // A built-in sheet an older layout names may have joined the list.
     if (ComboBox_Sheet->count() != FSheets.Entries().size() + 1) FillSheetItems();
     ComboBox_Sheet->setCurrentIndex(sheet + 1);

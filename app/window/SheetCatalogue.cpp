@@ -1,22 +1,26 @@
 #include "app/window/SheetCatalogue.h"
 
 #include <algorithm>
-#include <cstdlib>
+#include <memory>
 
-#include "layout/LabelDatabase.h"
+#include "layout/ChosenSheet.h"
 #include "layout/SheetSearch.h"
 #include "translations/MessageText.h"
 
 SheetCatalogue::SheetCatalogue() {
-    Reload();
+    Fill();
 }
 
 void SheetCatalogue::Reload() {
+    ReloadInstalledLabelDatabase();
+    Fill();
+}
+
+void SheetCatalogue::Fill() {
     FSheets.clear();
     FEntries.clear();
-    const TLabelDatabase database = ReadLabelDatabase(LabelTemplateFolders(
-        std::getenv("XDG_CONFIG_HOME"), std::getenv("HOME"), std::getenv("XDG_DATA_DIRS")));
-    for (const TLabelSheet& sheet : database.Sheets.empty() ? LabelSheets() : database.Sheets)
+    const std::shared_ptr<const TLabelDatabase> database = InstalledLabelDatabase();
+    for (const TLabelSheet& sheet : database->Sheets.empty() ? LabelSheets() : database->Sheets)
         Add(sheet);
 }
 
@@ -39,12 +43,16 @@ std::vector<int> SheetCatalogue::Find(const QString& query) const {
     return found;
 }
 
-int SheetCatalogue::IndexOfName(const std::string& name) {
-    if (name.empty()) return -1;
-    const auto found = std::find_if(FSheets.begin(), FSheets.end(),
-                                    [&](const TLabelSheet& sheet) { return sheet.Name == name; });
+int SheetCatalogue::IndexOf(const TTxm& txm) {
+    if (!txm.SheetPart.empty())
+        if (const TLabelSheet* sheet = FindSheetByPart(FSheets, txm.SheetBrand, txm.SheetPart))
+            return static_cast<int>(sheet - FSheets.data());
+    if (txm.Sheet.empty()) return -1;
+    const auto found = std::find_if(FSheets.begin(), FSheets.end(), [&](const TLabelSheet& sheet) {
+        return sheet.Part.empty() && sheet.Name == txm.Sheet;
+    });
     if (found != FSheets.end()) return static_cast<int>(found - FSheets.begin());
-    const TLabelSheet* builtIn = FindLabelSheet(name);
+    const TLabelSheet* builtIn = FindLabelSheet(txm.Sheet);
     if (builtIn == nullptr) return -1;
     Add(*builtIn);
     return static_cast<int>(FSheets.size()) - 1;

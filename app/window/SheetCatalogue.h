@@ -6,10 +6,12 @@
 #include <vector>
 
 #include "layout/LabelSheets.h"
+#include "layout/Txm.h"
 
-// The label sheets the sheet box offers: gLabels' template database (the
-// user's own templates first) when it holds any sheet, the built-in sheets
-// otherwise; each with the line that shows it in the user's language.
+// The label sheets the sheet box offers: the installed label database (the
+// user's own templates first), the one composition looks sheets up in, when
+// it holds any sheet, the built-in sheets otherwise; each with the line that
+// shows it in the user's language.
 class SheetCatalogue {
 public:
     SheetCatalogue();
@@ -21,12 +23,14 @@ public:
     // The sheets matching what the user typed, by index, in the catalogue's
     // order.
     std::vector<int> Find(const QString& query) const;
-    // The sheet a layout names, or -1. A built-in sheet that an older layout
-    // names is added when the database stands in for the built-in list, so
-    // that the layout keeps its sheet.
-    int IndexOfName(const std::string& name);
+    // The sheet a layout names, by brand and part number or by its name, or
+    // -1. A built-in sheet that an older layout names is added when the
+    // database stands in for the built-in list, so that the layout keeps its
+    // sheet.
+    int IndexOf(const TTxm& txm);
 
 private:
+    void Fill();
     void Add(const TLabelSheet& sheet);
 
     std::vector<TLabelSheet> FSheets;

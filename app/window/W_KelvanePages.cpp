@@ -47,8 +47,9 @@ void TWin_Kelvane::UseSheetPaper(const QString& paper) {
     ReadPageMetrics();
 }
 
+// With 网格 on, a chosen sheet's labels are outlined on the screen.
 void TWin_Kelvane::ShowSheetOutlines() {
-    const TLabelSheet* sheet = Panel_Tool->ChosenSheet();
+    const TLabelSheet* sheet = Action_Grid->isChecked() ? Panel_Tool->ChosenSheet() : nullptr;
     PreviewBox_Txm->SetOutlines(sheet != nullptr ? LabelOutlines(*sheet, Document.PageMetrics())
                                                  : std::vector<LabelOutline>());
 }
@@ -97,7 +98,11 @@ std::optional<std::vector<TSymbolReport>> TWin_Kelvane::ComposeFromList(bool ver
     const auto txm = std::make_shared<const TTxm>(FTxm);
     const TComposeOptions options{.StartPosition = Panel_Tool->StartPosition(),
                                   .PerLineQuantity = Panel_Tool->CheckBox_Quantity->isChecked(),
-                                  .ShowGrid = Action_Grid->isChecked()};
+                                  .ShowGrid = Action_Grid->isChecked(),
+                                  .OutlinesOnSheet = FState.Setup.PrintOutlines};
+    // The pages shown are the pages printed: on a sheet the grid reaches
+    // them only when APP.INI asks for outlines on paper, and the preview
+    // outlines the labels over them (ShowSheetOutlines).
     // A layout that cannot be composed is refused here, before anything
     // changes: the pages shown stay.
     const auto plan = std::make_shared<const TPagePlan>(*txm, FPageMetrics, *lines, options);

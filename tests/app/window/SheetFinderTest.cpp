@@ -107,7 +107,8 @@ void SheetFinderTest::EnterTakesTheFirstSheetFound() {
     QCOMPARE(panel.Edit_Rows->text(), QStringLiteral("7"));
     TTxm txm;
     panel.FieldsToSettings(txm);
-    QCOMPARE(txm.Sheet, std::string("Avery L7160"));
+    QCOMPARE(txm.SheetBrand, std::string("Avery"));
+    QCOMPARE(txm.SheetPart, std::string("L7160"));
 
     // The layout read back names the same sheet.
     TLayoutPanel other;
@@ -118,16 +119,19 @@ void SheetFinderTest::EnterTakesTheFirstSheetFound() {
 void SheetFinderTest::LeavingWithoutAChoiceKeepsTheSheet() {
     TLayoutPanel panel;
     TTxm txm;
-    txm.Sheet = "Avery 5160";
+    txm.SheetBrand = "avery";
+    txm.SheetPart = "5160";
     panel.SettingsToFields(txm);
     QCOMPARE(panel.ComboBox_Sheet->currentText(), Avery5160);
     Type(panel, QStringLiteral("zz-no-such-sheet"));
     QTest::keyClick(panel.ComboBox_Sheet->lineEdit(), Qt::Key_Return);
     QCOMPARE(panel.ComboBox_Sheet->lineEdit()->text(), Avery5160);
     panel.FieldsToSettings(txm);
-    QCOMPARE(txm.Sheet, std::string("Avery 5160"));
+    QCOMPARE(txm.SheetBrand, std::string("Avery"));
+    QCOMPARE(txm.SheetPart, std::string("5160"));
 
     // An old layout naming a built-in sheet keeps it beside the database.
+    txm = TTxm{};
     txm.Sheet = "A4 3×8 70×37 mm";
     panel.SettingsToFields(txm);
     QVERIFY(panel.ChosenSheet() != nullptr);
