@@ -115,6 +115,7 @@ private:
     void FillSheetFields();
     void FillSheetItems();
     void CreateSheetFinder();
+    void ShowSheetInForce();
     // Makes the box's item the sheet in force, as the user's choice.
     void ChooseSheet(int index);
 

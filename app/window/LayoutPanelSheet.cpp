@@ -30,7 +30,7 @@ QHBoxLayout* TLayoutPanel::CreateSheetRow() {
     ComboBox_Sheet->setInsertPolicy(QComboBox::NoInsert);
     ComboBox_Sheet->setCompleter(nullptr);
     ComboBox_Sheet->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-    ComboBox_Sheet->setMinimumContentsLength(26);
+    ComboBox_Sheet->setMinimumContentsLength(34);
     FillSheetItems();
     CreateSheetFinder();
     Label_SheetLost = new QLabel;
@@ -89,8 +89,9 @@ void TLayoutPanel::CreateSheetFinder() {
     Finder_Sheet->setMaxVisibleItems(16);
     QLineEdit* typed = ComboBox_Sheet->lineEdit();
     typed->setCompleter(Finder_Sheet);
-    // Clicking into the box selects the sheet shown, so that typing replaces it.
-    typed->installEventFilter(this);
+    // Clicking into the box selects the sheet shown, so that typing replaces
+    // it. The box has the focus for its line.
+    ComboBox_Sheet->installEventFilter(this);
     connect(typed, &QLineEdit::textEdited, this, [this](const QString& query) {
         FShownSheets = FSheets.Find(query);
         QStringList entries;
@@ -111,21 +112,25 @@ void TLayoutPanel::CreateSheetFinder() {
         if (box->lineEdit()->text() != box->itemText(box->currentIndex()) && !FShownSheets.empty())
             ChooseSheet(FShownSheets.front() + 1);
     });
-    connect(typed, &QLineEdit::editingFinished, this, [this] {
-        ComboBox_Sheet->setEditText(ComboBox_Sheet->itemText(ComboBox_Sheet->currentIndex()));
-    });
+    connect(typed, &QLineEdit::editingFinished, this, &TLayoutPanel::ShowSheetInForce);
 }
 
 bool TLayoutPanel::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == ComboBox_Sheet->lineEdit() && event->type() == QEvent::FocusIn &&
+    if (watched == ComboBox_Sheet && event->type() == QEvent::FocusIn &&
         static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason)
         QTimer::singleShot(0, ComboBox_Sheet->lineEdit(), &QLineEdit::selectAll);
     return QWidget::eventFilter(watched, event);
 }
 
+// From its start: brand and part number come first.
+void TLayoutPanel::ShowSheetInForce() {
+    ComboBox_Sheet->setEditText(ComboBox_Sheet->itemText(ComboBox_Sheet->currentIndex()));
+    ComboBox_Sheet->lineEdit()->setCursorPosition(0);
+}
+
 void TLayoutPanel::ChooseSheet(int index) {
     ComboBox_Sheet->setCurrentIndex(index);
-    ComboBox_Sheet->setEditText(ComboBox_Sheet->itemText(index));
+    ShowSheetInForce();
     FillSheetFields();
     if (const TLabelSheet* sheet = ChosenSheet()) {
         emit SheetPaperChosen(QString::fromStdString(sheet->Paper));
@@ -152,6 +157,7 @@ void TLayoutPanel::SelectSheet(const TTxm& txm) {
     // A built-in sheet an older layout names may have joined the list.
     if (ComboBox_Sheet->count() != FSheets.Entries().size() + 1) FillSheetItems();
     ComboBox_Sheet->setCurrentIndex(sheet + 1);
+    ShowSheetInForce();
     FillSheetFields();
 }
 
