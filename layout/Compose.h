@@ -41,6 +41,8 @@ struct TComposeOptions {
     // the print outlines switch of APP.INI. Without a sheet it changes
     // nothing.
     bool OutlinesOnSheet = false;
+
+    friend bool operator==(const TComposeOptions&, const TComposeOptions&) = default;
 };
 
 // One composition: the layout, the page it is laid on, the list and how to

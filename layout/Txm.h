@@ -89,6 +89,8 @@ struct TTxm {
     // (key "Resolution"); 0 for a layout that does not say, whose dots are
     // used as they are on any printer.
     std::int32_t Resolution = 0;
+
+    friend bool operator==(const TTxm&, const TTxm&) = default;
 };
 
 // The captions of the symbology drop-down, indexed by list index; index i

@@ -210,6 +210,10 @@ Exit status:
         <source>正在校验条形码，请稍候……</source>
         <translation>Verifying the barcodes, please wait...</translation>
     </message>
+    <message>
+        <source>正在打印条形码，请稍候……</source>
+        <translation>Printing the barcodes, please wait...</translation>
+    </message>
 </context>
 <context>
     <name>FileErrorReason</name>
@@ -900,6 +904,11 @@ Exit status:
         <source>如何使用</source>
         <translation>How to use</translation>
     </message>
+    <message>
+        <source>如何使用.htm</source>
+        <comment>file name of the help page</comment>
+        <translation>how-to-use.htm</translation>
+    </message>
 </context>
 <context>
     <name>TLayoutPanel</name>
@@ -1428,6 +1437,14 @@ Exit status:
         <source>找不到保存标签纸模板的文件夹：请设置 HOME 或 XDG_CONFIG_HOME</source>
         <translation>No folder to save label sheet templates in: please set HOME or XDG_CONFIG_HOME</translation>
     </message>
+    <message>
+        <source>预览已过时，请刷新</source>
+        <translation>Preview out of date: refresh</translation>
+    </message>
+    <message>
+        <source>%1（已过时）</source>
+        <translation>%1 (out of date)</translation>
+    </message>
 </context>
 <context>
     <name>TWin_ProgressBar</name>
@@ -1438,6 +1455,10 @@ Exit status:
     <message>
         <source>取消</source>
         <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>第 %1 / %2 页</source>
+        <translation>Page %1 of %2</translation>
     </message>
 </context>
 <context>

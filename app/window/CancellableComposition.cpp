@@ -4,6 +4,7 @@
 #include <QPointer>
 #include <QProgressBar>
 #include <QTimer>
+#include <algorithm>
 #include <atomic>
 #include <exception>
 #include <thread>
@@ -30,6 +31,31 @@ public:
     std::atomic<bool> Cancelled{false};
 };
 
+// The printer the composition draws into, counting the pages begun so
+// that the window can say which page the work is at.
+class PageCountingPrinter final : public VirtualPrinter {
+public:
+    explicit PageCountingPrinter(VirtualPrinter& printer) : FPrinter(printer) {}
+
+    void BeginDoc() override {
+        FPrinter.BeginDoc();
+        Pages.store(1, std::memory_order_relaxed);
+    }
+    void NewPage() override {
+        FPrinter.NewPage();
+        Pages.fetch_add(1, std::memory_order_relaxed);
+    }
+    void EndDoc() override { FPrinter.EndDoc(); }
+    void setTitle(const std::string& title) override { FPrinter.setTitle(title); }
+    Canvas& canvas() override { return FPrinter.canvas(); }
+    int PageCount() const override { return FPrinter.PageCount(); }
+
+    std::atomic<int> Pages{0};
+
+private:
+    VirtualPrinter& FPrinter;
+};
+
 // How often the bar follows the count.
 constexpr int BarMilliseconds = 40;
 
@@ -38,15 +64,20 @@ constexpr int BarMilliseconds = 40;
 bool ComposeCancellable(QWidget* owner, const char* message, const TPagePlan& plan,
                         TBarcode& barcode, VirtualPrinter& printer, TCompositionReport* report) {
     ThreadProgress progress;
+    PageCountingPrinter counting(printer);
     QPointer<TWin_ProgressBar> window = new TWin_ProgressBar(owner);
     window->setWindowModality(Qt::ApplicationModal);
     window->OfferCancel([&progress] { progress.Cancelled = true; });
+    window->ProgressPage(1, plan.PageCount());
     window->ProgressStart(message, static_cast<std::int32_t>(plan.BlockCount()));
 
     QEventLoop loop;
     QTimer bar;
     QObject::connect(&bar, &QTimer::timeout, window, [&] {
-        if (window) window->ProgressBar1->setValue(progress.Steps.load(std::memory_order_relaxed));
+        if (!window) return;
+        window->ProgressBar1->setValue(progress.Steps.load(std::memory_order_relaxed));
+        window->ProgressPage(std::max(counting.Pages.load(std::memory_order_relaxed), 1),
+                             plan.PageCount());
     });
     bar.start(BarMilliseconds);
 
@@ -55,7 +86,7 @@ bool ComposeCancellable(QWidget* owner, const char* message, const TPagePlan& pl
     std::thread worker([&] {
         try {
             ComposePages(plan, barcode,
-                         {.Printer = printer, .Progress = progress, .Report = report});
+                         {.Printer = counting, .Progress = progress, .Report = report});
         } catch (const TCancelled&) {
             cancelled = true;
         } catch (...) {

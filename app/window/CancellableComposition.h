@@ -8,7 +8,8 @@
 #include "layout/VirtualPrinter.h"
 
 // Composes a plan into the printer on a thread of its own while the
-// progress window, with its cancel button, says how far the work is and the
+// progress window, with its cancel button, says what the work is (the
+// message), how far it is (the bar, and the page inside it) and the
 // window stays responsive: repaints are served, input to the other windows
 // waits. True once composed; false when cancelled, which ends the
 // composition within a block or so. An error of the composition is thrown

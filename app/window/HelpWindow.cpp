@@ -7,7 +7,13 @@
 
 namespace {
 
-const QString HelpFileName = QStringLiteral("如何使用.htm");
+// The help page's file name goes through the translation with the
+// program's other texts, so that the help speaks the language the window
+// speaks, whichever way that was chosen (and Chinese when the English texts
+// could not be loaded).
+QString HelpFileName() {
+    return QCoreApplication::translate("THelpWindow", "如何使用.htm", "file name of the help page");
+}
 
 // The installed data folder, seen from the installed executable's folder.
 QString InstalledHelpFolder() {
@@ -56,9 +62,9 @@ QUrl HelpPage(const QStringList& folders) {
     QStringList candidates = folders;
     candidates.append(InstalledHelpFolder());
     for (const QString& folder : candidates) {
-        const QString file = folder + u'/' + HelpFileName;
+        const QString file = folder + u'/' + HelpFileName();
         if (QFileInfo(file).isFile())
             return QUrl::fromLocalFile(QFileInfo(file).absoluteFilePath());
     }
-    return QUrl(QStringLiteral("qrc:/help/") + HelpFileName);
+    return QUrl(QStringLiteral("qrc:/help/") + HelpFileName());
 }

@@ -28,7 +28,8 @@ private:
     void FollowLink(const QUrl& link);
 };
 
-// The help page "如何使用.htm": the first of the folders given that holds it,
-// else the folder the installation put it in, else the copy built into the
-// program.
+// The help page in the language of the program's texts ("如何使用.htm" in
+// Chinese, "how-to-use.htm" in English): the first of the folders given that
+// holds it, else the folder the installation put it in, else the copy built
+// into the program.
 QUrl HelpPage(const QStringList& folders);

@@ -51,6 +51,7 @@ TPreviewBox::TPreviewBox(const TDocument& document, QWidget* parent)
     setFocusPolicy(Qt::StrongFocus);
     horizontalScrollBar()->setSingleStep(ScrollStep);
     verticalScrollBar()->setSingleStep(ScrollStep);
+    connect(&FDocument, &TDocument::Restarted, this, [this] { FCurrentPage = 1; });
     connect(&FDocument, &TDocument::Changed, this, &TPreviewBox::RecordingChanged);
 }
 

@@ -42,6 +42,7 @@ TWin_Kelvane::TWin_Kelvane(TDialogs& dialogs, QWidget* parent)
     createToolBar();
     createPanels();
     createStatusBar();
+    WatchForStaleness();
 }
 
 QAction* TWin_Kelvane::NewAction(const char* name, const char* caption, const char* hint,

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "app/cli/CommandLine.h"
+#include "app/window/ComposedFrom.h"
 #include "barcode/Barcode.h"
 #include "files/AppState.h"
 #include "layout/CompositionReport.h"
@@ -45,7 +46,8 @@ public:
     // and ends the start: the result is then false and the window stays hidden.
     bool FormCreate(const TCommandLine& commandLine, const QString& applicationDir);
 
-    void RefreshPages();
+    // False when the user cancelled the composition: the pages shown stay.
+    bool RefreshPages();
     void PrintPages();
     void GoToPage(int delta);
     void ReadPageMetrics();
@@ -119,9 +121,12 @@ private:
     // again when it is shown, printed or verified, so that a list of any
     // length holds few pages. One pass over every page checks the layout
     // (and, with verify, reads every symbol back), counts the symbols that
-    // pass and frames those that fail or warn on the preview. Returns the
-    // symbols that fail when verifying; nothing when the list is empty.
-    std::optional<std::vector<TSymbolReport>> ComposeFromList(bool verify);
+    // pass and frames those that fail or warn on the preview; it runs beside
+    // the event loop and may be cancelled. Composed, the preview shows page
+    // 1; with verify, the symbols that fail are put into failures. An empty
+    // list or a cancel leaves everything as it was.
+    enum class ComposeOutcome { Composed, EmptyList, Cancelled };
+    ComposeOutcome ComposeFromList(bool verify, std::vector<TSymbolReport>* failures = nullptr);
     void PreviewBox_TxmPrinterPreviewChanged();
     void UnitConversion(QLineEdit* field, Qt::Orientation direction);
     // A chosen label sheet puts its paper into the printer set-up.
@@ -153,6 +158,19 @@ private:
 
     // The status bar's word on the composed symbols, made on first use.
     QLabel* VerifyPanel();
+    // The word on the composed symbols, marked while it is out of date.
+    void ShowCheckLine(const QString& line);
+
+    // Whether the preview and the check line still show the fields, the list
+    // and the page: every edit compares them with what was composed, and the
+    // status bar says when they differ.
+    void WatchForStaleness();
+    // The fields, options and page of the window now, without the list.
+    ComposedFrom CurrentSettings() const;
+    bool ListAsComposed() const;
+    void RememberComposed();
+    void CheckStale();
+    QLabel* StalePanel();
     // With symbols known to fail, asks once whether to print all the same.
     bool PrintDespiteFailures();
 
@@ -175,4 +193,9 @@ private:
     // The symbols of the last composition that pass and all of them.
     TCheckCount FCheckCount;
     QLabel* FVerifyPanel = nullptr;
+    QString FCheckLine;
+    std::optional<ComposedFrom> FComposedFrom;
+    bool FListAsComposed = true;
+    bool FStale = false;
+    QLabel* FStalePanel = nullptr;
 };

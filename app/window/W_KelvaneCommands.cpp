@@ -58,6 +58,10 @@ void TWin_Kelvane::Action_ClearExecute() {
     Document.EndDoc();
     Action_PageUp->setEnabled(false);
     Action_PageDown->setEnabled(false);
+    // The blank page is that of the empty list: nothing checked, nothing out
+    // of date.
+    ShowCheckLine(QString());
+    RememberComposed();
 }
 
 void TWin_Kelvane::Action_RefreshExecute() {

@@ -5,7 +5,6 @@
 #include <QLabel>
 #include <QPageSize>
 #include <QPlainTextEdit>
-#include <QPointer>
 #include <QScopeGuard>
 #include <memory>
 
@@ -14,14 +13,13 @@
 #include "app/window/Dialogs.h"
 #include "app/window/LayoutPanel.h"
 #include "app/window/PreviewBox.h"
+#include "app/window/PrintWithProgress.h"
 #include "app/window/W_Kelvane.h"
-#include "app/window/W_ProgressBar.h"
 #include "files/AppState.h"
 #include "files/ListFile.h"
 #include "layout/Compose.h"
 #include "output/page/PageRecorder.h"
 #include "output/print/PageMetricsReader.h"
-#include "output/print/Printing.h"
 #include "output/verify/CheckedPages.h"
 
 // The pages: composing them from the list and the fields, showing them and
@@ -32,6 +30,7 @@ void TWin_Kelvane::ReadPageMetrics() {
     FPageMetrics = FPrinterReading.Metrics;
     StatusPanel[3]->setText(FPrinterReading.StatusText);
     Panel_Tool->SetPageMetrics(FPageMetrics);
+    CheckStale();
 }
 
 // Sheets come on many papers besides A4 and Letter: the printer takes the
@@ -70,8 +69,8 @@ void TWin_Kelvane::ShowList(const QString& list) {
                    tr(" - 条形码来自文件[%1]").arg(QString::fromStdString(FTxm.DataFile)));
 }
 
-void TWin_Kelvane::RefreshPages() {
-    ComposeFromList(false);
+bool TWin_Kelvane::RefreshPages() {
+    return ComposeFromList(false) != ComposeOutcome::Cancelled;
 }
 
 namespace {
@@ -89,12 +88,13 @@ TPreviewFrame FrameOf(const TSymbolReport& symbol) {
 
 }  // namespace
 
-std::optional<std::vector<TSymbolReport>> TWin_Kelvane::ComposeFromList(bool verify) {
+TWin_Kelvane::ComposeOutcome TWin_Kelvane::ComposeFromList(bool verify,
+                                                           std::vector<TSymbolReport>* failures) {
     Panel_Tool->FieldsToSettings(FTxm);
     ReloadDataFile();
     const auto lines = std::make_shared<const std::vector<std::string>>(
         ListLines(ListBox_Txm->toPlainText().toStdString()));
-    if (lines->empty()) return std::nullopt;
+    if (lines->empty()) return ComposeOutcome::EmptyList;
     const auto txm = std::make_shared<const TTxm>(FTxm);
     const TComposeOptions options{.StartPosition = Panel_Tool->StartPosition(),
                                   .PerLineQuantity = Panel_Tool->CheckBox_Quantity->isChecked(),
@@ -107,35 +107,25 @@ std::optional<std::vector<TSymbolReport>> TWin_Kelvane::ComposeFromList(bool ver
     // changes: the pages shown stay.
     const auto plan = std::make_shared<const TPagePlan>(*txm, FPageMetrics, *lines, options);
 
-    // Composing does not return to the event loop: the cursor says it is busy.
-    QApplication::setOverrideCursor(Qt::WaitCursor);
+    // The window stays responsive while it composes, but for its progress
+    // window: the cursor says that it is busy, not frozen.
+    QApplication::setOverrideCursor(Qt::BusyCursor);
     const auto restoreCursor = qScopeGuard([] { QApplication::restoreOverrideCursor(); });
     std::vector<TPreviewFrame> frames;
-    std::vector<TSymbolReport> failures;
+    std::vector<TSymbolReport> failing;
     TCompositionReport report;
     CheckedPages checked(report, verify, [&](const TSymbolReport& symbol) {
         if (symbol.Fails() || symbol.Warns()) frames.push_back(FrameOf(symbol));
-        if (verify && symbol.Fails()) failures.push_back(symbol);
+        if (verify && symbol.Fails()) failing.push_back(symbol);
     });
     PageRecorder pass(checked);
     pass.setPageMetrics(FPageMetrics);
-    if (verify) {
-        // Reading every symbol back takes long: it runs beside the event
-        // loop and may be cancelled, which leaves everything as it was.
-        if (!ComposeCancellable(this, VerifyProgressMessage, *plan, Barcode1, pass, &report))
-            return std::nullopt;
-    } else {
-        QPointer<TWin_ProgressBar> progress = new TWin_ProgressBar(this);
-        try {
-            ComposePages(*plan, Barcode1,
-                         {.Printer = pass, .Progress = *progress, .Report = &report});
-        } catch (...) {
-            // A failure before the progress started leaves its window to
-            // drop here; a later one has closed it already.
-            if (progress) progress->deleteLater();
-            throw;
-        }
-    }
+    // Composing a long list, and reading every symbol back, takes long: it
+    // runs beside the event loop and may be cancelled, which leaves
+    // everything as it was.
+    if (!ComposeCancellable(this, verify ? VerifyProgressMessage : ComposeProgressMessage, *plan,
+                            Barcode1, pass, &report))
+        return ComposeOutcome::Cancelled;
     Panel_Tool->SetDrawnModule(Barcode1.Modul());
     FCheckCount = checked.Count();
 
@@ -148,16 +138,16 @@ std::optional<std::vector<TSymbolReport>> TWin_Kelvane::ComposeFromList(bool ver
                              });
     PreviewBox_Txm->SetFrames(std::move(frames));
     ShowSheetOutlines();
-    Action_PageUp->setEnabled(false);
-    Action_PageDown->setEnabled(PreviewBox_Txm->PageCount() > 1);
+    GoToPage(0);
     if (!verify) {
         const TCheckCount& count = FCheckCount;
-        VerifyPanel()->setText(
-            count.Passed == count.Total
-                ? QString()
-                : tr("%1 个条码排版检查未通过，请校验").arg(count.Total - count.Passed));
+        ShowCheckLine(count.Passed == count.Total
+                          ? QString()
+                          : tr("%1 个条码排版检查未通过，请校验").arg(count.Total - count.Passed));
     }
-    return failures;
+    RememberComposed();
+    if (failures) *failures = std::move(failing);
+    return ComposeOutcome::Composed;
 }
 
 void TWin_Kelvane::GoToPage(int delta) {
@@ -172,7 +162,8 @@ void TWin_Kelvane::PreviewBox_TxmPrinterPreviewChanged() {
 }
 
 void TWin_Kelvane::PrintPages() {
-    RefreshPages();
+    // Cancelled, the pages shown are not those of the fields and the list.
+    if (!RefreshPages()) return;
     const int pageCount = PreviewBox_Txm->PageCount();
     if (pageCount < 1) return;
     QPrinter& printer = Printer;
@@ -183,8 +174,8 @@ void TWin_Kelvane::PrintPages() {
     const TDotShift shift = CalibrationDots(
         ReadCalibration(AppIniPath().toStdString(), printer.printerName().toStdString()),
         FPageMetrics);
-    PrintPageRange(Document, printer, range ? printer.fromPage() : 1,
-                   range ? printer.toPage() : pageCount, shift);
+    PrintWithProgress(this, Document, printer, range ? printer.fromPage() : 1,
+                      range ? printer.toPage() : pageCount, shift);
     // The used labels are gone with this sheet; the next sheet starts whole.
     Panel_Tool->SetStartPosition(1);
 }

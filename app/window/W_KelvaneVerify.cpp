@@ -21,13 +21,13 @@ QLabel* TWin_Kelvane::VerifyPanel() {
 }
 
 void TWin_Kelvane::Action_VerifyExecute() {
-    std::optional<std::vector<TSymbolReport>> failures = ComposeFromList(true);
-    if (!failures) return;
+    std::vector<TSymbolReport> failures;
+    if (ComposeFromList(true, &failures) != ComposeOutcome::Composed) return;
     const TCheckCount& count = FCheckCount;
-    VerifyPanel()->setText(tr("%1 / %2 个条码通过校验").arg(count.Passed).arg(count.Total));
+    ShowCheckLine(tr("%1 / %2 个条码通过校验").arg(count.Passed).arg(count.Total));
     if (count.Passed == count.Total) return;
     TCompositionReport failing;
-    failing.Pages.emplace_back().Symbols = std::move(*failures);
+    failing.Pages.emplace_back().Symbols = std::move(failures);
     auto* list = new TFailureList(
         failing, [this](int page) { GoToPage(page - PreviewBox_Txm->CurrentPage()); }, this);
     list->setAttribute(Qt::WA_DeleteOnClose);

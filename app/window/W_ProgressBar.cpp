@@ -70,6 +70,12 @@ void TWin_ProgressBar::OfferCancel(std::function<void()> cancel) {
     });
 }
 
+void TWin_ProgressBar::ProgressPage(int page, int pageCount) {
+    // The bar's format reads %-sequences; the page text has none.
+    ProgressBar1->setFormat(tr("第 %1 / %2 页").arg(page).arg(pageCount));
+    ProgressBar1->setTextVisible(true);
+}
+
 void TWin_ProgressBar::ProgressStep() {
     ProgressBar1->setValue(ProgressBar1->value() + 1);
 }

@@ -29,6 +29,8 @@ public:
     // Adds the cancel button, which calls `cancel` when pressed; before
     // ProgressStart.
     void OfferCancel(std::function<void()> cancel);
+    // Says inside the bar which page the work is at, of how many.
+    void ProgressPage(int page, int pageCount);
 
     QFrame* Bevel1;
     QLabel* Label1;

@@ -32,6 +32,7 @@ void TDocument::BeginDoc() {
     FComposedPages = 0;
     FKept.clear();
     FRecorder.BeginDoc();
+    emit Restarted();
     emit Changed();
 }
 
@@ -70,6 +71,7 @@ void TDocument::ComposeOnDemand(int pageCount, PageComposer composer) {
         FTitle = title;
         FKept.emplace_front(0, std::move(*first));
     }
+    emit Restarted();
     emit Changed();
 }
 

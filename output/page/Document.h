@@ -57,6 +57,9 @@ public:
 signals:
     // After BeginDoc, every NewPage and EndDoc.
     void Changed();
+    // A new document has begun (BeginDoc or ComposeOnDemand); told just
+    // before the Changed that follows, so that a view starts it on page 1.
+    void Restarted();
 
 private:
     void StartDocument(const TPageMetrics& metrics) override;

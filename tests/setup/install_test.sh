@@ -14,7 +14,8 @@ trap 'chmod -R u+w "$work"; rm -rf "$work"' EXIT
 chmod 755 "$work"
 
 cmake --install "$build" --prefix "$work/prefix" >/dev/null || fail "cmake --install failed"
-for file in bin/tarrowby share/tarrowby/如何使用.htm share/applications/tarrowby.desktop \
+for file in bin/tarrowby share/tarrowby/如何使用.htm share/tarrowby/how-to-use.htm \
+  share/applications/tarrowby.desktop \
   share/icons/hicolor/scalable/apps/tarrowby.svg; do
   [ -f "$work/prefix/$file" ] || fail "not installed: $file"
 done

@@ -45,7 +45,8 @@ for file in /usr/bin/tarrowby /usr/share/man/man1/tarrowby.1.gz \
   /usr/share/metainfo/io.github.tarrowby.Tarrowby.metainfo.xml \
   /usr/share/applications/tarrowby.desktop /usr/share/icons/hicolor/scalable/apps/tarrowby.svg \
   /usr/share/doc/tarrowby/copyright /usr/share/doc/tarrowby/changelog.gz \
-  /usr/share/doc/tarrowby/README.md /usr/share/doc/tarrowby/如何使用.htm /usr/share/tarrowby/如何使用.htm; do
+  /usr/share/doc/tarrowby/README.md /usr/share/doc/tarrowby/如何使用.htm /usr/share/tarrowby/如何使用.htm \
+  /usr/share/doc/tarrowby/how-to-use.htm /usr/share/tarrowby/how-to-use.htm; do
   grep -qxF "$file" "$work/contents" || fail "not in the package: $file"
 done
 grep -q '/tarrowby-widgets\.so$' "$work/contents" || fail "the window's module is not in the package"

@@ -407,7 +407,7 @@ void CommandsTest::CursorIsBusyWhileComposing() {
     window.ListBox_Txm->setPlainText(NumberedList(3));
     window.Action_Refresh->trigger();
     QVERIFY(!seen.isEmpty());
-    for (Qt::CursorShape shape : seen) QCOMPARE(shape, Qt::WaitCursor);
+    for (Qt::CursorShape shape : seen) QCOMPARE(shape, Qt::BusyCursor);
     QVERIFY(!QApplication::overrideCursor());
 }
 

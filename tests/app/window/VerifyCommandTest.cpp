@@ -170,7 +170,8 @@ void VerifyCommandTest::CancellingKeepsTheLastVerificationAndTheWindowResponds()
     QCOMPARE(total, 20000);
     // A timer saw the bar move while the work went on, and cancelled it.
     QVERIFY2(stepsAtCancel > 0 && stepsAtCancel < total, "the verification was never cancelled");
-    QCOMPARE(panel->text(), verified);
+    // The check before stays, out of date now that the list is another.
+    QCOMPARE(panel->text(), verified + QStringLiteral("（已过时）"));
     QCOMPARE(window.PreviewBox_Txm->PageCount(), 2);
     QVERIFY(window.findChild<TFailureList*>() == nullptr);
     for (auto* progress : window.findChildren<TWin_ProgressBar*>()) QVERIFY(!progress->isVisible());
