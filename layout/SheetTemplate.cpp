@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "layout/LabelDatabase.h"
 #include "layout/PageGrid.h"
 
 namespace {
@@ -99,6 +100,7 @@ TLabelSheet SheetOfLayout(const TTxm& txm, const TPageMetrics& metrics,
             sheet.PaperHeight = paper->Height;
         }
     }
+    if (!SheetLiesOnPaper(sheet)) throw ELayoutError(TMessage{MessageKind::SheetOffPaper, {}});
     return sheet;
 }
 

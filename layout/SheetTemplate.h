@@ -21,7 +21,8 @@ struct TSheetNaming {
 // Letter when the metrics' paper is one of them within a millimetre, else
 // "Other" at the paper's own size (the printable page when the paper is not
 // known). Throws ELayoutError as composition would for a grid that cannot be
-// planned.
+// planned, and SheetOffPaper for labels that overlap or run off the paper,
+// which no reader of label templates would take.
 TARROWBY_EXPORT TLabelSheet SheetOfLayout(const TTxm& txm, const TPageMetrics& metrics,
                                           const TSheetNaming& naming);
 

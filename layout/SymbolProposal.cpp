@@ -3,18 +3,7 @@
 #include "layout/CompositionReport.h"
 #include "layout/LabelSheets.h"
 #include "layout/LayoutResolution.h"
-#include "layout/LeastBarHeight.h"
 #include "layout/SheetPlacement.h"
-
-namespace {
-
-constexpr std::int64_t NanometresPerMicrometre = 1000;
-
-std::int64_t Micrometres(std::int64_t dots, std::int32_t dotsPerInch) {
-    return dots * NanometresPerInch / dotsPerInch / NanometresPerMicrometre;
-}
-
-}  // namespace
 
 TSymbolProposal ProposeSymbol(const TSymbolRoom& room, TBarcodeType type, const std::string& code) {
     if (room.DotsPerInchX <= 0 || room.DotsPerInchY <= 0 || room.Copies < 1) return {};
@@ -46,9 +35,6 @@ TSymbolProposal ProposeSymbol(const TSymbolRoom& room, TBarcodeType type, const 
             if (symbolHeight + std::int64_t{quiet.Left + quiet.Right} * module > barRoom) continue;
             return {true, module, static_cast<std::int32_t>(symbolHeight)};
         }
-        const auto least = LeastBarHeight(type, Micrometres(symbolWidth, room.DotsPerInchX),
-                                          Micrometres(module, room.DotsPerInchX));
-        if (least && Micrometres(barRoom, room.DotsPerInchY) < *least) continue;
         return {true, module, static_cast<std::int32_t>(barRoom)};
     }
     return {};

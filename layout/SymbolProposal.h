@@ -37,8 +37,9 @@ struct TSymbolProposal {
 // the symbol with its symbology's quiet zones on both sides fits the label's
 // width (a two-dimensional symbol with its quiet zone all round fits the
 // height left above the text too), and bars as tall as the label's slice
-// leaves beside the text, the gap and ProposalEdge at top and bottom. A
-// linear symbol whose bars would then be shorter than its standard's least
-// height for that module takes the next smaller module.
+// leaves beside the text, the gap and ProposalEdge at top and bottom. Bars
+// that this leaves shorter than their standard asks are the layout checks'
+// to tell (BarsTooShort): a narrower module would only trade that for a
+// module too narrow to scan.
 TARROWBY_EXPORT TSymbolProposal ProposeSymbol(const TSymbolRoom& room, TBarcodeType type,
                                               const std::string& code);

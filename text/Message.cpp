@@ -75,6 +75,8 @@ const char* MessageFormat(MessageKind kind) {
             return TRANSLATABLE("Message", "标签模板 %1 所指的 %2 不存在，已跳过");
         case MessageKind::SheetEntry:
             return TRANSLATABLE("Message", "%1　%2　每张 %3 个");
+        case MessageKind::SheetOffPaper:
+            return TRANSLATABLE("Message", "标签互相重叠或超出了纸张，不能存为标签纸");
         case MessageKind::NoStartCode:
             return TRANSLATABLE("Message", "请输入起始条形码");
         case MessageKind::BadStartPosition:

@@ -57,6 +57,7 @@ enum class MessageKind {
     TemplateInvalid,        // the file, the template's brand and part
     TemplateNoEquivalent,   // the template's brand and part, the part it names
     SheetEntry,             // brand and part, the label size, the labels per sheet
+    SheetOffPaper,          // a layout saved as a sheet has labels off its paper
     // The generator's input checks.
     NoStartCode,
     BadStartPosition,

@@ -640,6 +640,10 @@ Exit status:
         <source>模块宽度从 %1 点（%2 dpi，%3 毫米）变为 %4 点（%5 dpi，%6 毫米），在纸上的尺寸变化超过 10%</source>
         <translation>The module changes from %1 dots (%2 dpi, %3 mm) to %4 dots (%5 dpi, %6 mm): its size on paper changes by more than 10%</translation>
     </message>
+    <message>
+        <source>标签互相重叠或超出了纸张，不能存为标签纸</source>
+        <translation>The labels overlap or run off the paper: this cannot be saved as a label sheet</translation>
+    </message>
 </context>
 <context>
     <name>OutsideLinks</name>
