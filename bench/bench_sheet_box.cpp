@@ -15,9 +15,12 @@
 
 namespace {
 
+// The template folders read again and the box's entries made, as when the
+// program starts or a sheet of one's own has been saved.
 void BM_ReadSheetCatalogue(benchmark::State& state) {
+    SheetCatalogue catalogue;
     for (auto _ : state) {
-        SheetCatalogue catalogue;
+        catalogue.Reload();
         benchmark::DoNotOptimize(catalogue.Sheets().size());
     }
 }

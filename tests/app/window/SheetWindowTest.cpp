@@ -7,12 +7,14 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include "WindowFixture.h"
 #include "app/window/LayoutPanel.h"
 #include "app/window/PreviewBox.h"
+#include "app/window/SheetNamingDialog.h"
 #include "layout/ChosenSheet.h"
 #include "output/page/PageReplay.h"
 
@@ -87,6 +89,8 @@ private slots:
     void MillimetresStandBesideTheDots();
     void ASavedSheetStandsInTheBox();
     void ASavedSheetReplacesAnotherOnlyWhenAsked();
+    void ASheetNeedsABrandAndAPartNumber();
+    void AGridThatCannotBePlannedIsNotSaved();
 };
 
 void SheetWindowTest::initTestCase() {
@@ -133,8 +137,10 @@ void SheetWindowTest::ChoosingASheetProposesASymbolThatFits() {
     QVERIFY(narrower.toInt() < module);
     QVERIFY(fixture.Dialogs.ProposedSymbols.isEmpty());
 
-    // 12.7 mm labels leave Code 128 less than its least bar height beside
-    // the text: no proposal, and the symbol stays as it was.
+    // A code of 40 characters is 495 modules of Code 128 B with its quiet
+    // zones, wider than the 444 dots of a 1¾ in label: no proposal, and the
+    // symbol stays as it was.
+    window.ListBox_Txm->setPlainText(QString(40, u'7'));
     TypeIntoSheetBox(window, QStringLiteral("avery 5167"));
     QCOMPARE(panel.ChosenSheet()->Part, std::string("5167"));
     QCOMPARE(panel.Edit_TxmModul->text(), narrower);
@@ -304,6 +310,39 @@ void SheetWindowTest::ASavedSheetReplacesAnotherOnlyWhenAsked() {
     QCOMPARE(panel.ComboBox_Sheet->currentText().section(u'　', 1, 1),
              QStringLiteral("25 × 10 mm"));
     QVERIFY(fixture.Dialogs.Errors.isEmpty());
+}
+
+void SheetWindowTest::ASheetNeedsABrandAndAPartNumber() {
+    SheetNamingDialog dialog({QStringLiteral("Tarrowby"), QString(), QString()});
+    QVERIFY(!dialog.Button_Save->isEnabled());
+    dialog.Edit_Part->setText(QStringLiteral("   "));
+    QVERIFY(!dialog.Button_Save->isEnabled());
+    dialog.Edit_Part->setText(QStringLiteral(" TB-1 "));
+    QVERIFY(dialog.Button_Save->isEnabled());
+    dialog.Edit_Brand->clear();
+    QVERIFY(!dialog.Button_Save->isEnabled());
+    dialog.Edit_Brand->setText(QStringLiteral("Tarrowby"));
+    QCOMPARE(dialog.Names().Part, QStringLiteral("TB-1"));
+
+    // The window refuses names the dialog would not have let through.
+    TWindowFixture fixture;
+    QVERIFY(fixture.Start());
+    fixture.Dialogs.SheetNamesAnswer = SheetNames{"Tarrowby", "", ""};
+    fixture.Window->Action_SaveSheet->trigger();
+    QCOMPARE(fixture.Dialogs.Errors.size(), 1);
+    QVERIFY(!QFileInfo::exists(TemplatesFolder(FConfig) + QStringLiteral("/Tarrowby_.template")));
+}
+
+void SheetWindowTest::AGridThatCannotBePlannedIsNotSaved() {
+    TWindowFixture fixture;
+    QVERIFY(fixture.Start());
+    // Blocks wider than the no-printer page of 1000 dots.
+    fixture.Window->Panel_Tool->Edit_TxmW->setText(QStringLiteral("1200"));
+    fixture.Dialogs.SheetNamesAnswer = SheetNames{"Tarrowby", "TB-WIDE", ""};
+    fixture.Window->Action_SaveSheet->trigger();
+    QCOMPARE(fixture.Dialogs.Errors.size(), 1);
+    QVERIFY(!QFileInfo::exists(TemplatesFolder(FConfig) +
+                               QStringLiteral("/Tarrowby_TB-WIDE.template")));
 }
 
 QTEST_MAIN(SheetWindowTest)
