@@ -16,8 +16,9 @@
 #include "layout/SheetPlacement.h"
 #include "text/IntegerText.h"
 
-// The label sheet box of the layout panel: a sheet chosen by name fills the
-// block fields at the printer's resolution; typing into one of them makes the
+// The label sheet box of the layout panel: a sheet found by what is printed
+// on its box (part number, brand, label size) and chosen fills the block
+// fields at the printer's resolution; typing into one of them makes the
 // layout custom again.
 
 QHBoxLayout* TLayoutPanel::CreateSheetRow() {
