@@ -828,15 +828,15 @@ Exit status:
     </message>
     <message>
         <source>毫米(&amp;MM)</source>
-        <translation>&amp;Millimetres (MM)</translation>
+        <translation>&amp;Millimetres</translation>
     </message>
     <message>
         <source>厘米(&amp;CM)</source>
-        <translation>&amp;Centimetres (CM)</translation>
+        <translation>&amp;Centimetres</translation>
     </message>
     <message>
         <source>英寸(&amp;INCH)</source>
-        <translation>&amp;Inches (INCH)</translation>
+        <translation>&amp;Inches</translation>
     </message>
     <message>
         <source>点(象素).</source>
@@ -844,11 +844,11 @@ Exit status:
     </message>
     <message>
         <source>确定(&amp;Y)</source>
-        <translation>OK(&amp;Y)</translation>
+        <translation>&amp;OK</translation>
     </message>
     <message>
         <source>取消(&amp;N)</source>
-        <translation>Cancel(&amp;N)</translation>
+        <translation>&amp;Cancel</translation>
     </message>
 </context>
 <context>
@@ -938,15 +938,15 @@ Exit status:
     </message>
     <message>
         <source>宽边距:</source>
-        <translation>Horiz. margin:</translation>
+        <translation>Left:</translation>
     </message>
     <message>
         <source>水平页边距</source>
-        <translation>Horizontal page margin</translation>
+        <translation>The left page margin, up to the first block</translation>
     </message>
     <message>
         <source>宽间距:</source>
-        <translation>Horiz. gap:</translation>
+        <translation>Col. gap:</translation>
     </message>
     <message>
         <source>打印区块与区块之间的间隔</source>
@@ -970,15 +970,15 @@ Exit status:
     </message>
     <message>
         <source>高边距:</source>
-        <translation>Vert. margin:</translation>
+        <translation>Top:</translation>
     </message>
     <message>
         <source>竖直页边距</source>
-        <translation>Vertical page margin</translation>
+        <translation>The top page margin, down to the first block</translation>
     </message>
     <message>
         <source>高间距:</source>
-        <translation>Vert. gap:</translation>
+        <translation>Row gap:</translation>
     </message>
     <message>
         <source>打印区块与区块之间的竖直间隔</source>
@@ -1010,7 +1010,7 @@ Exit status:
     </message>
     <message>
         <source>高度:</source>
-        <translation>Height:</translation>
+        <translation>Bar height:</translation>
     </message>
     <message>
         <source>条形码竖直方向的高度</source>
@@ -1026,7 +1026,7 @@ Exit status:
     </message>
     <message>
         <source>纠错:</source>
-        <translation>Error correction:</translation>
+        <translation>EC level:</translation>
     </message>
     <message>
         <source>QR码的纠错等级</source>
@@ -1115,10 +1115,6 @@ Exit status:
     <message>
         <source>选择标签纸, 按打印机的分辨率填写打印区块的尺寸; 输入型号、品牌或标签尺寸查找, 例如 L7160、avery 5160、70x37、2.625 x 1</source>
         <translation>Choose a label sheet; the print block sizes are filled in at the printer&apos;s resolution. Type a part number, a brand or a label size to find one, e.g. L7160, avery 5160, 70x37, 2.625 x 1</translation>
-    </message>
-    <message>
-        <source>%1 毫米</source>
-        <translation>%1 mm</translation>
     </message>
 </context>
 <context>
@@ -1215,7 +1211,7 @@ Exit status:
     </message>
     <message>
         <source>导入</source>
-        <translation>Import</translation>
+        <translation>Open</translation>
     </message>
     <message>
         <source>导出文本(&amp;O)</source>
@@ -1227,7 +1223,7 @@ Exit status:
     </message>
     <message>
         <source>导出</source>
-        <translation>Export</translation>
+        <translation>Save</translation>
     </message>
     <message>
         <source>清除内容(&amp;C)</source>
@@ -1247,7 +1243,7 @@ Exit status:
     </message>
     <message>
         <source>刷新</source>
-        <translation>Refresh</translation>
+        <translation>Update</translation>
     </message>
     <message>
         <source>校验(&amp;Y)</source>
@@ -1279,27 +1275,27 @@ Exit status:
     </message>
     <message>
         <source>打印机校准(&amp;J)</source>
-        <translation>Printer calibration(&amp;J)</translation>
+        <translation>&amp;Calibrate printer…</translation>
     </message>
     <message>
         <source>打印机校准</source>
-        <translation>Printer calibration</translation>
+        <translation>Calibrate the printer</translation>
     </message>
     <message>
         <source>上一页(&amp;U)</source>
-        <translation>Page &amp;up</translation>
+        <translation>&amp;Previous page</translation>
     </message>
     <message>
         <source>上一页</source>
-        <translation>Page up</translation>
+        <translation>Back</translation>
     </message>
     <message>
         <source>下一页(&amp;D)</source>
-        <translation>Page &amp;down</translation>
+        <translation>&amp;Next page</translation>
     </message>
     <message>
         <source>下一页</source>
-        <translation>Page down</translation>
+        <translation>Next</translation>
     </message>
     <message>
         <source>网格(&amp;G)</source>
@@ -1315,7 +1311,7 @@ Exit status:
     </message>
     <message>
         <source>排版</source>
-        <translation>Layout</translation>
+        <translation>Setup</translation>
     </message>
     <message>
         <source>保存排版设置(&amp;V)</source>
@@ -1351,7 +1347,7 @@ Exit status:
     </message>
     <message>
         <source>条形码</source>
-        <translation>Barcode</translation>
+        <translation>List</translation>
     </message>
     <message>
         <source>显示/隐藏条形码存储区</source>
@@ -1359,7 +1355,7 @@ Exit status:
     </message>
     <message>
         <source>如何使用</source>
-        <translation>How to use</translation>
+        <translation>Help</translation>
     </message>
     <message>
         <source>教您如何才能更好的使用本软件</source>

@@ -7,9 +7,12 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QStyle>
+#include <algorithm>
+#include <initializer_list>
 
 #include "app/about/kqCtrls.h"
 #include "app/window/ApplicationTitle.h"
+#include "app/window/ErrorBox.h"
 
 namespace {
 
@@ -27,6 +30,10 @@ struct MakerDetails {
     static constexpr const char* WebSite = "https://tarrowby.example.org";
     static constexpr const char* Messaging = QT_TRANSLATE_NOOP("TWin_About", "即时通讯：暂无");
 };
+
+constexpr int DesignWidth = 359;
+// Room right of the longest line.
+constexpr int LineMargin = 12;
 
 const char* const ThanksLine =
     QT_TRANSLATE_NOOP("TWin_About", "感谢您使用本软件，您有什么要求，请告诉我们！");
@@ -116,7 +123,17 @@ TWin_About::TWin_About(QWidget* parent) : QDialog(parent) {
     BitBtn1->setAutoDefault(false);
     connect(BitBtn1, &QPushButton::clicked, this, &QDialog::reject);
 
-    setFixedSize(359, 277);
+    // The designed 359 pixels, or as wide as the longest line needs in the
+    // language shown.
+    int width = DesignWidth;
+    for (const QWidget* line : std::initializer_list<const QWidget*>{
+             Label1, Label2, Label3, Label4, Label5, kqLabel1, kqLabel2, Label6})
+        width = std::max(width, line->geometry().right() + 1 + LineMargin);
+    width = std::max(width, CaptionRoom(windowTitle() + QStringLiteral(" - ") + ApplicationTitle));
+    kqScrollPanel1->setGeometry(0, 208, width + 2, 25);
+    Bevel1->setGeometry(0, 240, width + 2, 2);
+    BitBtn1->move((width - BitBtn1->width()) / 2, 248);
+    setFixedSize(width, 277);
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
         move(screen->availableGeometry().center() - rect().center());
     }

@@ -57,10 +57,15 @@ TCalibrationDialog::TCalibrationDialog(QPrinter& printer, const TPageMetrics& me
     form->addRow(tr("向右移动:"), SpinBox_Across);
     form->addRow(tr("向下移动:"), SpinBox_Down);
     form->addRow(tr("缩放:"), SpinBox_Scale);
-    form->addRow(new QLabel(tr("校准页每隔 50 毫米印一个十字, 用尺子量出十字到纸边的实际距离, "
-                               "与标注的距离相减即是要移动的毫米数。"),
-                            this));
+    auto* explanation =
+        new QLabel(tr("校准页每隔 50 毫米印一个十字, 用尺子量出十字到纸边的实际距离, "
+                      "与标注的距离相减即是要移动的毫米数。"),
+                   this);
+    // The explanation wraps at the width of the fields and the buttons.
+    explanation->setWordWrap(true);
+    form->addRow(explanation);
     form->addRow(buttons);
+    setMinimumWidth(CaptionRoom(windowTitle()));
 }
 
 TCalibration TCalibrationDialog::Calibration() const {

@@ -17,12 +17,16 @@ constexpr int TitleBarSquares = 4;
 
 }  // namespace
 
-int ErrorBoxCaptionRoom() {
+int CaptionRoom(const QString& caption) {
     QFont titleFont = QApplication::font("QMdiSubWindowTitleBar");
     titleFont.setBold(true);
     const QFontMetrics metrics(titleFont);
     const int barHeight = TitleBarLinesPerHeight * metrics.height();
-    return metrics.horizontalAdvance(ApplicationTitle) + TitleBarSquares * barHeight;
+    return metrics.horizontalAdvance(caption) + TitleBarSquares * barHeight;
+}
+
+int ErrorBoxCaptionRoom() {
+    return CaptionRoom(ApplicationTitle);
 }
 
 std::unique_ptr<QMessageBox> NewErrorBox(QWidget* parent, const QString& message) {

@@ -8,9 +8,11 @@
 class QMessageBox;
 class QWidget;
 
-// The width an error box keeps so that a window manager can show its whole
+// The width a window keeps so that a window manager can show its whole
 // caption: the caption in a bold title font, the window icon and the title
 // bar's buttons.
+int CaptionRoom(const QString& caption);
+// The room for the error box's caption, the application title.
 int ErrorBoxCaptionRoom();
 
 // The standard error box, not yet shown: error icon, the application title

@@ -18,8 +18,11 @@
 
 namespace {
 
+constexpr int DesignWidth = 142;
 constexpr int DesignHeight = 205;
-constexpr QChar MaskBlank = u'_';
+// An unfilled position shows as a blank: a field holding "100" of four
+// digits reads "100", not "100_".
+constexpr QChar MaskBlank = u' ';
 
 QLineEdit* NewMaskEdit(const char* name, const char* mask, int width) {
     auto* field = new QLineEdit;
@@ -52,9 +55,9 @@ void ShowMaskedNumber(QLineEdit* field, int value, int maximum) {
 TGeneratorPanel::TGeneratorPanel(QPlainTextEdit* list, QWidget* parent)
     : QWidget(parent),
       LabeledEdit_Txm(new QLineEdit),
-      MaskEdit_Start(NewMaskEdit("MaskEdit_Start", "00;_", 24)),
-      MaskEdit_Stop(NewMaskEdit("MaskEdit_Stop", "00;_", 24)),
-      MaskEdit_Sl(NewMaskEdit("MaskEdit_Sl", "0000;_", 40)),
+      MaskEdit_Start(NewMaskEdit("MaskEdit_Start", "00; ", 24)),
+      MaskEdit_Stop(NewMaskEdit("MaskEdit_Stop", "00; ", 24)),
+      MaskEdit_Sl(NewMaskEdit("MaskEdit_Sl", "0000; ", 40)),
       RadioGroup_Change(new QGroupBox(tr("产生规律"))),
       Button3(new QPushButton(tr("产生(&P)"))),
       Button4(new QPushButton(tr("清空(&C)"))),
@@ -105,18 +108,19 @@ TGeneratorPanel::TGeneratorPanel(QPlainTextEdit* list, QWidget* parent)
     column->addWidget(RadioGroup_Change);
     column->addLayout(buttons);
     column->addStretch();
-    // A short window shrinks the list below, never the generator.
-    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    // A short window shrinks the list below, never the generator; the panel
+    // is as wide as its words.
+    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
 }
 
 QSize TGeneratorPanel::sizeHint() const {
     const QSize fields = QWidget::sizeHint();
-    return {fields.width(), std::max(DesignHeight, fields.height())};
+    return {std::max(DesignWidth, fields.width()), std::max(DesignHeight, fields.height())};
 }
 
 QSize TGeneratorPanel::minimumSizeHint() const {
     const QSize fields = QWidget::minimumSizeHint();
-    return {fields.width(), std::max(DesignHeight, fields.height())};
+    return {std::max(DesignWidth, fields.width()), std::max(DesignHeight, fields.height())};
 }
 
 int TGeneratorPanel::RuleIndex() const {

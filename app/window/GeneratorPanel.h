@@ -18,8 +18,9 @@ class TGeneratorPanel : public QWidget {
 public:
     explicit TGeneratorPanel(QPlainTextEdit* list, QWidget* parent = nullptr);
 
-    // The designed 205 pixels, or what the fields need in the font the panel
-    // has once it stands in the window, whichever is more.
+    // The designed 142 by 205 pixels, or what the fields and their words
+    // need in the font the panel has once it stands in the window, whichever
+    // is more.
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
 

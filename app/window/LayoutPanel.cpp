@@ -14,7 +14,6 @@
 #include "app/window/LayoutFieldValidator.h"
 #include "layout/ChosenSheet.h"
 #include "layout/LayoutBounds.h"
-#include "layout/LayoutResolution.h"
 #include "layout/PageGrid.h"
 #include "text/IntegerText.h"
 
@@ -87,20 +86,16 @@ TLayoutPanel::TLayoutPanel(QWidget* parent)
     for (const char* caption : SymbologyList) ComboBox_TxmType->addItem(QString::fromUtf8(caption));
     ComboBox_TxmType->setMaxVisibleItems(static_cast<int>(SymbologyList.size()));
     Edit_TxmModul = AddEdit(symbolRow, "Edit_TxmModul", QT_TR_NOOP("模式:"),
-                            QT_TR_NOOP("条形码的大小与规格"), NumberWidth, Tint::None);
+                            QT_TR_NOOP("条形码的大小与规格"), NumberWidth, Tint::Width);
     Label_ModuleDrawn = new QLabel;
     Label_ModuleDrawn->setObjectName(QStringLiteral("Label_ModuleDrawn"));
     symbolRow->addWidget(Label_ModuleDrawn);
     connect(Edit_TxmModul, &QLineEdit::textChanged, this, &TLayoutPanel::ShowDrawnModule);
     ShowDrawnModule();
-    Label_ModuleMm = AddMillimetres(symbolRow, "Label_ModuleMm");
     Edit_TxmHeight = AddEdit(symbolRow, "Edit_TxmHeight", QT_TR_NOOP("高度:"),
                              QT_TR_NOOP("条形码竖直方向的高度"), NumberWidth, Tint::Height);
-    Label_HeightMm = AddMillimetres(symbolRow, "Label_HeightMm");
-    for (QLineEdit* field : {Edit_TxmModul, Edit_TxmHeight}) {
-        connect(field, &QLineEdit::textChanged, this, &TLayoutPanel::ShowMillimetres);
+    for (QLineEdit* field : {Edit_TxmModul, Edit_TxmHeight})
         connect(field, &QLineEdit::textEdited, this, [this] { FSymbolOwn = true; });
-    }
     Edit_TxmSl = AddEdit(symbolRow, "Edit_TxmSl", QT_TR_NOOP("个数:"),
                          QT_TR_NOOP("同一区块内打印相同条码的个数"), CountWidth, Tint::None);
     ComboBox_QRLevel =
@@ -138,6 +133,11 @@ TLayoutPanel::TLayoutPanel(QWidget* parent)
     panel->addWidget(GroupBox1);
     panel->addWidget(GroupBox2);
     blockRows->addLayout(CreateSheetRow());
+    // The sheet row stands below the block fields and above the style.
+    setTabOrder(Edit_Rows, ComboBox_Sheet);
+    setTabOrder(ComboBox_Sheet, Edit_Start);
+    setTabOrder(Edit_Start, CheckBox_Quantity);
+    setTabOrder(CheckBox_Quantity, ComboBox_TxmType);
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
 }
 
@@ -171,34 +171,10 @@ void TLayoutPanel::ShowDrawnModule() {
     Label_ModuleDrawn->setVisible(!taken);
 }
 
-QLabel* TLayoutPanel::AddMillimetres(QHBoxLayout* row, const char* name) {
-    auto* label = new QLabel;
-    label->setObjectName(QString::fromUtf8(name));
-    label->setStyleSheet(QStringLiteral("color: #606060"));
-    row->addWidget(label);
-    return label;
-}
-
 void TLayoutPanel::SetProposedSymbol(std::int32_t module, std::int32_t height) {
     IntToField(Edit_TxmModul, module);
     IntToField(Edit_TxmHeight, height);
     FSymbolOwn = false;
-}
-
-// The module across the bars and their height down the page, each at its
-// direction's resolution (the layout's own, where it records one, as it
-// prints at that size on any printer): what the symbol measures on paper.
-void TLayoutPanel::ShowMillimetres() {
-    const auto show = [this](QLabel* label, const QLineEdit* field, std::int32_t resolution,
-                             int decimals) {
-        const std::optional<std::int32_t> dots = ParseInteger(field->text().toStdString());
-        label->setText(dots && *dots > 0 ? tr("%1 毫米").arg(DotsToMillimetres(*dots, resolution),
-                                                             0, 'f', decimals)
-                                         : QString());
-    };
-    const bool own = FLayoutResolution > 0;
-    show(Label_ModuleMm, Edit_TxmModul, own ? FLayoutResolution : FMetrics.ResolutionX, 3);
-    show(Label_HeightMm, Edit_TxmHeight, own ? FLayoutResolution : FMetrics.ResolutionY, 1);
 }
 
 QLineEdit* TLayoutPanel::AddEdit(QHBoxLayout* row, const char* name, const char* label,
@@ -273,7 +249,6 @@ void TLayoutPanel::SettingsToFields(const TTxm& txm) {
     IntToField(Edit_TxmH2, txm.H2);
     IntToField(Edit_TxmW1, txm.W1);
     IntToField(Edit_TxmW2, txm.W2);
-    FLayoutResolution = txm.Resolution;
     IntToField(Edit_TxmModul, txm.Module);
     IntToField(Edit_TxmHeight, txm.Height);
     const TTxm defaults;

@@ -58,10 +58,6 @@ public:
     // Beside the module: the module drawn, when the barcode does not take the
     // one typed.
     QLabel* Label_ModuleDrawn;
-    // Beside the module and the bar height: their length on paper at the
-    // printer's resolution.
-    QLabel* Label_ModuleMm;
-    QLabel* Label_HeightMm;
     QLabel* Label_SheetLost;  // which row or column of the sheet cannot be printed
     QLineEdit* Edit_Start;
     QCheckBox* CheckBox_Quantity;
@@ -107,8 +103,6 @@ private:
     // Each numeric field takes only what the layout can compose.
     void LimitFields();
     void ShowDrawnModule();
-    QLabel* AddMillimetres(QHBoxLayout* row, const char* name);
-    void ShowMillimetres();
     int FDrawnModule = 2;
     QHBoxLayout* CreateSheetRow();
     // Fills the sheet's fields when a sheet is chosen; says what is lost.
@@ -124,8 +118,6 @@ private:
     std::vector<int> FShownSheets;  // what the finder lists, by catalogue index
 
     TPageMetrics FMetrics;
-    // The resolution the layout's dots were made for; 0: the printer's.
-    std::int32_t FLayoutResolution = 0;
     bool FSymbolOwn = false;
 
     void ShowFontName(const QString& stored);

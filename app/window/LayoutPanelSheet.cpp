@@ -70,14 +70,17 @@ QHBoxLayout* TLayoutPanel::CreateSheetRow() {
 void TLayoutPanel::SetPageMetrics(const TPageMetrics& metrics) {
     FMetrics = metrics;
     FillSheetFields();
-    ShowMillimetres();
 }
 
 void TLayoutPanel::FillSheetItems() {
     const QSignalBlocker quiet(ComboBox_Sheet);
     ComboBox_Sheet->clear();
     ComboBox_Sheet->addItem(QCoreApplication::translate("LabelSheets", CustomSheetName));
-    ComboBox_Sheet->addItems(FSheets.Entries());
+    // Each item keeps the name a layout stores as its data.
+    const std::vector<TLabelSheet>& sheets = FSheets.Sheets();
+    for (std::size_t index = 0; index < sheets.size(); ++index)
+        ComboBox_Sheet->addItem(FSheets.Entries().at(static_cast<qsizetype>(index)),
+                                QString::fromStdString(sheets[index].Name));
 }
 
 // The list under the box shows the sheets that match what has been typed so

@@ -178,7 +178,8 @@ void TPreviewBox::SetOutlines(std::vector<LabelOutline> outlines) {
     viewport()->update();
 }
 
-// Frames lie just outside the quiet zones, so that they never hide a bar.
+// A frame is the size of its block: its line runs inside the block's edges,
+// never over a neighbour.
 void TPreviewBox::PaintFrames(QPainter& painter, const QRect& page) const {
     const TPageMetrics& metrics = FDocument.PageMetrics();
     const double sx = double(page.width()) / metrics.PageWidth;
@@ -189,7 +190,8 @@ void TPreviewBox::PaintFrames(QPainter& painter, const QRect& page) const {
         const QRectF shown(page.x() + frame.Dots.left() * sx, page.y() + frame.Dots.top() * sy,
                            frame.Dots.width() * sx, frame.Dots.height() * sy);
         painter.setPen(QPen(frame.Failure ? FailureColour : WarningColour, FrameWidth));
-        painter.drawRect(shown.adjusted(-FrameWidth, -FrameWidth, FrameWidth, FrameWidth));
+        const double inset = FrameWidth / 2.0;
+        painter.drawRect(shown.adjusted(inset, inset, -inset, -inset));
     }
 }
 

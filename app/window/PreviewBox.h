@@ -23,7 +23,7 @@
 // symbol that will not scan, orange for one that may not.
 struct TPreviewFrame {
     int Page = 0;  // counted from 1
-    QRect Dots;    // the symbol with its quiet zones, in page dots
+    QRect Dots;    // the block of the symbol, in page dots
     bool Failure = true;
 };
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <memory>
 
+#include "app/window/SheetName.h"
 #include "layout/ChosenSheet.h"
 #include "layout/SheetSearch.h"
 #include "translations/MessageText.h"
@@ -24,9 +25,14 @@ void SheetCatalogue::Fill() {
         Add(sheet);
 }
 
+// A built-in sheet's name shows its fractions as decimals, which every
+// font can draw.
 void SheetCatalogue::Add(const TLabelSheet& sheet) {
     FSheets.push_back(sheet);
-    FEntries << TranslatedMessage(SheetEntry(sheet));
+    TMessage entry = SheetEntry(sheet);
+    if (sheet.Part.empty() && !entry.Args.empty())
+        entry.Args.front() = ShownSheetName(sheet.Name).toStdString();
+    FEntries << TranslatedMessage(entry);
 }
 
 // A sheet whose part number is a word of the query comes first: "L7160" and

@@ -9,6 +9,7 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QShortcut>
 #include <QStatusBar>
 #include <QToolBar>
 #include <QVBoxLayout>
@@ -23,7 +24,6 @@
 namespace {
 
 const QString DesignCaption = QStringLiteral("Tarrowby V1.0");
-constexpr int PanelTxmsWidth = 142;
 constexpr int StatusPanelWidths[5] = {120, 70, 100, 300, 100};
 
 }  // namespace
@@ -165,6 +165,9 @@ void TWin_Kelvane::createToolBar() {
     ToolBar1->addActions({Action_Help, Action_About});
     ToolBar1->addSeparator();
     ToolBar1->addAction(Action_Quit);
+    // The window is never narrower than the bar: no command hides behind
+    // the bar's extension button.
+    ToolBar1->setMinimumWidth(ToolBar1->sizeHint().width());
 }
 
 void TWin_Kelvane::createPanels() {
@@ -189,7 +192,10 @@ void TWin_Kelvane::createPanels() {
 
     Panel_Txms = new QWidget;
     Panel_Txms->setObjectName(QStringLiteral("Panel_Txms"));
-    Panel_Txms->setFixedWidth(PanelTxmsWidth);
+    // As wide as the generator's words need, never narrower than designed;
+    // the list takes the width it is given.
+    Panel_Txms->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
+    ListBox_Txm->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Expanding);
     auto* barcodes = new QVBoxLayout(Panel_Txms);
     barcodes->setContentsMargins(0, 0, 0, 0);
     barcodes->setSpacing(0);
@@ -221,6 +227,17 @@ void TWin_Kelvane::createPanels() {
     // generator whole above it.
     ListBox_Txm->setMinimumHeight(3 * ListBox_Txm->fontMetrics().lineSpacing() +
                                   2 * ListBox_Txm->frameWidth());
+
+    // Tab walks the screen from top to bottom: the generator above the list,
+    // then the list, then the preview. In the list Tab moves on as well;
+    // Ctrl+Tab types the tab that separates a code from its quantity.
+    ListBox_Txm->setTabChangesFocus(true);
+    auto* typeTab = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Tab), ListBox_Txm);
+    typeTab->setContext(Qt::WidgetShortcut);
+    connect(typeTab, &QShortcut::activated, ListBox_Txm,
+            [this] { ListBox_Txm->insertPlainText(QStringLiteral("\t")); });
+    setTabOrder(Generator->Button4, ListBox_Txm);
+    setTabOrder(ListBox_Txm, PreviewBox_Txm);
 }
 
 void TWin_Kelvane::createStatusBar() {
@@ -233,6 +250,9 @@ void TWin_Kelvane::createStatusBar() {
         statusBar()->addWidget(StatusPanel[panel], panel == 4 ? 1 : 0);
     }
     StatusPanel[0]->setText(tr("请先阅读帮助！^_^"));
+    // The greeting is never cut, in whatever language it is.
+    StatusPanel[0]->setMinimumWidth(
+        std::max(StatusPanelWidths[0], StatusPanel[0]->sizeHint().width()));
 }
 
 void TWin_Kelvane::Guarded(const std::function<void()>& command) {

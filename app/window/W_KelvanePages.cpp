@@ -77,9 +77,9 @@ namespace {
 
 constexpr const char* VerifyProgressMessage = TRANSLATABLE("Compose", "正在校验条形码，请稍候……");
 
-// A symbol that fails or warns, framed with its quiet zones.
+// A symbol that fails or warns: its block is framed.
 TPreviewFrame FrameOf(const TSymbolReport& symbol) {
-    const TDotBox box = symbol.WithQuietZones();
+    const TDotBox& box = symbol.Block;
     return {symbol.Page,
             QRect(QPoint(static_cast<int>(box.Left), static_cast<int>(box.Top)),
                   QPoint(static_cast<int>(box.Right - 1), static_cast<int>(box.Bottom - 1))),

@@ -1,6 +1,7 @@
 #include "output/print/CalibrationPage.h"
 
 #include <QCoreApplication>
+#include <QFontMetrics>
 #include <QPainter>
 #include <QPrinter>
 #include <algorithm>
@@ -15,6 +16,14 @@ int PageDot(double mm, int dotsPerInch, int printableOffset) {
     return static_cast<int>(std::lround(mm * dotsPerInch / 25.4)) - printableOffset;
 }
 
+// Where a text meant to start at x begins so that it ends inside the
+// printable width: near the right edge it stands left of its mark instead.
+int TextLeft(const QFontMetrics& font, const QString& text, int x, int gap, int pageWidth) {
+    const int width = font.horizontalAdvance(text);
+    if (x + gap + width <= pageWidth) return x + gap;
+    return std::max(0, x - gap - width);
+}
+
 }  // namespace
 
 void PaintCalibrationPage(QPainter& painter, const TPageMetrics& metrics) {
@@ -24,8 +33,12 @@ void PaintCalibrationPage(QPainter& painter, const TPageMetrics& metrics) {
     QFont font = painter.font();
     font.setPixelSize(std::max(8, static_cast<int>(std::lround(dotsPerMm * 2.5))));
     painter.setFont(font);
+    const QFontMetrics textSize(font, painter.device());
+    // Marks stop at the printable area's edges: what lies past them is lost.
     const auto bar = [&](int left, int top, int width, int height) {
-        painter.fillRect(left, top, width, height, Qt::black);
+        const QRect inside =
+            QRect(left, top, width, height) & QRect(0, 0, metrics.PageWidth, metrics.PageHeight);
+        if (!inside.isEmpty()) painter.fillRect(inside, Qt::black);
     };
 
     // The scales: a tick every millimetre, longer every 5, numbered every 10.
@@ -35,8 +48,11 @@ void PaintCalibrationPage(QPainter& painter, const TPageMetrics& metrics) {
         if (x < 0) continue;
         const int length = static_cast<int>(dotsPerMm * (mm % 10 == 0 ? 4 : mm % 5 == 0 ? 3 : 2));
         bar(x, 0, line, length);
-        if (mm % 10 == 0 && mm > 0)
-            painter.drawText(x + line * 2, length + font.pixelSize(), QString::number(mm));
+        if (mm % 10 == 0 && mm > 0) {
+            const QString number = QString::number(mm);
+            painter.drawText(TextLeft(textSize, number, x, line * 2, metrics.PageWidth),
+                             length + font.pixelSize(), number);
+        }
     }
     for (int mm = 0;; ++mm) {
         const int y = PageDot(mm, metrics.ResolutionY, metrics.PrintableTop);
@@ -58,8 +74,9 @@ void PaintCalibrationPage(QPainter& painter, const TPageMetrics& metrics) {
             if (x < 0 || y < 0) continue;
             bar(x, y - arm, line, 2 * arm + line);
             bar(x - arm, y, 2 * arm + line, line);
-            painter.drawText(x + line * 3, y - line * 3,
-                             QStringLiteral("%1 × %2 mm").arg(across).arg(down));
+            const QString name = QStringLiteral("%1 × %2 mm").arg(across).arg(down);
+            painter.drawText(TextLeft(textSize, name, x, line * 3, metrics.PageWidth), y - line * 3,
+                             name);
         }
     }
 }

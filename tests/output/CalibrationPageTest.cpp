@@ -47,4 +47,38 @@ TEST(CalibrationPage, CrosshairsStandAtTheirDistanceFromThePapersEdges) {
     EXPECT_FALSE(Dark(page, 55 - 40, 5));
 }
 
+// A printable area that ends 2 mm past the last crosshair column, as on A4
+// with 4 mm margins: the names of the crosshairs nearest the right and the
+// bottom edge stay inside it, and nothing is painted past its edges.
+TEST(CalibrationPage, EverythingLiesInsideThePrintableArea) {
+    const TPageMetrics metrics{2020, 2890, 254, 254, 40, 30};
+    const int margin = 300;
+    QImage image(metrics.PageWidth + margin, metrics.PageHeight + margin,
+                 QImage::Format_Grayscale8);
+    image.fill(Qt::white);
+    {
+        QPainter painter(&image);
+        PaintCalibrationPage(painter, metrics);
+    }
+    int pastRight = 0;
+    int pastBottom = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (Dark(image, x, y)) {
+                pastRight += x >= metrics.PageWidth;
+                pastBottom += y >= metrics.PageHeight;
+            }
+    EXPECT_EQ(pastRight, 0);
+    EXPECT_EQ(pastBottom, 0);
+
+    // The name of the crosshair at 200 mm across stands left of it, above
+    // its horizontal arm.
+    const int x = 2000 - 40;
+    const int y = 500 - 30;
+    int nameInk = 0;
+    for (int row = y - 40; row < y - 3; ++row)
+        for (int column = x - 200; column < x - 3; ++column) nameInk += Dark(image, column, row);
+    EXPECT_GT(nameInk, 50);
+}
+
 }  // namespace

@@ -117,7 +117,7 @@ void AppStateTest::InvalidQuantityKeepsWindowOpenUntilCorrected() {
     TWindowFixture fixture;
     QVERIFY(fixture.Start());
     TWin_Kelvane& window = *fixture.Window;
-    window.Generator->MaskEdit_Sl->setText(QStringLiteral("1_3"));
+    window.Generator->MaskEdit_Sl->setText(QStringLiteral("1 3"));
     QVERIFY(!window.close());
     QVERIFY(window.isVisible());
     QCOMPARE(fixture.Dialogs.Errors, QStringList{"'1 3' is not a valid integer value"});

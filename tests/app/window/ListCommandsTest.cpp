@@ -186,7 +186,7 @@ void ListCommandsTest::GenerateChecksFocusAndMessage_data() {
     QTest::newRow("gap inside the quantity") << "AB12"
                                              << "1"
                                              << "2"
-                                             << "1_3"
+                                             << "1 3"
                                              << "ListBox_Txm"
                                              << "'1 3' is not a valid integer value"
                                              << "AB12";

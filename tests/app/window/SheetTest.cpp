@@ -23,9 +23,8 @@ TPageMetrics Printer(int dpi, int offset) {
     return metrics;
 }
 
-// The box shows a built-in sheet by its name, then its size and count.
 void Choose(TLayoutPanel& panel, const QString& name) {
-    const int index = panel.ComboBox_Sheet->findText(name + u'　', Qt::MatchStartsWith);
+    const int index = panel.ComboBox_Sheet->findData(name);
     QVERIFY(index > 0);
     panel.ComboBox_Sheet->setCurrentIndex(index);
     emit panel.ComboBox_Sheet->activated(index);

@@ -19,8 +19,8 @@
 #include "output/page/PageReplay.h"
 
 // A chosen sheet in the window: the symbol it proposes, the outlines that
-// stay on the screen, the millimetres beside the dots, and sheets of one's
-// own saved beside gLabels' database.
+// stay on the screen, and sheets of one's own saved beside gLabels'
+// database.
 
 namespace {
 
@@ -86,7 +86,6 @@ private slots:
     void TheUsersOwnSymbolStaysUnlessTheyAgree();
     void OutlinesShowOnTheScreenAndPrintOnlyWhenAsked_data();
     void OutlinesShowOnTheScreenAndPrintOnlyWhenAsked();
-    void MillimetresStandBesideTheDots();
     void ASavedSheetStandsInTheBox();
     void ASavedSheetReplacesAnotherOnlyWhenAsked();
     void ASheetNeedsABrandAndAPartNumber();
@@ -208,32 +207,6 @@ void SheetWindowTest::OutlinesShowOnTheScreenAndPrintOnlyWhenAsked() {
     window.Action_Grid->trigger();
     QVERIFY(!window.Action_Grid->isChecked());
     QCOMPARE(OutlinePixels(window), 0);
-}
-
-void SheetWindowTest::MillimetresStandBesideTheDots() {
-    TLayoutPanel panel;
-    TPageMetrics metrics;
-    metrics.ResolutionX = metrics.ResolutionY = 600;
-    panel.SetPageMetrics(metrics);
-    panel.Edit_TxmModul->setText(QStringLiteral("2"));
-    panel.Edit_TxmHeight->setText(QStringLiteral("50"));
-    QCOMPARE(panel.Label_ModuleMm->text(), QStringLiteral("0.085 毫米"));
-    QCOMPARE(panel.Label_HeightMm->text(), QStringLiteral("2.1 毫米"));
-    metrics.ResolutionX = metrics.ResolutionY = 300;
-    panel.SetPageMetrics(metrics);
-    QCOMPARE(panel.Label_ModuleMm->text(), QStringLiteral("0.169 毫米"));
-    QCOMPARE(panel.Label_HeightMm->text(), QStringLiteral("4.2 毫米"));
-
-    // A layout made at another resolution prints its dots at that size.
-    TTxm txm;
-    txm.Module = 6;
-    txm.Height = 400;
-    txm.Resolution = 600;
-    panel.SettingsToFields(txm);
-    QCOMPARE(panel.Label_ModuleMm->text(), QStringLiteral("0.254 毫米"));
-    QCOMPARE(panel.Label_HeightMm->text(), QStringLiteral("16.9 毫米"));
-    panel.Edit_TxmHeight->setText(QStringLiteral("x"));
-    QCOMPARE(panel.Label_HeightMm->text(), QString());
 }
 
 void SheetWindowTest::ASavedSheetStandsInTheBox() {

@@ -15,22 +15,34 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPlainTextEdit>
+#include <QPrinter>
+#include <QProcess>
 #include <QProxyStyle>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpression>
 #include <QStatusBar>
 #include <QStyleOptionMenuItem>
 #include <QTest>
 #include <QToolBar>
+#include <QToolButton>
 #include <QTranslator>
 #include <QTreeView>
+#include <cstdio>
 
 #include "WindowFixture.h"
+#include "app/about/W_About.h"
 #include "app/window/ApplicationTitle.h"
+#include "app/window/CalibrationDialog.h"
 #include "app/window/ErrorBox.h"
 #include "app/window/FileDialogColumns.h"
 #include "app/window/FontFamilies.h"
 #include "app/window/GeneratorPanel.h"
 #include "app/window/LayoutPanel.h"
+#include "app/window/PreviewBox.h"
+#include "app/window/SheetName.h"
+#include "app/window/W_UnitConvert.h"
+#include "translations/ProgramLanguage.h"
 
 namespace {
 
@@ -82,12 +94,104 @@ public:
     }
 };
 
+// The texts inside top that their widgets show cut: each with its widget's
+// width and the width its text needs.
+QStringList CutTexts(QWidget* top) {
+    QStringList cut;
+    const auto report = [&](QWidget* widget, const QString& text, int has, int needs) {
+        if (has < needs)
+            cut << QStringLiteral("%1 \"%2\": %3 < %4")
+                       .arg(widget->metaObject()->className(), text)
+                       .arg(has)
+                       .arg(needs);
+    };
+    for (QWidget* widget : top->findChildren<QWidget*>()) {
+        if (!widget->isVisibleTo(top)) continue;
+        // A widget that runs past its window's edge is cut by it.
+        const bool texted = qobject_cast<QLabel*>(widget) ||
+                            qobject_cast<QAbstractButton*>(widget) ||
+                            qobject_cast<QGroupBox*>(widget);
+        if (texted && !top->rect().contains(RectIn(widget, top)))
+            report(widget, widget->objectName(), top->width() - widget->mapTo(top, QPoint()).x(),
+                   widget->width());
+        if (auto* label = qobject_cast<QLabel*>(widget)) {
+            if (label->text().isEmpty()) continue;
+            if (label->wordWrap())
+                report(label, label->text(), label->height(),
+                       label->heightForWidth(label->width()));
+            else
+                report(label, label->text(), label->width(), label->sizeHint().width());
+        } else if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
+            if (button->text().isEmpty()) continue;
+            int needs = button->sizeHint().width();
+            // A push button is as wide as a style's least button width even
+            // for a short text: what counts is the text with its margins.
+            if (qobject_cast<QPushButton*>(button)) {
+                const QStyle* style = button->style();
+                const int margins =
+                    2 * (style->pixelMetric(QStyle::PM_ButtonMargin, nullptr, button) +
+                         style->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, button));
+                const int icon = button->icon().isNull() ? 0 : button->iconSize().width() + 4;
+                needs = std::min(needs, button->fontMetrics().horizontalAdvance(
+                                            QString(button->text()).remove(u'&')) +
+                                            icon + margins);
+            }
+            report(button, button->text(), button->width(), needs);
+        } else if (auto* group = qobject_cast<QGroupBox*>(widget)) {
+            report(group, group->title(), group->width(), group->minimumSizeHint().width());
+        }
+    }
+    return cut;
+}
+
+// A shown window whose texts are all whole, its caption included.
+void VerifyWhole(QWidget& window) {
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QTest::qWait(20);
+    const QStringList cut = CutTexts(&window);
+    QVERIFY2(cut.isEmpty(), qPrintable(window.windowTitle() + u'\n' + cut.join(u'\n')));
+    QVERIFY2(window.width() >= CaptionRoom(window.windowTitle()),
+             qPrintable(QStringLiteral("%1: %2 < %3")
+                            .arg(window.windowTitle())
+                            .arg(window.width())
+                            .arg(CaptionRoom(window.windowTitle()))));
+}
+
+// Run with this switch alone, the test program prints the width of the
+// smallest window in the language of its locale, and nothing else.
+constexpr const char* SmallestWidthSwitch = "--smallest-width";
+
+int PrintSmallestWidth() {
+    const TProgramTranslators translators;
+    TWindowFixture fixture;
+    if (!fixture.Start()) return 1;
+    TWin_Kelvane& window = *fixture.Window;
+    window.showNormal();
+    if (!QTest::qWaitForWindowExposed(&window)) return 1;
+    window.resize(1, 1);
+    QTest::qWait(50);
+    std::printf("%d\n", window.width());
+    return 0;
+}
+
+const QLocale Chinese(QLocale::Chinese, QLocale::China);
+const QLocale English(QLocale::English, QLocale::UnitedStates);
+
 }  // namespace
 
 class WindowLookTest : public QObject {
     Q_OBJECT
 
 private slots:
+    void TextsStayWholeInBothLanguages();
+    void SmallestWindowsAreAlikeInBothLanguages();
+    void TabFollowsTheScreen();
+    void NumberFieldsShowOnlyTheirDigits();
+    void FramesAreTheSizeOfTheirBlocks();
+    void SheetNamesShowFractionsAsDecimals_data();
+    void SheetNamesShowFractionsAsDecimals();
+    void TabInTheListMovesOnAndCtrlTabTypesATab();
     void ControlsStayWholeAtEverySize_data();
     void ControlsStayWholeAtEverySize();
     void CheckedViewCommandsShowACheckMark();
@@ -98,6 +202,284 @@ private slots:
     void ErrorBoxIsAsWideAsItsCaption();
     void FileDialogShowsItsColumnsWhole();
 };
+
+// Each language at the window's smallest size and in every dialog: no text
+// cut, the tool bar whole.
+void WindowLookTest::TextsStayWholeInBothLanguages() {
+    for (const QLocale& locale : {Chinese, English}) {
+        const TProgramTranslators translators(locale);
+        QCOMPARE(translators.InEnglish(), locale == English);
+        TWindowFixture fixture;
+        QVERIFY(fixture.Start());
+        TWin_Kelvane& window = *fixture.Window;
+        window.showNormal();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        // Once shown, so that the window's least size is that of its words.
+        window.resize(1, 1);
+        QTest::qWait(50);
+        VerifyWhole(window);
+        if (QTest::currentTestFailed()) return;
+
+        // Each field has a name of its own, and in English no command or
+        // button keeps a Chinese-style mnemonic such as "(&J)" or "(Y)".
+        QStringList fieldNames;
+        for (const QLabel* label : window.findChildren<QLabel*>())
+            if (label->buddy()) {
+                QVERIFY2(!fieldNames.contains(label->text()), qPrintable(label->text()));
+                fieldNames << label->text();
+            }
+        if (locale == English) {
+            static const QRegularExpression chineseMnemonic(QStringLiteral("\\(&?[A-Z]+\\)"));
+            QStringList texts;
+            for (const QAction* action : window.findChildren<QAction*>()) texts << action->text();
+            for (const QAbstractButton* button : window.findChildren<QAbstractButton*>())
+                texts << button->text();
+            TForm_UnitConvert convert(1000, 600);
+            for (const QAbstractButton* button : convert.findChildren<QAbstractButton*>())
+                texts << button->text();
+            for (const QString& text : texts)
+                QVERIFY2(!chineseMnemonic.match(text).hasMatch(), qPrintable(text));
+            QCOMPARE(window.Action_Calibrate->text(), QStringLiteral("&Calibrate printer…"));
+        } else {
+            QCOMPARE(window.Action_Calibrate->text(), QStringLiteral("打印机校准(&J)"));
+        }
+
+        // Every command of the tool bar has its button on the bar itself.
+        for (QAction* action : window.ToolBar1->actions()) {
+            if (action->isSeparator()) continue;
+            // ... with a picture that shows something.
+            const QImage icon = action->icon().pixmap(QSize(16, 16)).toImage();
+            int inked = 0;
+            for (int y = 0; y < icon.height(); ++y)
+                for (int x = 0; x < icon.width(); ++x) inked += qAlpha(icon.pixel(x, y)) > 128;
+            QVERIFY2(inked >= 16, qPrintable(action->text()));
+            QWidget* button = window.ToolBar1->widgetForAction(action);
+            QVERIFY2(button && button->isVisible() &&
+                         window.ToolBar1->rect().contains(RectIn(button, window.ToolBar1)),
+                     qPrintable(action->text()));
+        }
+
+        QPrinter printer;
+        TCalibrationDialog calibration(printer, TPageMetrics{},
+                                       fixture.Path(QStringLiteral("APP.INI")).toStdString());
+        VerifyWhole(calibration);
+        if (QTest::currentTestFailed()) return;
+        // Its explanation wraps rather than widening the dialog past a
+        // small screen.
+        QVERIFY2(calibration.width() <= 640, qPrintable(QString::number(calibration.width())));
+        TWin_About about;
+        VerifyWhole(about);
+        if (QTest::currentTestFailed()) return;
+        TForm_UnitConvert convert(1000, 600);
+        VerifyWhole(convert);
+        if (QTest::currentTestFailed()) return;
+    }
+}
+
+// The smallest window of each language under its own locale, where the
+// fonts for its texts are those its users see: within a tenth of each other.
+void WindowLookTest::SmallestWindowsAreAlikeInBothLanguages() {
+    QMap<QString, int> widths;
+    for (const QString& locale : {QStringLiteral("zh_CN.UTF-8"), QStringLiteral("en_US.UTF-8")}) {
+        QProcess child;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANGUAGE"})
+            environment.remove(QString::fromLatin1(name));
+        environment.insert(QStringLiteral("LANG"), locale);
+        child.setProcessEnvironment(environment);
+        child.start(QCoreApplication::applicationFilePath(),
+                    {QString::fromLatin1(SmallestWidthSwitch)});
+        QVERIFY(child.waitForFinished(30000));
+        QCOMPARE(child.exitCode(), 0);
+        bool number = false;
+        widths[locale] =
+            QString::fromLatin1(child.readAllStandardOutput()).trimmed().toInt(&number);
+        QVERIFY2(number && widths[locale] > 0, qPrintable(locale));
+    }
+    const int chinese = widths.value(QStringLiteral("zh_CN.UTF-8"));
+    const int english = widths.value(QStringLiteral("en_US.UTF-8"));
+    QVERIFY2(std::abs(english - chinese) * 10 <= chinese,
+             qPrintable(QStringLiteral("%1 against %2").arg(english).arg(chinese)));
+}
+
+// From the first field Tab visits the controls in reading order: each next
+// one stands on a lower line, or on the same line further right. The list
+// and the preview are on the path, and the preview turns its pages by key.
+void WindowLookTest::TabFollowsTheScreen() {
+    TWindowFixture fixture;
+    QVERIFY(fixture.Start());
+    TWin_Kelvane& window = *fixture.Window;
+    window.ListBox_Txm->setPlainText(NumberedList(300));
+    window.Action_Refresh->trigger();
+    window.showNormal();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    window.Panel_Tool->Edit_TxmW->setFocus();
+    QVERIFY(QTest::qWaitFor([&] { return window.Panel_Tool->Edit_TxmW->hasFocus(); }));
+
+    QList<QWidget*> walk{QApplication::focusWidget()};
+    for (int step = 0; step < 80; ++step) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QWidget* now = QApplication::focusWidget();
+        if (now == walk.first()) break;
+        QVERIFY2(!walk.contains(now), qPrintable(now->objectName()));
+        walk << now;
+    }
+    QVERIFY(walk.contains(window.ListBox_Txm));
+    QCOMPARE(walk.last(), static_cast<QWidget*>(window.PreviewBox_Txm));
+    for (int i = 1; i < walk.size(); ++i) {
+        const QRect before = RectIn(walk[i - 1], &window);
+        const QRect after = RectIn(walk[i], &window);
+        const bool lowerLine = after.top() >= before.center().y() && after.top() > before.top();
+        const bool sameLineRight = after.top() < before.bottom() && after.bottom() > before.top() &&
+                                   after.left() >= before.right();
+        QVERIFY2(
+            lowerLine || sameLineRight,
+            qPrintable(QStringLiteral("%1 %2 before %3 %4")
+                           .arg(walk[i - 1]->objectName())
+                           .arg(QString::number(before.x()) + u',' + QString::number(before.y()))
+                           .arg(walk[i]->objectName())
+                           .arg(QString::number(after.x()) + u',' + QString::number(after.y()))));
+    }
+    // The sheet row is visited between the block fields and the style.
+    const auto at = [&](QWidget* widget) { return walk.indexOf(widget); };
+    QVERIFY(at(window.Panel_Tool->Edit_Rows) < at(window.Panel_Tool->ComboBox_Sheet));
+    QVERIFY(at(window.Panel_Tool->ComboBox_Sheet) < at(window.Panel_Tool->ComboBox_TxmType));
+
+    QVERIFY(window.PreviewBox_Txm->PageCount() > 1);
+    QCOMPARE(window.PreviewBox_Txm->CurrentPage(), 1);
+    QTest::keyClick(window.PreviewBox_Txm, Qt::Key_PageDown);
+    QCOMPARE(window.PreviewBox_Txm->CurrentPage(), 2);
+}
+
+void WindowLookTest::TabInTheListMovesOnAndCtrlTabTypesATab() {
+    TWindowFixture fixture;
+    QVERIFY(fixture.Start());
+    TWin_Kelvane& window = *fixture.Window;
+    window.showNormal();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    QPlainTextEdit& list = *window.ListBox_Txm;
+    list.setFocus();
+    QVERIFY(QTest::qWaitFor([&] { return list.hasFocus(); }));
+    QTest::keyClicks(&list, QStringLiteral("SHELF1"));
+    QTest::keyClick(&list, Qt::Key_Tab, Qt::ControlModifier);
+    QTest::keyClicks(&list, QStringLiteral("3"));
+    QCOMPARE(list.toPlainText(), QStringLiteral("SHELF1\t3"));
+    QTest::keyClick(&list, Qt::Key_Tab);
+    QCOMPARE(list.toPlainText(), QStringLiteral("SHELF1\t3"));
+    QVERIFY(!list.hasFocus());
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(window.PreviewBox_Txm));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+    QVERIFY(list.hasFocus());
+}
+
+void WindowLookTest::NumberFieldsShowOnlyTheirDigits() {
+    TWindowFixture fixture;
+    QVERIFY(fixture.Start());
+    TGeneratorPanel& generator = *fixture.Window->Generator;
+    for (const auto& [field, digits] : {std::pair{generator.MaskEdit_Start, QStringLiteral("2")},
+                                        {generator.MaskEdit_Stop, QStringLiteral("")},
+                                        {generator.MaskEdit_Sl, QStringLiteral("100")}}) {
+        field->setText(digits);
+        QCOMPARE(field->displayText().trimmed(), digits);
+        QVERIFY2(!field->displayText().contains(u'_'), qPrintable(field->displayText()));
+        QCOMPARE(MaskedText(field).trimmed(), digits);
+    }
+    // A gap between two digits still reads as no number.
+    generator.MaskEdit_Sl->setText(QStringLiteral("1"));
+    generator.MaskEdit_Sl->setCursorPosition(2);
+    QTest::keyClicks(generator.MaskEdit_Sl, QStringLiteral("5"));
+    QCOMPARE(MaskedText(generator.MaskEdit_Sl).trimmed(), QStringLiteral("1 5"));
+}
+
+// An EAN-13 with a wrong check digit fails; its block is framed in red on
+// the preview, the frame no larger and no smaller than the block. The
+// symbol with its quiet zones is wider than the block.
+void WindowLookTest::FramesAreTheSizeOfTheirBlocks() {
+    TWindowFixture fixture;
+    fixture.WriteFile("APP.INI",
+                      "[Txm]\r\nType=14\r\nW=200\r\nH=300\r\nW1=100\r\nH1=100\r\nModule=2\r\n"
+                      "Height=150\r\nCols=1\r\nRows=1\r\n[Setup]\r\nShowGrid=0\r\n");
+    QVERIFY(fixture.Start());
+    TWin_Kelvane& window = *fixture.Window;
+    window.showNormal();
+    window.resize(1000, 900);
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    window.ListBox_Txm->setPlainText(QStringLiteral("4006381333932"));
+    window.Action_Refresh->trigger();
+    const QImage shown = window.PreviewBox_Txm->viewport()->grab().toImage();
+
+    QRect page;
+    QRect red;
+    for (int y = 0; y < shown.height(); ++y)
+        for (int x = 0; x < shown.width(); ++x) {
+            const QColor colour = shown.pixelColor(x, y);
+            if (colour == Qt::white) page |= QRect(x, y, 1, 1);
+            if (colour.red() > 200 && colour.green() < 60 && colour.blue() < 60)
+                red |= QRect(x, y, 1, 1);
+        }
+    QVERIFY(!red.isEmpty());
+    // The no-printer page is 1000 by 1500 dots; the block stands 100 dots in
+    // from the left and the top, 200 wide and 300 high.
+    const double scale = page.width() / 1000.0;
+    const QRectF block(page.left() + 100 * scale, page.top() + 100 * scale, 200 * scale,
+                       300 * scale);
+    const QString where = QStringLiteral("frame %1,%2 %3x%4, block %5,%6 %7x%8")
+                              .arg(red.x())
+                              .arg(red.y())
+                              .arg(red.width())
+                              .arg(red.height())
+                              .arg(block.x())
+                              .arg(block.y())
+                              .arg(block.width())
+                              .arg(block.height());
+    QVERIFY2(std::abs(red.left() - block.left()) <= 1.5 &&
+                 std::abs(red.right() + 1 - block.right()) <= 1.5 &&
+                 std::abs(red.top() - block.top()) <= 1.5 &&
+                 std::abs(red.bottom() + 1 - block.bottom()) <= 1.5,
+             qPrintable(where));
+}
+
+void WindowLookTest::SheetNamesShowFractionsAsDecimals_data() {
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("whole and half") << "Letter 4×20 1¾×½ in"
+                                    << "Letter 4×20 1.75×0.5 in";
+    QTest::newRow("two halves") << "Letter 1×2 8½×5½ in"
+                                << "Letter 1×2 8.5×5.5 in";
+    QTest::newRow("eighths") << "Letter 3×10 2⅝×1 in"
+                             << "Letter 3×10 2.625×1 in";
+    QTest::newRow("thirds") << "Letter 2×7 4×1⅓ in"
+                            << "Letter 2×7 4×1.33 in";
+    QTest::newRow("no fraction") << "A4 2×7 99.1×38.1 mm"
+                                 << "A4 2×7 99.1×38.1 mm";
+}
+
+// The sheet box shows the decimal spelling; the layout keeps the stored name
+// both ways.
+void WindowLookTest::SheetNamesShowFractionsAsDecimals() {
+    QFETCH(QString, stored);
+    QFETCH(QString, shown);
+    QCOMPARE(ShownSheetName(stored.toStdString()), shown);
+
+    TLayoutPanel panel;
+    TTxm txm;
+    txm.Sheet = stored.toStdString();
+    panel.SettingsToFields(txm);
+    // The entry goes on with the label's size and the labels per sheet.
+    QVERIFY2(panel.ComboBox_Sheet->currentText().startsWith(shown + u'　'),
+             qPrintable(panel.ComboBox_Sheet->currentText()));
+    TTxm back;
+    panel.FieldsToSettings(back);
+    QCOMPARE(QString::fromStdString(back.Sheet), stored);
+    for (int item = 0; item < panel.ComboBox_Sheet->count(); ++item)
+        for (const QChar character : panel.ComboBox_Sheet->itemText(item))
+            QVERIFY2(character.category() != QChar::Number_Other,
+                     qPrintable(panel.ComboBox_Sheet->itemText(item)));
+}
 
 void WindowLookTest::ControlsStayWholeAtEverySize_data() {
     QTest::addColumn<QSize>("size");
@@ -316,5 +698,11 @@ void WindowLookTest::FileDialogShowsItsColumnsWhole() {
     QLocale::setDefault(QLocale::c());
 }
 
-QTEST_MAIN(WindowLookTest)
+int main(int argc, char* argv[]) {
+    QApplication application(argc, argv);
+    if (argc == 2 && qstrcmp(argv[1], SmallestWidthSwitch) == 0) return PrintSmallestWidth();
+    QTEST_SET_MAIN_SOURCE_PATH
+    WindowLookTest test;
+    return QTest::qExec(&test, argc, argv);
+}
 #include "WindowLookTest.moc"
