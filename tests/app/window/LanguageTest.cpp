@@ -33,12 +33,10 @@ void LanguageTest::WindowSpeaksTheLocalesLanguage_data() {
                                       QStringLiteral("编辑(&E)"), QStringLiteral("帮助(&H)")};
     QTest::newRow("zh_CN") << QLocale(QLocale::Chinese, QLocale::China) << false << chineseMenus
                            << QStringLiteral("打印") << QStringLiteral("请先阅读帮助！^_^")
-                           << QStringLiteral(
-                                  "版面的个数（Num）为 0，超出了可以排版的范围 1 到 10000");
+                           << QStringLiteral("版面的个数（Num）为 0，超出了可以排版的范围 1 到 10000");
     QTest::newRow("zh_TW") << QLocale(QLocale::Chinese, QLocale::Taiwan) << false << chineseMenus
                            << QStringLiteral("打印") << QStringLiteral("请先阅读帮助！^_^")
-                           << QStringLiteral(
-                                  "版面的个数（Num）为 0，超出了可以排版的范围 1 到 10000");
+                           << QStringLiteral("版面的个数（Num）为 0，超出了可以排版的范围 1 到 10000");
     const QStringList englishMenus = {QStringLiteral("&File"), QStringLiteral("&View"),
                                       QStringLiteral("&Edit"), QStringLiteral("&Help")};
     for (const QLocale& locale : {QLocale(QLocale::English, QLocale::UnitedStates),
@@ -46,9 +44,7 @@ void LanguageTest::WindowSpeaksTheLocalesLanguage_data() {
         QTest::newRow(qPrintable(locale.name()))
             << locale << true << englishMenus << QStringLiteral("Print")
             << QStringLiteral("Please read the help first! ^_^")
-            << QStringLiteral(
-                   "The layout's copies per block (Num) is 0, outside what can be composed: 1 to "
-                   "10000");
+            << QStringLiteral("The layout's copies per block (Num) is 0, outside what can be composed: 1 to 10000");
 }
 
 void LanguageTest::WindowSpeaksTheLocalesLanguage() {
