@@ -96,10 +96,9 @@ void TWin_Kelvane::ProposeSheetSymbol() {
 
 void TWin_Kelvane::Action_SaveSheetExecute() {
     Panel_Tool->FieldsToSettings(FTxm);
+    // Not the chosen sheet's names: a template of the user's own under a
+    // maker's part number would stand in for the maker's sheet everywhere.
     SheetNames names;
-    if (const TLabelSheet* chosen = Panel_Tool->ChosenSheet())
-        names = {QString::fromStdString(chosen->Brand), QString::fromStdString(chosen->Part),
-                 QString::fromStdString(chosen->Description)};
     if (!Dialogs.AskSheetNames(this, names)) return;
     if (names.Brand.isEmpty() || names.Part.isEmpty()) {
         Dialogs.ShowError(this, tr("请输入标签纸的品牌和型号"));
