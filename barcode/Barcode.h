@@ -47,18 +47,13 @@ enum TQRLevel : std::uint8_t { qrLevelL, qrLevelM, qrLevelQ, qrLevelH };
 enum TElementKind : std::uint8_t { ekSpace, ekBar, ekShortBar };
 
 // Every failure of the component. what() is the component's own English
-// message; Message() says the same in the program's words, which the
-// program's edge shows in the user's language.
-class EBarcodeError : public std::runtime_error {
+// message (with libzint's own text, for whoever debugs); Message() says the
+// same in the program's words, which is all that the user is shown.
+class EBarcodeError : public EMessageError {
 public:
     EBarcodeError(const std::string& what, TMessage message)
-        : std::runtime_error(what), FMessage(std::move(message)) {}
-    explicit EBarcodeError(TMessage message)
-        : std::runtime_error(MessageText(message)), FMessage(std::move(message)) {}
-    const TMessage& Message() const noexcept { return FMessage; }
-
-private:
-    TMessage FMessage;
+        : EMessageError(what, std::move(message)) {}
+    explicit EBarcodeError(TMessage message) : EMessageError(std::move(message)) {}
 };
 
 struct TElementMetrics {

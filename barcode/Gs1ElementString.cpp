@@ -15,17 +15,22 @@ enum class TAiSet : std::uint8_t {
     Digits,
     Set82,  // GS1's 82 characters: letters, digits and 20 signs, no space
     Set39,  // GS1's 39 characters: capitals, digits, "#", "-" and "/"
+    Set64,  // the file-safe Base64 set: letters, digits, "-", "_" and "=" to pad
+    Slash,  // only "/", between two numbers
 };
 
 // What a part's content must be beyond its characters.
 enum class TAiCheck : std::uint8_t {
     None,
-    CheckDigit,  // a GS1 key: its last digit is the check digit of the others
-    Date,        // YYMMDD
-    DateDay00,   // YYMMDD, or YYMM00 when the day is not known
-    DateHour,    // YYMMDDHH
-    DateTime,    // YYMMDDHHMM
-    Dates,       // YYMMDD, or two of them (a first and a last day)
+    CheckDigit,    // a GS1 key: its last digit is the check digit of the others
+    Date,          // YYMMDD
+    DateDay00,     // YYMMDD, or YYMM00 when the day is not known
+    DateHour,      // YYMMDDHH
+    DateTime,      // YYMMDDHHMM
+    Dates,         // YYMMDD, or two of them (a first and a last day)
+    FullDate,      // YYYYMMDD
+    FullDateTime,  // YYYYMMDDHHMM
+    TimeOfDay,     // HHMM, or nothing when the time is not given
 };
 
 struct TAiPart {
@@ -63,6 +68,15 @@ constexpr TAiPart XUpTo(int most, int fewest = 1) {
 constexpr TAiPart YUpTo(int most) {
     return {Set39, 1, static_cast<std::uint8_t>(most), None};
 }
+constexpr TAiPart ZUpTo(int most) {
+    return {Set64, 1, static_cast<std::uint8_t>(most), None};
+}
+constexpr TAiPart OptionalTime() {
+    return {Digits, 0, 4, TimeOfDay};
+}
+constexpr TAiPart SlashSign() {
+    return {Slash, 1, 1, None};
+}
 
 constexpr TAiRule Ai(int digits, int first, int last, TAiPart a) {
     return {static_cast<std::uint16_t>(first),
@@ -86,11 +100,11 @@ constexpr TAiRule Ai(int digits, int first, int last, TAiPart a, TAiPart b, TAiP
             {a, b, c}};
 }
 
-// The application identifiers of GS1's standard with the
-// format of their data. A 4-digit AI whose last digit gives the decimal
-// places of a measure is one row for its digits 0 to 5 (0 to 9 for prices
-// and amounts).
-constexpr std::array<TAiRule, 147> AiRules{{
+// The application identifiers of the GS1 General Specifications (release
+// 24, January 2024) with the format of their data. A 4-digit AI whose last
+// digit gives the decimal places of a measure is one row for its digits 0
+// to 5 (0 to 9 for prices and amounts).
+constexpr std::array<TAiRule, 161> AiRules{{
     Ai(2, 0, 0, N(18, CheckDigit)),                      // 00 SSCC
     Ai(2, 1, 1, N(14, CheckDigit)),                      // 01 GTIN
     Ai(2, 2, 2, N(14, CheckDigit)),                      // 02 GTIN of contained items
@@ -208,13 +222,26 @@ constexpr std::array<TAiRule, 147> AiRules{{
     Ai(4, 7008, 7008, XUpTo(3)),                         // 7008 aquatic species
     Ai(4, 7009, 7009, XUpTo(10)),                        // 7009 fishing gear
     Ai(4, 7010, 7010, XUpTo(2)),                         // 7010 production method
+    Ai(4, 7011, 7011, N(6, Date), OptionalTime()),       // 7011 test by date [and time]
     Ai(4, 7020, 7022, XUpTo(20)),                        // 7020-7022 refurbishment lot, ...
     Ai(4, 7023, 7023, XUpTo(30)),                        // 7023 GIAI of an assembly
     Ai(4, 7030, 7039, N(3), XUpTo(27)),                  // 703n approval number of a processor
     Ai(4, 7040, 7040, N(1), X(3)),                       // 7040 UIC with extension
+    Ai(4, 7041, 7041, XUpTo(4)),                         // 7041 UN/CEFACT freight unit type
     Ai(3, 710, 716, XUpTo(20)),                          // 710-716 national healthcare numbers
     Ai(4, 7230, 7239, X(2), XUpTo(28)),                  // 723n certification reference
     Ai(4, 7240, 7240, XUpTo(20)),                        // 7240 protocol ID
+    Ai(4, 7241, 7241, N(2)),                             // 7241 AIDC media type
+    Ai(4, 7242, 7242, XUpTo(25)),                        // 7242 version control number
+    Ai(4, 7250, 7250, N(8, FullDate)),                   // 7250 date of birth
+    Ai(4, 7251, 7251, N(12, FullDateTime)),              // 7251 date and time of birth
+    Ai(4, 7252, 7252, N(1)),                             // 7252 biological sex (ISO 5218)
+    Ai(4, 7253, 7254, XUpTo(40)),                        // 7253 family name, 7254 given name
+    Ai(4, 7255, 7255, XUpTo(10)),                        // 7255 name suffix
+    Ai(4, 7256, 7256, XUpTo(90)),                        // 7256 full name
+    Ai(4, 7257, 7257, XUpTo(70)),                        // 7257 address of a person
+    Ai(4, 7258, 7258, N(1), SlashSign(), N(1)),          // 7258 birth sequence, "1/2"
+    Ai(4, 7259, 7259, XUpTo(40)),                        // 7259 baby's name
     Ai(4, 8001, 8001, N(14)),                            // 8001 roll products
     Ai(4, 8002, 8002, XUpTo(20)),                        // 8002 mobile phone identifier
     Ai(4, 8003, 8003, N(14, CheckDigit), XUpTo(16, 0)),  // 8003 GRAI
@@ -232,6 +259,7 @@ constexpr std::array<TAiRule, 147> AiRules{{
     Ai(4, 8019, 8019, NUpTo(10)),                        // 8019 service relation instance
     Ai(4, 8020, 8020, XUpTo(25)),                        // 8020 payment slip reference
     Ai(4, 8026, 8026, N(14, CheckDigit), N(2), N(2)),    // 8026 ITIP of contained items
+    Ai(4, 8030, 8030, ZUpTo(90)),                        // 8030 digital signature
     Ai(4, 8110, 8110, XUpTo(70)),                        // 8110 coupon code (North America)
     Ai(4, 8111, 8111, N(4)),                             // 8111 loyalty points of a coupon
     Ai(4, 8112, 8112, XUpTo(70)),                        // 8112 paperless coupon code
@@ -239,7 +267,7 @@ constexpr std::array<TAiRule, 147> AiRules{{
     Ai(2, 90, 90, XUpTo(30)),                            // 90 mutually agreed
     Ai(2, 91, 99, XUpTo(90)),                            // 91-99 company internal
 }};
-static_assert(AiRules.size() == 147);
+static_assert(AiRules.size() == 161);
 static_assert(std::ranges::all_of(AiRules, [](const TAiRule& rule) { return rule.Digits != 0; }),
               "every row of the table is filled in");
 
@@ -264,6 +292,10 @@ bool InSet(TAiSet set, char c) {
             return digit;
         case Set39:
             return digit || capital || c == '#' || c == '-' || c == '/';
+        case Set64:
+            return digit || capital || (c >= 'a' && c <= 'z') || c == '-' || c == '_' || c == '=';
+        case Slash:
+            return c == '/';
         case Set82:
             // "(" and ")" belong to the set but would end the data here.
             return digit || capital || (c >= 'a' && c <= 'z') ||
@@ -291,8 +323,24 @@ bool ValidDate(std::string_view yymmdd, bool day00) {
     return day <= days[static_cast<std::size_t>(month - 1)];
 }
 
+// A date with its century: the Gregorian leap years.
+bool ValidFullDate(std::string_view yyyymmdd) {
+    const int year = Number(yyyymmdd.substr(0, 4));
+    const int month = Number(yyyymmdd.substr(4, 2));
+    const int day = Number(yyyymmdd.substr(6, 2));
+    if (month < 1 || month > 12 || day < 1) return false;
+    constexpr std::array<int, 12> days{31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    const bool leap = year % 4 == 0 && (year % 100 != 0 || year % 400 == 0);
+    if (month == 2 && !leap) return day <= 28;
+    return day <= days[static_cast<std::size_t>(month - 1)];
+}
+
 bool ValidHour(std::string_view hh) {
     return Number(hh) <= 23;
+}
+
+bool ValidTimeOfDay(std::string_view hhmm) {
+    return ValidHour(hhmm.substr(0, 2)) && Number(hhmm.substr(2, 2)) <= 59;
 }
 
 const TAiRule* RuleOf(std::string_view ai) {
@@ -382,6 +430,18 @@ private:
                     !ValidDate(piece.substr(0, 6), false) ||
                     (piece.size() == 12 && !ValidDate(piece.substr(6), false)))
                     Refuse(MessageKind::Gs1BadDate, {std::string(piece)});
+                break;
+            case FullDate:
+                if (!ValidFullDate(piece))
+                    Refuse(MessageKind::Gs1BadFullDate, {std::string(piece)});
+                break;
+            case FullDateTime:
+                if (!ValidFullDate(piece.substr(0, 8)) || !ValidTimeOfDay(piece.substr(8, 4)))
+                    Refuse(MessageKind::Gs1BadTime, {std::string(piece)});
+                break;
+            case TimeOfDay:
+                if (!piece.empty() && (piece.size() != 4 || !ValidTimeOfDay(piece)))
+                    Refuse(MessageKind::Gs1BadTime, {std::string(piece)});
                 break;
         }
     }

@@ -1,11 +1,12 @@
 #pragma once
 
+#include <atomic>
 #include <condition_variable>
 #include <cstddef>
-#include <cstdint>
 #include <deque>
 #include <exception>
 #include <functional>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -38,29 +39,41 @@ public:
 private:
     struct TAhead {
         std::string Text;
-        std::uint64_t Sequence = 0;  // from 1, in the order of the texts
-        bool Done = false;
         TModuleGrid Grid;
         std::exception_ptr Error;
     };
+    // Texts read from the list together and encoded by one thread, so that
+    // the threads meet at the lock once a batch rather than once a symbol.
+    struct TBatch {
+        std::vector<TAhead> Items;
+        bool Done = false;
+    };
 
     void Work();
+    // Under the lock: the first batch in line that holds the text.
+    std::deque<std::shared_ptr<TBatch>>::iterator QueuedWith(const std::string& text);
 
     const TBarcodeType FTyp;
     const TZintOptions FOptions;
     std::function<std::optional<std::string>()> FNextText;
+    std::size_t FQueuedLimit = 0;  // batches in line at most
     std::mutex FMutex;
-    std::condition_variable FReady;  // the composer waits for a symbol
+    std::condition_variable FReady;  // the composer waits for a batch
     std::condition_variable FRoom;   // the encoders wait for room
-    // In the order they will be asked for; the oldest go once encoded and
-    // taken or passed.
-    std::deque<TAhead> FAhead;
-    std::uint64_t FSequence = 0;
-    std::uint64_t FTakenUpTo = 0;  // the last taken; those before are passed
+    // In the order of the list; a batch goes once the composer takes it or
+    // passes it. Shared with the thread that encodes it, which may finish
+    // one that was passed.
+    std::deque<std::shared_ptr<TBatch>> FQueued;
+    // The composer's own: the batch it takes symbols from, and the first
+    // of them not yet taken.
+    std::shared_ptr<TBatch> FCurrent;
+    std::size_t FNext = 0;
     std::optional<std::string> FLastText;
-    int FComposerWaiting = 0;
+    bool FComposerWaiting = false;
     int FEncoderWaiting = 0;
     bool FNoMore = false;  // every text has been given
-    bool FStopping = false;
+    // Set under the lock; read without it between the symbols of a batch,
+    // so that a thread stops within a symbol rather than a batch.
+    std::atomic<bool> FStopping = false;
     std::vector<std::thread> FWorkers;
 };

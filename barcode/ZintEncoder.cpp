@@ -11,6 +11,7 @@
 
 #include "barcode/Elements.h"
 #include "barcode/Encoders.h"
+#include "barcode/Gs1ElementString.h"
 #include "barcode/Symbologies.h"
 
 namespace {
@@ -108,26 +109,55 @@ int Encode(zint_symbol& symbol, std::string_view text) {
     ThrowBarcodeError(detail, ZintRefusal(typ, error));
 }
 
+// libzint knows the AIs of the GS1 standard of its own release; an element
+// string with a newer AI, which our own table has checked in full, goes in
+// without libzint's checks. Any other refusal of libzint's stands.
+bool KnownToUsOnly(TBarcodeType typ, const zint_symbol& symbol, std::string_view text) {
+    if (!IsGs1(typ) ||
+        std::string_view(symbol.errtxt).find("Invalid AI (") == std::string_view::npos)
+        return false;
+    try {
+        NormalisedElementString(NameOf(typ), text);
+    } catch (const EBarcodeError&) {
+        return false;
+    }
+    return true;
+}
+
+// One try of libzint's; `dmSize` a Data Matrix rectangle's size, or 0.
+SymbolPtr TryEncode(TBarcodeType typ, std::string_view text, const TZintOptions& options,
+                    int dmSize, int& result) {
+    const auto encode = [&](bool checkGs1) {
+        SymbolPtr symbol = NewSymbol(typ, text, options);
+        if (dmSize != 0) {
+            symbol->option_2 = dmSize;
+            symbol->option_3 = 0;
+        }
+        if (!checkGs1) symbol->input_mode |= GS1NOCHECK_MODE;
+        result = Encode(*symbol, text);
+        return symbol;
+    };
+    SymbolPtr symbol = encode(true);
+    if (result >= ZINT_ERROR && KnownToUsOnly(typ, *symbol, text)) symbol = encode(false);
+    return symbol;
+}
+
 SymbolPtr EncodedSymbol(TBarcodeType typ, std::string_view text, const TZintOptions& options) {
     if (text.size() > static_cast<std::size_t>(INT32_MAX))
         ThrowBarcodeError(": Text too long", TMessage{MessageKind::CodeTooLong, {NameOf(typ)}});
     const bool rectangle =
         options.DMRectangular && (typ == bcCodeDataMatrix || typ == bcCodeGS1DataMatrix);
+    int result = 0;
     if (!rectangle) {
-        SymbolPtr symbol = NewSymbol(typ, text, options);
-        const int result = Encode(*symbol, text);
+        SymbolPtr symbol = TryEncode(typ, text, options, 0, result);
         if (result >= ZINT_ERROR) ThrowZintError(typ, *symbol, result);
         return symbol;
     }
     // libzint chooses among squares and rectangles by area alone; the
     // smallest rectangle that holds the text is the one asked for.
     SymbolPtr symbol;
-    int result = 0;
     for (int size = FirstRectangleSize; size <= LastRectangleSize; ++size) {
-        symbol = NewSymbol(typ, text, options);
-        symbol->option_2 = size;
-        symbol->option_3 = 0;
-        result = Encode(*symbol, text);
+        symbol = TryEncode(typ, text, options, size, result);
         if (result < ZINT_ERROR) return symbol;
     }
     ThrowZintError(typ, *symbol, result);
@@ -231,11 +261,16 @@ TMessage ZintRefusal(TBarcodeType typ, int zintError) {
                 return MessageKind::CodeInvalidData;
             case ZINT_ERROR_INVALID_CHECK:
                 return MessageKind::CodeInvalidCheck;
+            // A warning made an error (as for GS1) says the same as its
+            // error counterpart.
             case ZINT_ERROR_INVALID_OPTION:
+            case ZINT_WARN_INVALID_OPTION:
                 return MessageKind::CodeInvalidOption;
             case ZINT_ERROR_USES_ECI:
+            case ZINT_WARN_USES_ECI:
                 return MessageKind::CodeNeedsEci;
             case ZINT_ERROR_NONCOMPLIANT:
+            case ZINT_WARN_NONCOMPLIANT:
                 return MessageKind::CodeNotCompliant;
             default:
                 return MessageKind::CodeEncodingFailed;

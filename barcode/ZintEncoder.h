@@ -17,7 +17,8 @@ struct TZintOptions {
 // Encodes the text with libzint. QR Code, Data Matrix, PDF417 and Aztec take
 // the text as UTF-8, with the ECI that says so when it is not plain ASCII;
 // the GS1 symbologies take element strings in parentheses, and what libzint
-// only warns of is an error for them. Throws EBarcodeError (what():
+// only warns of is an error for them; an AI newer than libzint's table is
+// taken on our own table's word. Throws EBarcodeError (what():
 // "TBarcode:<symbology> <libzint's message>", Message(): ZintRefusal) for a
 // text the symbology cannot carry.
 TModuleGrid EncodeWithZint(TBarcodeType typ, std::string_view text, const TZintOptions& options);

@@ -46,6 +46,62 @@ void SetUnlessDefault(IniFile& ini, const char* key, const std::string& value,
         ini.SetString(kLayoutSection, key, value);
 }
 
+// The table and caption keys are written only when used, or when the file
+// holds them already.
+constexpr std::array<const char*, 3> kAlignNames = {"Centre", "Left", "Right"};
+
+TCaptionAlign AlignFromText(std::string_view text) {
+    for (std::size_t i = 0; i < kAlignNames.size(); ++i)
+        if (SameTextIgnoringCase(text, kAlignNames[i])) return static_cast<TCaptionAlign>(i);
+    return TCaptionAlign::Centre;
+}
+
+std::string CaptionKey(std::size_t index, const char* part) {
+    return "Caption" + std::to_string(index + 1) + part;
+}
+
+void ReadTableKeys(IniFile& ini, TTxm& txm) {
+    const TTxm defaults;
+    txm.Table = ini.ReadString(kLayoutSection, "Table", defaults.Table);
+    txm.TableHeader = ini.ReadInteger(kLayoutSection, "TableHeader", defaults.TableHeader) != 0;
+    txm.CodeColumn = ini.ReadString(kLayoutSection, "CodeColumn", defaults.CodeColumn);
+    txm.QuantityColumn = ini.ReadString(kLayoutSection, "QuantityColumn", defaults.QuantityColumn);
+    for (std::size_t i = 0; i < CaptionLineCount; ++i) {
+        TCaptionLine& caption = txm.Captions[i];
+        const TCaptionLine& standard = defaults.Captions[i];
+        caption.Template = ini.ReadString(kLayoutSection, CaptionKey(i, ""), standard.Template);
+        caption.Above = SameTextIgnoringCase(
+            ini.ReadString(kLayoutSection, CaptionKey(i, "Place"), ""), "Above");
+        caption.FontSize =
+            ini.ReadInteger(kLayoutSection, CaptionKey(i, "Size"), standard.FontSize);
+        caption.Bold = ini.ReadInteger(kLayoutSection, CaptionKey(i, "Bold"), standard.Bold) != 0;
+        caption.Align = AlignFromText(ini.ReadString(kLayoutSection, CaptionKey(i, "Align"), ""));
+    }
+}
+
+void SetTableKeys(IniFile& ini, const TTxm& txm) {
+    const TTxm defaults;
+    SetUnlessDefault(ini, "Table", txm.Table, defaults.Table);
+    SetUnlessDefault(ini, "TableHeader", std::to_string(int{txm.TableHeader}),
+                     std::to_string(int{defaults.TableHeader}));
+    SetUnlessDefault(ini, "CodeColumn", txm.CodeColumn, defaults.CodeColumn);
+    SetUnlessDefault(ini, "QuantityColumn", txm.QuantityColumn, defaults.QuantityColumn);
+    for (std::size_t i = 0; i < CaptionLineCount; ++i) {
+        const TCaptionLine& caption = txm.Captions[i];
+        const TCaptionLine& standard = defaults.Captions[i];
+        SetUnlessDefault(ini, CaptionKey(i, "").c_str(), caption.Template, standard.Template);
+        SetUnlessDefault(ini, CaptionKey(i, "Place").c_str(), caption.Above ? "Above" : "Below",
+                         standard.Above ? "Above" : "Below");
+        SetUnlessDefault(ini, CaptionKey(i, "Size").c_str(), std::to_string(caption.FontSize),
+                         std::to_string(standard.FontSize));
+        SetUnlessDefault(ini, CaptionKey(i, "Bold").c_str(), std::to_string(int{caption.Bold}),
+                         std::to_string(int{standard.Bold}));
+        SetUnlessDefault(ini, CaptionKey(i, "Align").c_str(),
+                         kAlignNames[static_cast<std::size_t>(caption.Align)],
+                         kAlignNames[static_cast<std::size_t>(standard.Align)]);
+    }
+}
+
 }  // namespace
 
 void ReadLayout(const std::string& fileName, TTxm& txm) {
@@ -95,6 +151,7 @@ void ReadLayoutKeys(IniFile& ini, TTxm& txm) {
     txm.FontName = ini.ReadString(kFontSection, "Name", defaults.FontName);
     txm.FontSize = ini.ReadInteger(kFontSection, "Size", defaults.FontSize);
     txm.Bold = BoldFlag(ini.ReadInteger(kFontSection, "Bold", defaults.Bold));
+    ReadTableKeys(ini, txm);
 }
 
 void WriteLayout(const std::string& fileName, const TTxm& txm) {
@@ -132,6 +189,7 @@ void SetLayoutKeys(IniFile& ini, const TTxm& txm) {
     SetUnlessDefault(ini, "SheetPart", txm.SheetPart, defaults.SheetPart);
     if (txm.Resolution > 0 || ini.HasKey(kLayoutSection, "Resolution"))
         ini.SetInteger(kLayoutSection, "Resolution", txm.Resolution);
+    SetTableKeys(ini, txm);
     ini.SetString(kFontSection, "Name", txm.FontName);
     ini.SetInteger(kFontSection, "Size", txm.FontSize);
     ini.SetInteger(kFontSection, "Bold", txm.Bold);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <memory>
 #include <optional>
 #include <utility>
 
@@ -171,6 +172,85 @@ CopyRange CopiesOnThePage(std::int64_t num, std::int64_t blockTop, std::int64_t 
     return {std::max<std::int64_t>(first + 1, 1), std::min(last + 1, num)};
 }
 
+// The length of the longest start of `text`, cut between characters, that
+// is at most `room` dots wide.
+std::size_t FittingLength(Canvas& canvas, const std::string& text, int room) {
+    std::vector<std::size_t> cuts;
+    for (std::size_t at = 0; at < text.size(); ++at)
+        if ((static_cast<unsigned char>(text[at]) & 0xC0) != 0x80) cuts.push_back(at);
+    std::size_t low = 0;
+    std::size_t high = cuts.size();
+    // Cut at cuts[k] keeps k characters; find the most that fit.
+    while (low < high) {
+        const std::size_t mid = (low + high + 1) / 2;
+        const std::size_t length = mid < cuts.size() ? cuts[mid] : text.size();
+        if (canvas.TextWidth(text.substr(0, length)) <= room)
+            low = mid;
+        else
+            high = mid - 1;
+    }
+    return low < cuts.size() ? cuts[low] : text.size();
+}
+
+// One caption line of a copy as it is drawn: its text (cut to the block's
+// width) as a piece the canvas measures once for all copies, its place from
+// the copy's slice top and its size.
+struct CaptionPlace {
+    const TCaptionLine* Line = nullptr;
+    std::string Text;
+    std::unique_ptr<TTextPiece> Piece;
+    std::int64_t Top = 0;
+    int Left = 0;
+    int Width = 0;
+    int Height = 0;
+};
+
+void ApplyCaptionFont(Canvas& canvas, const TCaptionLine& line) {
+    canvas.Font.Size = line.FontSize;
+    canvas.Font.Bold = line.Bold;
+}
+
+// The caption lines of a block, measured in their own fonts and placed
+// across the block; their tops are filled in once the copy's place is known.
+std::vector<CaptionPlace> MeasureCaptions(Canvas& canvas, const TTxm& txm, const TRect& rect,
+                                          const TCaptionTexts& texts, const TTextPiece& none) {
+    std::vector<CaptionPlace> places;
+    // Room for all at once: a piece refers to its place's text.
+    places.reserve(CaptionLineCount);
+    const TFont pageFont = canvas.Font;
+    const int room = rect.Right - rect.Left;
+    for (std::size_t i = 0; i < CaptionLineCount; ++i) {
+        const TCaptionLine& line = txm.Captions[i];
+        if (line.Template.empty()) continue;
+        ApplyCaptionFont(canvas, line);
+        CaptionPlace& place = places.emplace_back();
+        place.Line = &line;
+        place.Text = texts[i];
+        place.Height = canvas.TextHeight(place.Text);
+        place.Piece = std::make_unique<TTextPiece>(place.Text);
+        place.Width = canvas.LineWidth({none, *place.Piece, none});
+        if (place.Width > room) {
+            place.Piece.reset();
+            place.Text.resize(FittingLength(canvas, place.Text, room));
+            place.Piece = std::make_unique<TTextPiece>(place.Text);
+            place.Width = canvas.LineWidth({none, *place.Piece, none});
+        }
+        switch (line.Align) {
+            case TCaptionAlign::Left:
+                place.Left = rect.Left;
+                break;
+            case TCaptionAlign::Right:
+                place.Left = rect.Right - place.Width;
+                break;
+            case TCaptionAlign::Centre:
+                place.Left = rect.Left + (room - place.Width) / 2;
+                break;
+        }
+    }
+    canvas.Font = pageFont;
+    return places;
+}
+
 }  // namespace
 
 TBarcode NewPageBarcode() {
@@ -189,7 +269,7 @@ void ApplyPageFont(Canvas& canvas, const TTxm& txm) {
 }
 
 void DrawBlock(Canvas& canvas, const BlockDrawing& drawing, const TRect& rect,
-               const std::string& text, const TBlockPlace& place) {
+               const std::string& text, const TBlockPlace& place, const TCaptionTexts* captions) {
     const TTxm& txm = drawing.Txm;
     const TDecorations& decorations = drawing.Decorations;
     TBarcode& barcode = drawing.Barcode;
@@ -216,8 +296,20 @@ void DrawBlock(Canvas& canvas, const BlockDrawing& drawing, const TRect& rect,
     barcode.setText(encoded);
     const std::int64_t barsHeight =
         barcode.TwoDimensional() && !refusal ? SymbolHeightOr(barcode, txm.Height) : txm.Height;
-    const std::int64_t offset =
-        (std::int64_t{sliceHeight} - barsHeight - textHeight - txm.TextJJ) / 2;
+    // Caption lines stack above the symbol, a text gap from its bars, and
+    // below its text; the copy is centred with all of them.
+    const TTextPiece noText{std::string_view()};
+    std::vector<CaptionPlace> captionLines;
+    if (captions) captionLines = MeasureCaptions(canvas, txm, rect, *captions, noText);
+    std::int64_t aboveHeight = 0;
+    std::int64_t belowHeight = 0;
+    for (const CaptionPlace& line : captionLines)
+        (line.Line->Above ? aboveHeight : belowHeight) += line.Height;
+    if (aboveHeight > 0) aboveHeight += txm.TextJJ;
+    const std::int64_t offset = (std::int64_t{sliceHeight} - aboveHeight - barsHeight - textHeight -
+                                 txm.TextJJ - belowHeight) /
+                                    2 +
+                                aboveHeight;
 
     canvas.Pen.Style = psSolid;
     if (showGrid) canvas.Rectangle(rect.Left, rect.Top, rect.Right, rect.Bottom);
@@ -226,11 +318,22 @@ void DrawBlock(Canvas& canvas, const BlockDrawing& drawing, const TRect& rect,
     // From a copy's slice top: its bars, its text (glyphs may reach a text
     // height beyond their line) and the separator below it.
     const std::int64_t textTop = offset + barsHeight + 2;
+    {
+        std::int64_t above = offset - aboveHeight;
+        std::int64_t below = textTop + textHeight;
+        for (CaptionPlace& line : captionLines) {
+            std::int64_t& next = line.Line->Above ? above : below;
+            line.Top = next;
+            next += line.Height;
+        }
+    }
     const std::int64_t low =
-        std::min({offset, offset + barsHeight, textTop - textHeight, std::int64_t{sliceHeight}});
-    const std::int64_t high = std::max({offset, offset + barsHeight, textTop + 2 * textHeight,
-                                        std::int64_t{sliceHeight}}) +
-                              1;
+        std::min({offset, offset + barsHeight, textTop - textHeight,
+                  offset - aboveHeight - belowHeight, std::int64_t{sliceHeight}});
+    const std::int64_t high =
+        std::max({offset, offset + barsHeight, textTop + 2 * textHeight + belowHeight,
+                  std::int64_t{sliceHeight}}) +
+        1;
     const CopyRange copies =
         barcode.Angle() == 0.0
             ? CopiesOnThePage(txm.Num, rect.Top, sliceHeight, low, high, pageHeight)
@@ -247,6 +350,24 @@ void DrawBlock(Canvas& canvas, const BlockDrawing& drawing, const TRect& rect,
         CopyBars bars = PaintCopyBars(canvas, rect, sliceTop + offset, barcode, refusal);
         const auto textY = OnDotPlane(sliceTop + textTop);
         if (textLeft && textY) canvas.LineOut(*textLeft, *textY, decorated);
+        std::vector<TDotBox> captionBoxes;
+        if (!captionLines.empty()) {
+            const TFont pageFont = canvas.Font;
+            for (const CaptionPlace& line : captionLines) {
+                const std::int64_t top = sliceTop + line.Top;
+                // A line that would leave its block is not drawn over the
+                // neighbour's.
+                if (line.Text.empty() || top < rect.Top || top + line.Height > rect.Bottom)
+                    continue;
+                const auto y = OnDotPlane(top);
+                if (!y) continue;
+                ApplyCaptionFont(canvas, *line.Line);
+                canvas.LineOut(line.Left, *y, {noText, *line.Piece, noText});
+                captionBoxes.push_back(
+                    {line.Left, top, std::int64_t{line.Left} + line.Width, top + line.Height});
+            }
+            canvas.Font = pageFont;
+        }
         if (report) {
             const std::int64_t left = rect.Left + (std::int64_t{txm.W} - textWidth) / 2;
             const TDotBox line{left, sliceTop + textTop, left + textWidth,
@@ -255,6 +376,8 @@ void DrawBlock(Canvas& canvas, const BlockDrawing& drawing, const TRect& rect,
                                                static_cast<std::int32_t>(k), std::move(bars),
                                                line));
             report->Texts.push_back({place.ListLine, line});
+            for (const TDotBox& box : captionBoxes) report->Texts.push_back({place.ListLine, box});
+            report->Symbols.back().CaptionLines = std::move(captionBoxes);
         }
         if (k < lastDrawn && showGrid) {
             const auto separator = static_cast<int>(rect.Top + k * sliceHeight);
@@ -298,7 +421,12 @@ TTxm WithoutDecorations(const TTxm& txm) {
                 .Sheet = txm.Sheet,
                 .SheetBrand = txm.SheetBrand,
                 .SheetPart = txm.SheetPart,
-                .Resolution = txm.Resolution};
+                .Resolution = txm.Resolution,
+                .Table = txm.Table,
+                .TableHeader = txm.TableHeader,
+                .CodeColumn = txm.CodeColumn,
+                .QuantityColumn = txm.QuantityColumn,
+                .Captions = txm.Captions};
 }
 
 void SetUpBarcode(TBarcode& barcode, const TTxm& txm) {
@@ -317,8 +445,7 @@ TPagePlan::TPagePlan(const TTxm& txm, const TPageMetrics& metrics,
     // Every line is read twice, here to count and check the blocks before
     // anything is recorded and again as it is drawn, so that a long list is
     // not held a second time as entries.
-    for (std::size_t line = 0; line < barcodeList.size(); ++line)
-        FBlockCount += ListEntry(barcodeList[line], line, options.PerLineQuantity).Copies;
+    for (std::size_t line = 0; line < EntryCount(); ++line) FBlockCount += EntryAt(line).Copies;
     if (FBlockCount > std::numeric_limits<std::int32_t>::max())
         throw ELayoutError(TMessage{MessageKind::TooManyCodes, {}});
 
@@ -349,12 +476,11 @@ TPagePlan::TPagePlan(const TTxm& txm, const TPageMetrics& metrics,
 
     // Block positions count row by row across the pages; a page break comes
     // only when a block is left to draw.
-    if (barcodeList.empty()) return;
+    if (EntryCount() == 0) return;
     FPageStarts.push_back({});
     std::int64_t position = options.StartPosition - 1;
-    for (std::size_t line = 0; line < barcodeList.size(); ++line) {
-        const std::int32_t copies =
-            ListEntry(barcodeList[line], line, options.PerLineQuantity).Copies;
+    for (std::size_t line = 0; line < EntryCount(); ++line) {
+        const std::int32_t copies = EntryAt(line).Copies;
         for (std::int32_t copy = 0; copy < copies;) {
             if (position == FBlocksPerPage) {
                 FPageStarts.push_back({line, copy});
@@ -368,10 +494,23 @@ TPagePlan::TPagePlan(const TTxm& txm, const TPageMetrics& metrics,
     }
 }
 
+std::size_t TPagePlan::EntryCount() const {
+    return FOptions.Labels ? FOptions.Labels->size() : FList.size();
+}
+
+TPagePlan::TPlannedEntry TPagePlan::EntryAt(std::size_t index) const {
+    if (FOptions.Labels) {
+        const TLabelEntry& label = (*FOptions.Labels)[index];
+        return {label.Code, label.Copies, &label.Captions, label.Line};
+    }
+    const TListEntry entry = ListEntry(FList[index], index, FOptions.PerLineQuantity);
+    return {entry.Text, entry.Copies, nullptr, static_cast<std::int64_t>(index) + 1};
+}
+
 std::function<std::optional<std::string>()> TPagePlan::TextsInOrder() const {
     return [this, line = std::size_t{0}]() mutable -> std::optional<std::string> {
-        for (; line < FList.size(); ++line) {
-            const TListEntry entry = ListEntry(FList[line], line, FOptions.PerLineQuantity);
+        for (; line < EntryCount(); ++line) {
+            const TPlannedEntry entry = EntryAt(line);
             if (entry.Copies < 1) continue;
             ++line;
             // What DrawBlock gives the barcode: the code as its standard
@@ -401,10 +540,10 @@ void TPagePlan::DrawPage(int page, Canvas& canvas, const TDecorations& decoratio
     const auto index = static_cast<std::size_t>(page - 1);
     const TPageStart& start = FPageStarts.at(index);
     const bool lastPage = index + 1 == FPageStarts.size();
-    const TPageStart end = lastPage ? TPageStart{FList.size(), 0} : FPageStarts[index + 1];
+    const TPageStart end = lastPage ? TPageStart{EntryCount(), 0} : FPageStarts[index + 1];
     std::int64_t position = page == 1 ? FOptions.StartPosition - 1 : 0;
-    for (std::size_t line = start.Line; line < FList.size() && line <= end.Line; ++line) {
-        const TListEntry entry = ListEntry(FList[line], line, FOptions.PerLineQuantity);
+    for (std::size_t line = start.Line; line < EntryCount() && line <= end.Line; ++line) {
+        const TPlannedEntry entry = EntryAt(line);
         const std::int32_t firstCopy = line == start.Line ? start.Copy : 0;
         const std::int32_t endCopy = line == end.Line ? end.Copy : entry.Copies;
         if (firstCopy >= endCopy) continue;
@@ -413,7 +552,7 @@ void TPagePlan::DrawPage(int page, Canvas& canvas, const TDecorations& decoratio
             const std::int64_t row = position / FGrid.Cols + 1;
             const std::int64_t col = position % FGrid.Cols + 1;
             DrawBlock(canvas, drawing, BlockRect(FGrid, row, col), text,
-                      {static_cast<std::int64_t>(line) + 1, page, row, col});
+                      {entry.Line, page, row, col}, entry.Captions);
             progress.ProgressStep();
             ++position;
         }
@@ -441,7 +580,7 @@ void ComposePage(const TPagePlan& plan, int page, TBarcode& barcode, VirtualPrin
 
 bool ComposePages(const ComposeJob& job, TBarcode& barcode, const ComposeTarget& target) {
     SetUpBarcode(barcode, job.Txm);
-    if (job.List.empty()) return false;
+    if (job.Options.Labels ? job.Options.Labels->empty() : job.List.empty()) return false;
     const TPagePlan plan(job.Txm, job.Metrics, job.List, job.Options);
     return ComposePages(plan, barcode, target);
 }

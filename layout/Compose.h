@@ -9,6 +9,7 @@
 #include "barcode/Barcode.h"
 #include "barcode/Canvas.h"
 #include "layout/CompositionReport.h"
+#include "layout/LabelEntries.h"
 #include "layout/PageGrid.h"
 #include "layout/PageMetrics.h"
 #include "layout/Progress.h"
@@ -24,6 +25,9 @@ inline constexpr const char* ComposeProgressMessage =
 // The barcode as the main window holds it before any composition: text "1",
 // module 2, ratio 2.0, Code 39. Composition sets what it needs on top.
 TARROWBY_EXPORT TBarcode NewPageBarcode();
+
+// The texts of a block's caption lines, in the layout's order.
+using TCaptionTexts = std::array<std::string, CaptionLineCount>;
 
 // What one run of the composition asks beyond the layout.
 struct TComposeOptions {
@@ -41,6 +45,10 @@ struct TComposeOptions {
     // the print outlines switch of APP.INI. Without a sheet it changes
     // nothing.
     bool OutlinesOnSheet = false;
+    // The labels to print, checked before (TableLabels, PlainLabels): their
+    // codes, quantities and captions take the place of the list's lines,
+    // which are then not read. Must outlive the composition.
+    const std::vector<TLabelEntry>* Labels = nullptr;
 
     friend bool operator==(const TComposeOptions&, const TComposeOptions&) = default;
 };
@@ -66,7 +74,8 @@ struct ComposeTarget {
 // rows filled left to right and pages top to bottom, inside the print area of
 // the page.
 //
-// Returns false and records nothing when the list is empty: the printer keeps
+// Returns false and records nothing when the list (or the options' labels)
+// is empty: the printer keeps
 // its previous pages. A layout that cannot be composed, a start position
 // beyond the first page (ELayoutError) or a bad quantity (EQuantityError)
 // throws before anything is recorded, so the previous pages stay as well. A
@@ -130,6 +139,16 @@ public:
     bool GridDrawn() const {
         return FOptions.ShowGrid && (!FSheetChosen || FOptions.OutlinesOnSheet);
     }
+    // The entries planned, and one of them (from 0): its code, copies,
+    // captions (none for a list's lines) and its line in the list file.
+    struct TPlannedEntry {
+        std::string_view Text;
+        std::int32_t Copies = 1;
+        const TCaptionTexts* Captions = nullptr;
+        std::int64_t Line = 0;
+    };
+    std::size_t EntryCount() const;
+    TPlannedEntry EntryAt(std::size_t index) const;
 
     // The texts of the list's blocks one after the other, a text once for
     // all copies of its line, as ComposePages gives them to the barcode;
@@ -193,8 +212,13 @@ struct BlockDrawing {
 // With a report, each copy drawn goes into it with its bars and quiet zones,
 // its text and the grid lines; a block none of whose copies reaches the page
 // is told as its first copy, not drawn.
+// With captions, each copy has the layout's caption lines above and below
+// it, each in its own size and weight and cut at the block's sides where it
+// is too long; a line that would leave the block at its top or bottom is
+// left out. The copy is centred in its slice with them.
 void DrawBlock(Canvas& canvas, const BlockDrawing& drawing, const TRect& rect,
-               const std::string& text, const TBlockPlace& place = {});
+               const std::string& text, const TBlockPlace& place = {},
+               const TCaptionTexts* captions = nullptr);
 
 // The page font: size, typeface (an empty name keeps the canvas's own) and
 // bold.

@@ -70,11 +70,12 @@ struct TARROWBY_EXPORT TSymbolReport {
     std::int64_t Column = 0;
     std::int32_t Copy = 1;  // counted from 1 within the block
     TBarcodeType Type = bcCode39;
-    std::int32_t Module = 1;     // the narrowest element in dots
-    TDotBox Bars;                // where the bars are (or would be, when not drawn)
-    TDotBox Block;               // the block (label) the copy belongs to
-    TDotBox TextLine;            // the copy's human-readable text; empty when none
-    std::int32_t QuietLeft = 0;  // the symbology's least quiet zone, in dots
+    std::int32_t Module = 1;            // the narrowest element in dots
+    TDotBox Bars;                       // where the bars are (or would be, when not drawn)
+    TDotBox Block;                      // the block (label) the copy belongs to
+    TDotBox TextLine;                   // the copy's human-readable text; empty when none
+    std::vector<TDotBox> CaptionLines;  // the copy's caption lines as drawn
+    std::int32_t QuietLeft = 0;         // the symbology's least quiet zone, in dots
     std::int32_t QuietRight = 0;
     bool Drawn = false;
     std::optional<TMessage> EncoderMessage;  // why the bars were not drawn

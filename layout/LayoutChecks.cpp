@@ -106,6 +106,10 @@ void CheckAgainstPage(TSymbolReport& s, const TPageMetrics& metrics) {
     if (!s.TextLine.Empty() && !Inside(s.TextLine, printable))
         Add(s, TFindingReason::TextPastPrintable,
             s.TextLine.Intersects(printable) ? TSeverity::Warning : TSeverity::Failure);
+    for (const TDotBox& caption : s.CaptionLines)
+        if (!Inside(caption, printable))
+            Add(s, TFindingReason::TextPastPrintable,
+                caption.Intersects(printable) ? TSeverity::Warning : TSeverity::Failure);
 
     if (Micrometres(s.Module, metrics.ResolutionX) < NarrowestModule)
         Add(s, TFindingReason::ModuleTooNarrow, TSeverity::Warning);

@@ -18,6 +18,14 @@ std::optional<std::int32_t> Quantity(const std::string& text) {
 
 }  // namespace
 
+std::optional<TListEntry> TryListEntry(std::string_view line, bool perLineQuantity) {
+    const std::size_t tab = perLineQuantity ? line.rfind('\t') : std::string_view::npos;
+    if (tab == std::string_view::npos) return TListEntry{line, 1};
+    const auto quantity = Quantity(TrimBlanks(line.substr(tab + 1)));
+    if (!quantity) return std::nullopt;
+    return TListEntry{line.substr(0, tab), *quantity};
+}
+
 TListEntry ListEntry(std::string_view line, std::size_t index, bool perLineQuantity) {
     const std::size_t tab = perLineQuantity ? line.rfind('\t') : std::string_view::npos;
     if (tab == std::string_view::npos) return {line, 1};

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -35,3 +36,7 @@ std::vector<TListEntry> ListEntries(const std::vector<std::string>& lines, bool 
 // need not hold its entries beside its lines.
 TARROWBY_EXPORT TListEntry ListEntry(std::string_view line, std::size_t index,
                                      bool perLineQuantity);
+
+// The same without throwing: nothing for a line whose quantity is bad, so
+// that a count over a long list pays no exception per such line.
+std::optional<TListEntry> TryListEntry(std::string_view line, bool perLineQuantity);

@@ -7,6 +7,23 @@
 #include "barcode/Barcode.h"
 #include "text/Export.h"
 
+// Where a caption line stands across its block.
+enum class TCaptionAlign : std::uint8_t { Centre, Left, Right };
+
+// One line of text printed with every copy of a code, above or below its
+// symbol: a template whose "{Name}" or "{3}" is replaced by that column of
+// the code's row (see LabelEntries.h). An empty template prints no line.
+struct TCaptionLine {
+    std::string Template;
+    bool Above = false;
+    std::int32_t FontSize = 8;  // points
+    bool Bold = false;
+    TCaptionAlign Align = TCaptionAlign::Centre;
+    friend bool operator==(const TCaptionLine&, const TCaptionLine&) = default;
+};
+
+inline constexpr std::size_t CaptionLineCount = 3;
+
 // The layout of the printed page: block size, margins, gaps, grid, copies,
 // symbology and text. Every length is in printer dots, the unit of the page
 // canvas. Each field is kept in the layout file (a .Txm file, or APP.INI),
@@ -90,6 +107,24 @@ struct TTxm {
     // used as they are on any printer.
     std::int32_t Resolution = 0;
 
+    // What a list file is (key "Table"): empty decides by the file's name
+    // (".csv" and ".tsv" are tables, any other is one code per line),
+    // "CSV" and "TSV" make every list such a table, "None" makes every list
+    // one code per line. Standard input is a table only when this says so.
+    std::string Table;
+    // The first row of a table names its columns (key "TableHeader").
+    bool TableHeader = true;
+    // The code of a table's row (key "CodeColumn"): a template as the
+    // captions have ("{Aisle}-{Shelf}-{Bin}"), or one column by name or
+    // number without braces; empty is the first column.
+    std::string CodeColumn;
+    // The column, by name or number, that says how many labels a row prints
+    // (key "QuantityColumn"); empty prints each row once. Plain lists keep
+    // their own per-line quantities (the "[Setup]" switch of APP.INI).
+    std::string QuantityColumn;
+    // The caption lines (keys "Caption1" to "Caption3", each with "Place",
+    // "Size", "Bold" and "Align" after its name).
+    std::array<TCaptionLine, CaptionLineCount> Captions;
     friend bool operator==(const TTxm&, const TTxm&) = default;
 };
 

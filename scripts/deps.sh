@@ -6,7 +6,7 @@
 TARROWBY_BUILD_PACKAGES=(cmake ninja-build g++ qt6-base-dev qt6-svg-dev qt6-translations-l10n
   qt6-tools-dev qt6-l10n-tools
   fonts-wqy-microhei zlib1g-dev libcups2-dev libzint-dev libzxing-dev libfontconfig-dev
-  libexpat1-dev glabels-data)
+  libexpat1-dev libcsv-dev glabels-data)
 # What the tests, the fuzzers and the benchmarks need on top.
 TARROWBY_TEST_PACKAGES=(libgtest-dev libgmock-dev libbenchmark-dev clang
   libclang-rt-14-dev poppler-utils cups cups-daemon cups-client cups-filters

@@ -49,6 +49,24 @@ const char* MessageFormat(MessageKind kind) {
                                 "在纸上的尺寸变化超过 10%");
         case MessageKind::BadLineQuantity:
             return TRANSLATABLE("Message", "第 %1 行的数量“%2”无效，应为 1 到 %3 的整数");
+        case MessageKind::TableUnterminatedQuote:
+            return TRANSLATABLE("Message", "引号没有结束：从这里到文件末尾都读作这一格");
+        case MessageKind::TableMissingColumn:
+            return TRANSLATABLE("Message", "这一行没有“%1”这一列");
+        case MessageKind::TableUnknownColumn:
+            return TRANSLATABLE("Message", "表格中没有“%1”这一列");
+        case MessageKind::TableBadTemplate:
+            return TRANSLATABLE("Message", "模板“%1”的花括号不成对；字面的花括号写作 {{ 和 }}");
+        case MessageKind::TableBadQuantity:
+            return TRANSLATABLE("Message", "数量应为 1 到 %1 的整数");
+        case MessageKind::ListEmptyCode:
+            return TRANSLATABLE("Message", "警告：条码是空的，印作没有文字的条码");
+        case MessageKind::ListFindingAt:
+            return TRANSLATABLE("Message", "第 %1 行第 %2 列（“%3”）：%4");
+        case MessageKind::ListFindingInLine:
+            return TRANSLATABLE("Message", "第 %1 行（“%2”）：%3");
+        case MessageKind::ListFindingValue:
+            return TRANSLATABLE("Message", "“%1”：%2");
         case MessageKind::LayoutFieldOutOfRange:
             return TRANSLATABLE("Message", "版面的%1（%2）为 %3，超出了可以排版的范围 %4 到 %5");
         case MessageKind::SheetFieldCount:
@@ -142,6 +160,8 @@ const char* MessageFormat(MessageKind kind) {
             return TRANSLATABLE("Message", "%1：应用标识符 (%2) 的日期 %3 无效，应为 YYMMDD");
         case MessageKind::Gs1BadTime:
             return TRANSLATABLE("Message", "%1：应用标识符 (%2) 的日期时间 %3 无效");
+        case MessageKind::Gs1BadFullDate:
+            return TRANSLATABLE("Message", "%1：应用标识符 (%2) 的日期 %3 无效，应为 YYYYMMDD");
     }
     return "";
 }

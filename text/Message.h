@@ -40,6 +40,17 @@ enum class MessageKind {
     // tolerance: its dots, resolution and millimetres before, then after.
     ModuleResized,
     BadLineQuantity,  // the line number, the quantity text, the largest quantity
+    // Table lists and their column roles.
+    TableUnterminatedQuote,  // (no arguments)
+    TableMissingColumn,      // the column as the layout names it
+    TableUnknownColumn,      // the reference as the template holds it
+    TableBadTemplate,        // the template
+    TableBadQuantity,        // the largest quantity
+    ListEmptyCode,           // (no arguments)
+    // One finding about a list row: the line, the column, the value, the reason.
+    ListFindingAt,
+    ListFindingInLine,  // the line, the value, the reason
+    ListFindingValue,   // the value, the reason
     // The field's caption (translated in the context "LayoutField"), its file
     // key, its value, the least and the largest value it may have.
     LayoutFieldOutOfRange,
@@ -93,6 +104,7 @@ enum class MessageKind {
     Gs1WrongCheckDigit,  // the symbology, the AI, the check digit expected, the one given
     Gs1BadDate,          // the symbology, the AI, the date as given
     Gs1BadTime,          // the symbology, the AI, the date and time as given
+    Gs1BadFullDate,      // the symbology, the AI, the date (YYYYMMDD) as given
 };
 
 // Where the translations of the message formats are kept.
@@ -117,11 +129,13 @@ std::string FillArguments(std::string_view format, const std::vector<std::string
 TARROWBY_EXPORT std::string MessageText(const TMessage& message);
 
 // An error that carries its message as a value; what() is the message in the
-// program's own language.
+// program's own language, or a text of its own for whoever debugs.
 class EMessageError : public std::runtime_error {
 public:
     explicit EMessageError(TMessage message)
         : std::runtime_error(MessageText(message)), message_(std::move(message)) {}
+    EMessageError(const std::string& what, TMessage message)
+        : std::runtime_error(what), message_(std::move(message)) {}
     const TMessage& Message() const noexcept { return message_; }
 
 private:

@@ -3,9 +3,11 @@
 #include <string>
 #include <string_view>
 
+#include "text/Export.h"
+
 // The text without its leading and trailing blanks and control characters
 // (every byte up to and including the space).
-std::string TrimBlanks(std::string_view text);
+TARROWBY_EXPORT std::string TrimBlanks(std::string_view text);
 
 // Whether two texts are equal when ASCII letters are compared without case;
 // every other byte must match exactly.

@@ -105,6 +105,12 @@
 多余的参数和不认识的开关都是用法错误。/pc、/pdf 和 /verify 不需要显示器，
 也从不写 APP.INI；它们的列表文件必须存在且可读，排版文件不给出时用窗口记住的排版。
 列表文件写作 - 时读标准输入。
+以 .csv 或 .tsv 结尾的列表是表格（逗号或分号分隔，或制表符分隔；引号按 RFC 4180）；
+排版的 Table 键（CSV、TSV 或 None）可以改变这一点，标准输入只有这样才是表格。
+表格的第一行是列名（TableHeader=0 时没有）；CodeColumn、QuantityColumn 和
+Caption1 到 Caption3 按列名或从 1 起的列号取值，模板写作 {名称}、{3}，{{ 和 }} 是花括号。
+打印或写文件之前检查每一行，把所有问题连同行号、列号和值写在标准错误上；
+缺少列、数量无效或引号没有结束时什么也不写，退出状态为 1。
 /pdf 和 /verify 用默认打印机的纸张、页边距和分辨率；没有打印机时，排版指定了标签纸
 就用那种纸，否则用 100 × 150 毫米的页面；没有打印机而有纸张时按 %4 dpi 排版。
 /pc 和 /p 需要已安装的打印机。
@@ -164,6 +170,14 @@ any other is a file name; an argument too many and an unknown switch are usage e
 /pc, /pdf and /verify need no display and never write APP.INI; their list file must exist
 and be readable; without a layout file they use the layout the window keeps.
 A list file given as - reads standard input.
+A list whose name ends in .csv or .tsv is a table (separated by commas or semicolons, or by tabs;
+quoted as RFC 4180 has it); the layout&apos;s key Table (CSV, TSV or None) changes that, and only
+so is standard input a table. The first row of a table names its columns (none with
+TableHeader=0); CodeColumn, QuantityColumn and Caption1 to Caption3 name columns by name or by
+number from 1, in templates as {Name} or {3}, with {{ and }} for braces.
+Every row is checked before anything is printed or written, and every problem is written on
+standard error with its line, column and value; a missing column, a bad quantity or an
+unterminated quote writes nothing, exit status 1.
 /pdf and /verify use the default printer&apos;s paper, margins and resolution; without a printer,
 a layout that names a label sheet is laid out on that sheet&apos;s paper, any other on a page of
 100 x 150 mm; without a printer a paper is laid out at %4 dpi.
@@ -644,6 +658,46 @@ Exit status:
         <source>标签互相重叠或超出了纸张，不能存为标签纸</source>
         <translation>The labels overlap or run off the paper: this cannot be saved as a label sheet</translation>
     </message>
+    <message>
+        <source>%1：应用标识符 (%2) 的日期 %3 无效，应为 YYYYMMDD</source>
+        <translation>%1: the date %3 of application identifier (%2) is not a valid YYYYMMDD</translation>
+    </message>
+    <message>
+        <source>引号没有结束：从这里到文件末尾都读作这一格</source>
+        <translation>the quote is never closed: everything from here to the end of the file reads as this one cell</translation>
+    </message>
+    <message>
+        <source>这一行没有“%1”这一列</source>
+        <translation>this row has no column “%1”</translation>
+    </message>
+    <message>
+        <source>表格中没有“%1”这一列</source>
+        <translation>the table has no column “%1”</translation>
+    </message>
+    <message>
+        <source>模板“%1”的花括号不成对；字面的花括号写作 {{ 和 }}</source>
+        <translation>the braces of the template “%1” do not pair; write a literal brace as {{ or }}</translation>
+    </message>
+    <message>
+        <source>数量应为 1 到 %1 的整数</source>
+        <translation>the quantity must be a whole number from 1 to %1</translation>
+    </message>
+    <message>
+        <source>警告：条码是空的，印作没有文字的条码</source>
+        <translation>Warning: the code is empty; it prints as a code without text</translation>
+    </message>
+    <message>
+        <source>第 %1 行第 %2 列（“%3”）：%4</source>
+        <translation>Line %1, column %2 (“%3”): %4</translation>
+    </message>
+    <message>
+        <source>第 %1 行（“%2”）：%3</source>
+        <translation>Line %1 (“%2”): %3</translation>
+    </message>
+    <message>
+        <source>“%1”：%2</source>
+        <translation>“%1”: %2</translation>
+    </message>
 </context>
 <context>
     <name>OutsideLinks</name>
@@ -787,6 +841,38 @@ Exit status:
     <message>
         <source>这种标签纸上的条码用模式 %1、高度 %2 点正好填满标签。用它们代替现在的设置吗？</source>
         <translation>On this label sheet, a module of %1 and a height of %2 dots fill the label with the barcode. Use them instead of the current settings?</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>条形码列表在读入后已被修改。重新读入文件[%1]会丢失这些修改；保留此列表则不再从该文件读入。</source>
+        <translation>The barcode list has been changed since it was read. Reading the file [%1] again loses these changes; keeping this list stops reading it from that file.</translation>
+    </message>
+    <message>
+        <source>保留此列表(&amp;K)</source>
+        <translation>&amp;Keep this list</translation>
+    </message>
+    <message>
+        <source>重新读入文件(&amp;R)</source>
+        <translation>&amp;Read the file again</translation>
+    </message>
+    <message>
+        <source>条形码列表尚未导出。导入文件会替换它。先导出吗？</source>
+        <translation>The barcode list has not been exported. Importing a file replaces it. Export it first?</translation>
+    </message>
+    <message>
+        <source>条形码列表尚未导出，关闭窗口后会丢失。先导出吗？</source>
+        <translation>The barcode list has not been exported and is lost when the window closes. Export it first?</translation>
+    </message>
+    <message>
+        <source>导出(&amp;E)...</source>
+        <translation>&amp;Export...</translation>
+    </message>
+    <message>
+        <source>放弃此列表(&amp;D)</source>
+        <translation>&amp;Discard this list</translation>
     </message>
 </context>
 <context>
@@ -1118,6 +1204,17 @@ Exit status:
     </message>
 </context>
 <context>
+    <name>TListCountPanel</name>
+    <message>
+        <source>条码：%1  标签：%2</source>
+        <translation>codes: %1  labels: %2</translation>
+    </message>
+    <message>
+        <source>有误：%1 行</source>
+        <translation>lines in error: %1</translation>
+    </message>
+</context>
+<context>
     <name>TPrinterSetupDialog</name>
     <message>
         <source>%1 × %2 dpi</source>
@@ -1150,6 +1247,60 @@ Exit status:
     <message>
         <source>分辨率:</source>
         <translation>Resolution:</translation>
+    </message>
+</context>
+<context>
+    <name>TRowFindingList</name>
+    <message>
+        <source>列表检查的结果</source>
+        <translation>What the list check found</translation>
+    </message>
+    <message>
+        <source>行</source>
+        <translation>Line</translation>
+    </message>
+    <message>
+        <source>列</source>
+        <translation>Column</translation>
+    </message>
+    <message>
+        <source>内容</source>
+        <translation>Value</translation>
+    </message>
+    <message>
+        <source>原因</source>
+        <translation>Reason</translation>
+    </message>
+</context>
+<context>
+    <name>TTablePanel</name>
+    <message>
+        <source>说明行的模板：{列名} 或 {列号} 代入该列的内容</source>
+        <translation>The caption line&apos;s template: {column name} or {column number} stands for that column&apos;s cell</translation>
+    </message>
+    <message>
+        <source>说明行%1:</source>
+        <translation>Caption %1:</translation>
+    </message>
+    <message>
+        <source>用途</source>
+        <translation>Role</translation>
+    </message>
+    <message>
+        <source>条码</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <source>数量</source>
+        <translation>Quantity</translation>
+    </message>
+    <message>
+        <source>不用</source>
+        <translation>Not used</translation>
+    </message>
+    <message>
+        <source>条码模板：%1</source>
+        <translation>Code template: %1</translation>
     </message>
 </context>
 <context>
@@ -1436,6 +1587,10 @@ Exit status:
     <message>
         <source>找不到保存标签纸模板的文件夹：请设置 HOME 或 XDG_CONFIG_HOME</source>
         <translation>No folder to save label sheet templates in: please set HOME or XDG_CONFIG_HOME</translation>
+    </message>
+    <message>
+        <source>表格列表</source>
+        <translation>Table list</translation>
     </message>
     <message>
         <source>预览已过时，请刷新</source>

@@ -16,8 +16,10 @@
 #include "files/IniFile.h"
 #include "files/LayoutFile.h"
 #include "files/ListFile.h"
+#include "files/TableList.h"
 #include "layout/ChosenSheet.h"
 #include "layout/Compose.h"
+#include "layout/LabelEntries.h"
 #include "layout/LayoutChecks.h"
 #include "layout/SheetSearch.h"
 #include "output/page/PageRecorder.h"
@@ -54,6 +56,44 @@ void WarnAboutLines(std::ostream& errors, MessageKind kind,
     if (lines.empty()) return;
     errors << ErrorBoxText(TranslatedMessage(TMessage{kind, {LineNumbers(lines)}})).toStdString()
            << '\n';
+}
+
+// Every finding about the list's rows, before anything is composed.
+void ReportFindings(std::ostream& errors, const std::vector<TListFinding>& findings) {
+    for (const TListFinding& finding : findings)
+        errors << ListFindingText(finding).toStdString() << '\n';
+}
+
+// The list as its labels, every row checked: a table always, a plain list
+// when its labels carry captions. A plain list without them is composed
+// from its lines, as it always was, and only checked here.
+struct CheckedList {
+    TListFile Plain;
+    TLabelList Labels;
+    bool UsesLabels = false;
+};
+
+CheckedList ReadCheckedList(const TTxm& txm, bool perLineQuantity, std::ostream& errors) {
+    CheckedList list;
+    if (const std::optional<TableFormat> format = ListTableFormat(txm, txm.DataFile)) {
+        std::vector<std::int64_t> badLines;
+        list.Labels =
+            TableLabels(ReadTableFile(txm.DataFile, *format, txm.TableHeader, &badLines), txm);
+        list.UsesLabels = true;
+        WarnAboutLines(errors, MessageKind::ListBadBytes, badLines);
+    } else {
+        list.Plain = ReadListFile(txm.DataFile);
+        WarnAboutLines(errors, MessageKind::ListBadBytes, list.Plain.BadLines);
+        WarnAboutLines(errors, MessageKind::ListBlankLines, list.Plain.BlankLines);
+        if (HasCaptions(txm)) {
+            list.Labels = PlainLabels(list.Plain.Lines, txm, perLineQuantity);
+            list.UsesLabels = true;
+        } else {
+            list.Labels.Findings = CheckPlainList(list.Plain.Lines, txm, perLineQuantity);
+        }
+    }
+    ReportFindings(errors, list.Labels.Findings);
+    return list;
 }
 
 // The PDF must replace none of the files the run reads, and must not go
@@ -165,10 +205,11 @@ int Run(const TCommandLine& commandLine, const QString& applicationDir, std::ost
     // The list is read before the PDF is opened: a list that cannot be read
     // leaves no file behind. The PDF is opened before anything is composed,
     // so that a folder that cannot be written is told before the work.
-    const TListFile list = ReadListFile(txm.DataFile);
-    const std::vector<std::string>& barcodeList = list.Lines;
-    WarnAboutLines(errors, MessageKind::ListBadBytes, list.BadLines);
-    WarnAboutLines(errors, MessageKind::ListBlankLines, list.BlankLines);
+    // Every row is checked before anything is written: a table error stops
+    // the run with all of them told.
+    const CheckedList list = ReadCheckedList(txm, state.Setup.PerLineQuantity, errors);
+    if (list.Labels.HasErrors()) return ExitError;
+    const std::vector<std::string>& barcodeList = list.Plain.Lines;
     std::optional<PdfWriter> pdf;
     if (commandLine.WritePdf) {
         CheckPdfTarget(commandLine.PdfFile.toStdString(),
@@ -194,13 +235,15 @@ int Run(const TCommandLine& commandLine, const QString& applicationDir, std::ost
         errors << reading.AssumedText.toStdString() << '\n';
     const TPageMetrics& metrics = reading.Metrics;
     const TDotShift shift = CalibrationDots(ReadCalibration(appIni, printerName), metrics);
-    const ComposeJob composeJob{.Txm = txm,
-                                .Metrics = metrics,
-                                .List = barcodeList,
-                                .Options = {.StartPosition = commandLine.StartPosition,
-                                            .PerLineQuantity = state.Setup.PerLineQuantity,
-                                            .ShowGrid = state.Setup.ShowGrid,
-                                            .OutlinesOnSheet = state.Setup.PrintOutlines}};
+    const ComposeJob composeJob{
+        .Txm = txm,
+        .Metrics = metrics,
+        .List = barcodeList,
+        .Options = {.StartPosition = commandLine.StartPosition,
+                    .PerLineQuantity = state.Setup.PerLineQuantity,
+                    .ShowGrid = state.Setup.ShowGrid,
+                    .OutlinesOnSheet = state.Setup.PrintOutlines,
+                    .Labels = list.UsesLabels ? &list.Labels.Entries : nullptr}};
 
     // Every page is checked as it is composed and goes on to the PDF file
     // or the printer at once, so a list of any length takes the memory of

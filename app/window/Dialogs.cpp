@@ -7,6 +7,7 @@
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QPushButton>
 #include <QUrl>
 
 #include "app/about/W_About.h"
@@ -115,4 +116,62 @@ bool TSystemDialogs::UseProposedSymbol(QWidget* parent, int module, int height) 
                    "这种标签纸上的条码用模式 %1、高度 %2 点正好填满标签。用它们代替现在的设置吗？")
                    .arg(module)
                    .arg(height)) == QMessageBox::Yes;
+}
+
+namespace {
+
+// A question with three answers of the program's own wording; Escape and the
+// title bar's close button give the last.
+int AskThreeWays(QWidget* parent, const QString& question, const char* first, const char* second) {
+    QMessageBox box(QMessageBox::Question, ApplicationTitle, question, QMessageBox::NoButton,
+                    parent);
+    QPushButton* firstButton =
+        box.addButton(QCoreApplication::translate("TDialogs", first), QMessageBox::AcceptRole);
+    QPushButton* secondButton = box.addButton(QCoreApplication::translate("TDialogs", second),
+                                              QMessageBox::DestructiveRole);
+    QPushButton* cancel =
+        box.addButton(QCoreApplication::translate("TDialogs", "取消"), QMessageBox::RejectRole);
+    box.setDefaultButton(cancel);
+    box.setEscapeButton(cancel);
+    box.exec();
+    if (box.clickedButton() == firstButton) return 0;
+    if (box.clickedButton() == secondButton) return 1;
+    return 2;
+}
+
+}  // namespace
+
+TReloadAnswer TSystemDialogs::AskReloadOverChanges(QWidget* parent, const QString& file) {
+    const QString question =
+        QCoreApplication::translate("TDialogs",
+                                    "条形码列表在读入后已被修改。重新读入文件[%1]会丢失这些修改；"
+                                    "保留此列表则不再从该文件读入。")
+            .arg(file);
+    switch (AskThreeWays(parent, question, QT_TRANSLATE_NOOP("TDialogs", "保留此列表(&K)"),
+                         QT_TRANSLATE_NOOP("TDialogs", "重新读入文件(&R)"))) {
+        case 0:
+            return TReloadAnswer::KeepList;
+        case 1:
+            return TReloadAnswer::ReadFile;
+        default:
+            return TReloadAnswer::Cancel;
+    }
+}
+
+TUnsavedListAnswer TSystemDialogs::AskUnsavedList(QWidget* parent, TListLoss loss) {
+    const QString question =
+        loss == TListLoss::Import
+            ? QCoreApplication::translate("TDialogs",
+                                          "条形码列表尚未导出。导入文件会替换它。先导出吗？")
+            : QCoreApplication::translate("TDialogs",
+                                          "条形码列表尚未导出，关闭窗口后会丢失。先导出吗？");
+    switch (AskThreeWays(parent, question, QT_TRANSLATE_NOOP("TDialogs", "导出(&E)..."),
+                         QT_TRANSLATE_NOOP("TDialogs", "放弃此列表(&D)"))) {
+        case 0:
+            return TUnsavedListAnswer::Export;
+        case 1:
+            return TUnsavedListAnswer::Discard;
+        default:
+            return TUnsavedListAnswer::Cancel;
+    }
 }

@@ -9,6 +9,14 @@ class QPrinter;
 class QUrl;
 class QWidget;
 
+// The answers before a refresh reads the list file again over a list that
+// was changed since it was read.
+enum class TReloadAnswer { KeepList, ReadFile, Cancel };
+// The answers before a list that is in no file is replaced or dropped.
+enum class TUnsavedListAnswer { Export, Discard, Cancel };
+// What would drop the list.
+enum class TListLoss { Import, Close };
+
 // Every dialog and every hand-over to the desktop that the main window
 // starts goes through here, so that tests can answer them without a modal
 // loop. TSystemDialogs is the real thing.
@@ -51,6 +59,10 @@ public:
     // Whether the module and bar height proposed for a chosen sheet replace
     // the user's own.
     virtual bool UseProposedSymbol(QWidget* parent, int module, int height) = 0;
+    // Whether to keep the changed list, read `file` again or do neither.
+    virtual TReloadAnswer AskReloadOverChanges(QWidget* parent, const QString& file) = 0;
+    // Whether to export the list first, let it go, or do neither.
+    virtual TUnsavedListAnswer AskUnsavedList(QWidget* parent, TListLoss loss) = 0;
 };
 
 class TSystemDialogs : public TDialogs {
@@ -67,4 +79,6 @@ public:
     bool AskSheetNames(QWidget* parent, SheetNames& names) override;
     bool ReplaceSheetFile(QWidget* parent, const QString& path) override;
     bool UseProposedSymbol(QWidget* parent, int module, int height) override;
+    TReloadAnswer AskReloadOverChanges(QWidget* parent, const QString& file) override;
+    TUnsavedListAnswer AskUnsavedList(QWidget* parent, TListLoss loss) override;
 };

@@ -1,6 +1,7 @@
 #include "app/window/W_Kelvane.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QIcon>
@@ -17,6 +18,7 @@
 #include "app/window/Dialogs.h"
 #include "app/window/GeneratorPanel.h"
 #include "app/window/LayoutPanel.h"
+#include "app/window/ListCountPanel.h"
 #include "app/window/PreviewBox.h"
 #include "layout/Compose.h"
 #include "translations/MessageText.h"
@@ -184,6 +186,10 @@ void TWin_Kelvane::createPanels() {
     ListBox_Txm->setObjectName(QStringLiteral("ListBox_Txm"));
     ListBox_Txm->setToolTip(tr("待打印的条形码"));
     ListBox_Txm->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    Label_ListCount = new TListCountPanel(
+        ListBox_Txm, [this](std::string_view text) { return CountListText(text); });
+    connect(Panel_Tool->CheckBox_Quantity, &QCheckBox::toggled, Label_ListCount,
+            &TListCountPanel::ScheduleCount);
     Generator = new TGeneratorPanel(ListBox_Txm);
     connect(Generator->Button3, &QPushButton::clicked, this,
             [this] { Guarded([this] { Generator->Button3Click(); }); });
@@ -201,6 +207,7 @@ void TWin_Kelvane::createPanels() {
     barcodes->setSpacing(0);
     barcodes->addWidget(Generator);
     barcodes->addWidget(ListBox_Txm);
+    barcodes->addWidget(Label_ListCount);
 
     PreviewBox_Txm = new TPreviewBox(Document);
     // Pop-up hints are off for the preview; the hint is kept for "what's this".
@@ -222,6 +229,7 @@ void TWin_Kelvane::createPanels() {
     column->addWidget(Panel_Tool);
     column->addLayout(lower, 1);
     setCentralWidget(central);
+    createTableDock();
     // In a short window the list gives way down to three lines of the
     // window's font, so that the window keeps its design size with the
     // generator whole above it.

@@ -1,19 +1,25 @@
 #pragma once
 
 #include <QMainWindow>
+#include <QPointer>
 #include <QPrinter>
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "app/cli/CommandLine.h"
 #include "app/window/ComposedFrom.h"
+#include "app/window/Dialogs.h"
 #include "barcode/Barcode.h"
 #include "files/AppState.h"
+#include "files/TableList.h"
 #include "layout/CompositionReport.h"
+#include "layout/LabelEntries.h"
 #include "layout/LayoutChecks.h"
+#include "layout/ListCount.h"
 #include "layout/PageMetrics.h"
 #include "layout/Txm.h"
 #include "output/page/Document.h"
@@ -24,9 +30,12 @@ class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
 class QToolBar;
-class TDialogs;
 class TGeneratorPanel;
 class TLayoutPanel;
+class TListCountPanel;
+class QDockWidget;
+class TRowFindingList;
+class TTablePanel;
 class TPreviewBox;
 class THelpWindow;
 class QUrl;
@@ -46,7 +55,8 @@ public:
     // and ends the start: the result is then false and the window stays hidden.
     bool FormCreate(const TCommandLine& commandLine, const QString& applicationDir);
 
-    // False when the user cancelled the composition: the pages shown stay.
+    // False when the user kept neither list, cancelled the composition or
+    // the list's rows have errors: the pages shown stay.
     bool RefreshPages();
     void PrintPages();
     void GoToPage(int delta);
@@ -87,6 +97,11 @@ public:
     QWidget* Panel_Txms;
     TGeneratorPanel* Generator;
     QPlainTextEdit* ListBox_Txm;
+    TListCountPanel* Label_ListCount;
+    // A table list's first rows and column roles, shown while the list is
+    // a table.
+    QDockWidget* Dock_Table;
+    TTablePanel* TablePanel;
     TPreviewBox* PreviewBox_Txm;
     QLabel* StatusPanel[5];
 
@@ -99,6 +114,7 @@ private:
     void createToolBar();
     void createStatusBar();
     void createPanels();
+    void createTableDock();
 
     QAction* NewAction(const char* name, const char* caption, const char* hint,
                        const char* buttonCaption, void (TWin_Kelvane::*handler)());
@@ -114,18 +130,50 @@ private:
     std::optional<QString> ReadDataFile() const;
     // The list in the editor, from the data file named in the window's title.
     void ShowList(const QString& list);
+
+    // The list as typed or generated since it was last read or exported,
+    // and not empty: what would be lost if it were replaced.
+    bool ListUnsaved() const;
+    // Reads the data file again, asking first when that would replace an
+    // unsaved list; keeping the list stops following the file. False when
+    // the user cancelled.
+    bool FollowDataFile();
+    // Before an unsaved list is replaced or dropped: exports it, lets it go
+    // or says no (false), as the user answers.
+    bool ListMayGo(TListLoss loss);
+    // What the list text prints, for the count under the list.
+    TListCount CountListText(std::string_view text) const;
+    // The list in the editor is a table as its file is one, by the layout's
+    // table key or the file's name; a list kept when it stops following its
+    // file stays what it was.
+    void TakeListFormat();
+    // The table panel shows the list's first rows while the list is a
+    // table, and hides otherwise.
+    void ShowTableOf(const QString& list);
+    // The labels of the list, every row checked, where they take the place
+    // of its lines (a table, or a layout with captions); nothing for a plain
+    // list, which is composed from its lines.
+    std::shared_ptr<const TLabelList> CheckedLabels(std::string_view text,
+                                                    const std::vector<std::string>& lines) const;
+    // The findings of the row check in their window (none closes it).
+    void ShowRowFindings(const std::vector<TListFinding>& findings);
+    // Selects the line in the list and its row in the table panel.
+    void ShowListLine(std::int64_t line);
+    // The export dialog and the writing; false when the dialog is cancelled.
+    bool ExportList();
     void ShowGeneratorInput();
     void ApplySetupSwitches();
-    // Takes the fields into the layout and reloads the data file, then
-    // composes the list afresh into the document, which composes each page
-    // again when it is shown, printed or verified, so that a list of any
+    // Takes the fields into the layout (the caller has followed the data
+    // file), then composes the list afresh into the document, which composes
+    // each page again when it is shown, printed or verified, so that a list of any
     // length holds few pages. One pass over every page checks the layout
     // (and, with verify, reads every symbol back), counts the symbols that
     // pass and frames those that fail or warn on the preview; it runs beside
     // the event loop and may be cancelled. Composed, the preview shows page
     // 1; with verify, the symbols that fail are put into failures. An empty
-    // list or a cancel leaves everything as it was.
-    enum class ComposeOutcome { Composed, EmptyList, Cancelled };
+    // list, a list whose rows have errors (they are shown) or a cancel leaves
+    // everything as it was.
+    enum class ComposeOutcome { Composed, EmptyList, RowErrors, Cancelled };
     ComposeOutcome ComposeFromList(bool verify, std::vector<TSymbolReport>* failures = nullptr);
     void PreviewBox_TxmPrinterPreviewChanged();
     void UnitConversion(QLineEdit* field, Qt::Orientation direction);
@@ -198,4 +246,6 @@ private:
     bool FListAsComposed = true;
     bool FStale = false;
     QLabel* FStalePanel = nullptr;
+    QPointer<TRowFindingList> FRowFindings;
+    std::optional<TableFormat> FListFormat;
 };

@@ -10,6 +10,7 @@
 #include "app/window/Dialogs.h"
 #include "app/window/HelpWindow.h"
 #include "app/window/LayoutPanel.h"
+#include "app/window/ListCountPanel.h"
 #include "app/window/OutsideLinks.h"
 #include "app/window/PreviewBox.h"
 #include "app/window/W_Kelvane.h"
@@ -36,6 +37,9 @@ void TWin_Kelvane::Action_InExecute() {
     const QString name =
         Dialogs.OpenFileName(this, tr(ListFileFilter), QString::fromStdString(FTxm.DataFile));
     if (name.isEmpty()) return;
+    // A missing name replaces nothing yet: the refresh that finds the file
+    // asks then.
+    if (QFileInfo(name).isFile() && !ListMayGo(TListLoss::Import)) return;
     // Remembered whole, so that a later start from another folder finds the
     // same file.
     FTxm.DataFile = QFileInfo(name).absoluteFilePath().toStdString();
@@ -43,16 +47,24 @@ void TWin_Kelvane::Action_InExecute() {
 }
 
 void TWin_Kelvane::Action_OutExecute() {
+    ExportList();
+}
+
+bool TWin_Kelvane::ExportList() {
     const QString name =
         Dialogs.SaveFileName(this, tr(ListFileFilter), QString::fromStdString(FTxm.DataFile));
-    if (name.isEmpty()) return;
+    if (name.isEmpty()) return false;
     WriteListText(WithTxtExtension(name.toStdString()), ListBox_Txm->toPlainText().toStdString());
+    ListBox_Txm->document()->setModified(false);
+    return true;
 }
 
 void TWin_Kelvane::Action_ClearExecute() {
     FTxm.DataFile.clear();
     setWindowTitle(ApplicationTitle);
     ListBox_Txm->clear();
+    TakeListFormat();
+    ShowTableOf(QString());
     Document.setPageMetrics(FPageMetrics);
     Document.BeginDoc();
     Document.EndDoc();
@@ -118,6 +130,12 @@ void TWin_Kelvane::Action_LoadSetupExecute() {
     if (name.isEmpty()) return;
     ReadLayout(name.toStdString(), FTxm);
     Panel_Tool->SettingsToFields(FTxm);
+    // The layout may make the list a table, or give its columns new roles;
+    // a list kept from a file it no longer follows stays what it was unless
+    // the layout says what every list is.
+    if (!FTxm.DataFile.empty() || !FTxm.Table.empty()) TakeListFormat();
+    ShowTableOf(ListBox_Txm->toPlainText());
+    Label_ListCount->ScheduleCount();
     StatusPanel[4]->setText(tr("排版设置文件:") + QFileInfo(name).absoluteFilePath());
 }
 

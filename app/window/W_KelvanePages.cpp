@@ -65,12 +65,17 @@ std::optional<QString> TWin_Kelvane::ReadDataFile() const {
 void TWin_Kelvane::ShowList(const QString& list) {
     ListBox_Txm->clear();
     ListBox_Txm->setPlainText(list);
+    ListBox_Txm->document()->setModified(false);
+    TakeListFormat();
+    ShowTableOf(list);
     setWindowTitle(ApplicationTitle +
                    tr(" - 条形码来自文件[%1]").arg(QString::fromStdString(FTxm.DataFile)));
 }
 
 bool TWin_Kelvane::RefreshPages() {
-    return ComposeFromList(false) != ComposeOutcome::Cancelled;
+    if (!FollowDataFile()) return false;
+    const ComposeOutcome outcome = ComposeFromList(false);
+    return outcome == ComposeOutcome::Composed || outcome == ComposeOutcome::EmptyList;
 }
 
 namespace {
@@ -91,15 +96,20 @@ TPreviewFrame FrameOf(const TSymbolReport& symbol) {
 TWin_Kelvane::ComposeOutcome TWin_Kelvane::ComposeFromList(bool verify,
                                                            std::vector<TSymbolReport>* failures) {
     Panel_Tool->FieldsToSettings(FTxm);
-    ReloadDataFile();
-    const auto lines = std::make_shared<const std::vector<std::string>>(
-        ListLines(ListBox_Txm->toPlainText().toStdString()));
-    if (lines->empty()) return ComposeOutcome::EmptyList;
+    const std::string text = ListBox_Txm->toPlainText().toStdString();
+    const auto lines = std::make_shared<const std::vector<std::string>>(ListLines(text));
+    // Every row is checked before anything is composed; an error in any of
+    // them leaves the pages as they were.
+    const std::shared_ptr<const TLabelList> labels = CheckedLabels(text, *lines);
+    ShowRowFindings(labels ? labels->Findings : std::vector<TListFinding>{});
+    if (labels && labels->HasErrors()) return ComposeOutcome::RowErrors;
+    if (labels ? labels->Entries.empty() : lines->empty()) return ComposeOutcome::EmptyList;
     const auto txm = std::make_shared<const TTxm>(FTxm);
     const TComposeOptions options{.StartPosition = Panel_Tool->StartPosition(),
                                   .PerLineQuantity = Panel_Tool->CheckBox_Quantity->isChecked(),
                                   .ShowGrid = Action_Grid->isChecked(),
-                                  .OutlinesOnSheet = FState.Setup.PrintOutlines};
+                                  .OutlinesOnSheet = FState.Setup.PrintOutlines,
+                                  .Labels = labels ? &labels->Entries : nullptr};
     // The pages shown are the pages printed: on a sheet the grid reaches
     // them only when APP.INI asks for outlines on paper, and the preview
     // outlines the labels over them (ShowSheetOutlines).
@@ -131,11 +141,12 @@ TWin_Kelvane::ComposeOutcome TWin_Kelvane::ComposeFromList(bool verify,
 
     Document.setPageMetrics(FPageMetrics);
     auto barcode = std::make_shared<TBarcode>(NewPageBarcode());
-    // The plan refers to the list and the layout: the composer keeps them.
-    Document.ComposeOnDemand(plan->PageCount(),
-                             [lines, txm, plan, barcode](int index, VirtualPrinter& printer) {
-                                 ComposePage(*plan, index + 1, *barcode, printer);
-                             });
+    // The plan refers to the list, its labels and the layout: the composer
+    // keeps them.
+    Document.ComposeOnDemand(
+        plan->PageCount(), [lines, labels, txm, plan, barcode](int index, VirtualPrinter& printer) {
+            ComposePage(*plan, index + 1, *barcode, printer);
+        });
     PreviewBox_Txm->SetFrames(std::move(frames));
     ShowSheetOutlines();
     GoToPage(0);

@@ -81,6 +81,7 @@ std::optional<QString> TWin_Kelvane::PrepareMainWindow(const TCommandLine& comma
     if (const QFileInfo given(commandLine.ListArgument); given.isFile())
         FTxm.DataFile = given.absoluteFilePath().toStdString();
     std::optional<QString> list = ReadDataFile();
+    TakeListFormat();
 
     Panel_Tool->SettingsToFields(FTxm);
     ReadPageMetrics();
@@ -111,8 +112,13 @@ void TWin_Kelvane::closeEvent(QCloseEvent* event) {
     try {
         FState.GeneratorInput =
             GeneratorInputFromFields(FState.GeneratorInput, Generator->FieldTexts());
+        if (!ListMayGo(TListLoss::Close)) {
+            event->ignore();
+            return;
+        }
     } catch (const std::exception& error) {
-        // A field the user can correct: the window stays open for that.
+        // A field the user can correct, or a list that could not be
+        // exported: the window stays open for that.
         Dialogs.ShowError(this, ErrorText(error));
         event->ignore();
         return;

@@ -21,6 +21,7 @@ QLabel* TWin_Kelvane::VerifyPanel() {
 }
 
 void TWin_Kelvane::Action_VerifyExecute() {
+    if (!FollowDataFile()) return;
     std::vector<TSymbolReport> failures;
     if (ComposeFromList(true, &failures) != ComposeOutcome::Composed) return;
     const TCheckCount& count = FCheckCount;

@@ -162,17 +162,19 @@ RecordingCanvas::Measured RecordingCanvas::Measure(const TTextLine& line) {
 const TextShaper::PieceMeasure& RecordingCanvas::PieceMeasure(const TTextPiece& piece) {
     // A line's three pieces stay known while it is measured and written.
     constexpr std::size_t Kept = 6;
-    const auto found = std::find_if(FPieces.begin(), FPieces.end(), [&](const auto& known) {
+    const QFont& font = PageFont();
+    std::vector<std::unique_ptr<KnownPiece>>& pieces = FCurrent->Pieces;
+    const auto found = std::find_if(pieces.begin(), pieces.end(), [&](const auto& known) {
         return known->Number == piece.Number();
     });
-    if (found != FPieces.end()) {
-        std::rotate(found, found + 1, FPieces.end());
-        return FPieces.back()->Measure;
+    if (found != pieces.end()) {
+        std::rotate(found, found + 1, pieces.end());
+        return pieces.back()->Measure;
     }
-    if (FPieces.size() == Kept) FPieces.erase(FPieces.begin());
-    FPieces.push_back(std::make_unique<KnownPiece>(
-        KnownPiece{piece.Number(), FShaper.MeasurePiece(PageFont(), piece.Text())}));
-    return FPieces.back()->Measure;
+    if (pieces.size() == Kept) pieces.erase(pieces.begin());
+    pieces.push_back(std::make_unique<KnownPiece>(
+        KnownPiece{piece.Number(), FShaper.MeasurePiece(font, piece.Text())}));
+    return pieces.back()->Measure;
 }
 
 void RecordingCanvas::WholeLine(const TTextLine& line) {
@@ -275,28 +277,39 @@ void RecordingCanvas::Line(TPoint from, TPoint to) {
 }
 
 const QFont& RecordingCanvas::PageFont() {
-    if (FFontMadeFrom == Font) return FFont;
-    const QString family =
-        Font.Name.empty() ? QGuiApplication::font().family() : QString::fromStdString(Font.Name);
-    FFont = QFont();
-    FFont.setFamilies(PageFontFamilies(family));
-    FFont.setPixelSize(FontPixelSize(Font.Size, FResolution));
-    FFont.setBold(Font.Bold);
-    // Unhinted, so that the widths measured here are the widths printed.
-    FFont.setHintingPreference(QFont::PreferNoHinting);
-    FFontMadeFrom = Font;
-    FLineBox.reset();
-    FPieces.clear();
+    if (FCurrent && FCurrent->MadeFrom == Font) return FCurrent->Font;
+    // The whole line is known in one font only.
     FWholeLineOf = {};
     FWholeWidth.reset();
-    return FFont;
+    const auto known = std::find_if(FFonts.begin(), FFonts.end(),
+                                    [&](const auto& state) { return state->MadeFrom == Font; });
+    if (known != FFonts.end()) {
+        std::rotate(known, known + 1, FFonts.end());
+        FCurrent = FFonts.back().get();
+        return FCurrent->Font;
+    }
+    constexpr std::size_t KeptFonts = 4;
+    if (FFonts.size() == KeptFonts) FFonts.erase(FFonts.begin());
+    auto state = std::make_unique<FontState>();
+    state->MadeFrom = Font;
+    const QString family =
+        Font.Name.empty() ? QGuiApplication::font().family() : QString::fromStdString(Font.Name);
+    state->Font.setFamilies(PageFontFamilies(family));
+    state->Font.setPixelSize(FontPixelSize(Font.Size, FResolution));
+    state->Font.setBold(Font.Bold);
+    // Unhinted, so that the widths measured here are the widths printed.
+    state->Font.setHintingPreference(QFont::PreferNoHinting);
+    FFonts.push_back(std::move(state));
+    FCurrent = FFonts.back().get();
+    return FCurrent->Font;
 }
 
 const RecordingCanvas::LineBox& RecordingCanvas::PageLineBox() {
     const QFont& font = PageFont();
-    if (!FLineBox) {
+    std::optional<LineBox>& box = FCurrent->Box;
+    if (!box) {
         const QFontMetrics metrics(font);
-        FLineBox = LineBox{metrics.height(), metrics.ascent()};
+        box = LineBox{metrics.height(), metrics.ascent()};
     }
-    return *FLineBox;
+    return *box;
 }

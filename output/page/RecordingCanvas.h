@@ -76,15 +76,22 @@ private:
     int FPageWidth;
     int FPageHeight;
     RecordedPage* FPage = nullptr;
-    std::optional<TFont> FFontMadeFrom;
-    QFont FFont;
-    std::optional<LineBox> FLineBox;
     TextShaper FShaper;
     struct KnownPiece {
         std::uint64_t Number = 0;
         TextShaper::PieceMeasure Measure;
     };
-    std::vector<std::unique_ptr<KnownPiece>> FPieces;  // the latest last
+    // What is known in one font. A block's caption lines may each have a
+    // font of their own: the few fonts of a page are kept, so that going
+    // back to one forgets nothing.
+    struct FontState {
+        TFont MadeFrom;
+        QFont Font;
+        std::optional<LineBox> Box;
+        std::vector<std::unique_ptr<KnownPiece>> Pieces;  // the latest last
+    };
+    std::vector<std::unique_ptr<FontState>> FFonts;  // the latest used last
+    FontState* FCurrent = nullptr;
     std::array<std::uint64_t, 3> FWholeLineOf{};
     QString FWholeLine;
     std::optional<int> FWholeWidth;

@@ -31,11 +31,18 @@ QRectF TextInk::Box(const TextMark& mark) {
 }
 
 const TextInk::GlyphBox& TextInk::Glyph(const QFont& font, unsigned char code) {
-    if (!FFont || !(*FFont == font)) {
-        FFont = font;
-        FGlyphs.fill(std::nullopt);
+    if (FFonts.empty() || !(FFonts.back()->Font == font)) {
+        const auto known = std::find_if(FFonts.begin(), FFonts.end(),
+                                        [&](const auto& glyphs) { return glyphs->Font == font; });
+        if (known != FFonts.end()) {
+            std::rotate(known, known + 1, FFonts.end());
+        } else {
+            constexpr std::size_t KeptFonts = 4;
+            if (FFonts.size() == KeptFonts) FFonts.erase(FFonts.begin());
+            FFonts.push_back(std::make_unique<FontGlyphs>(FontGlyphs{font, {}}));
+        }
     }
-    std::optional<GlyphBox>& glyph = FGlyphs[code];
+    std::optional<GlyphBox>& glyph = FFonts.back()->Glyphs[code];
     if (!glyph) {
         const QFontMetricsF metrics(font);
         const QChar c(static_cast<char16_t>(code));

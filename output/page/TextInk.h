@@ -3,7 +3,9 @@
 #include <QFont>
 #include <QRectF>
 #include <array>
+#include <memory>
 #include <optional>
+#include <vector>
 
 #include "output/page/RecordedPage.h"
 
@@ -24,6 +26,11 @@ private:
 
     const GlyphBox& Glyph(const QFont& font, unsigned char code);
 
-    std::optional<QFont> FFont;
-    std::array<std::optional<GlyphBox>, 256> FGlyphs;
+    // The glyphs of the page's few latest fonts (a label's caption lines
+    // may each have their own), the latest used last.
+    struct FontGlyphs {
+        QFont Font;
+        std::array<std::optional<GlyphBox>, 256> Glyphs;
+    };
+    std::vector<std::unique_ptr<FontGlyphs>> FFonts;
 };

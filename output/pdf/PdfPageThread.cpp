@@ -1,5 +1,6 @@
 #include "output/pdf/PdfPageThread.h"
 
+#include <algorithm>
 #include <utility>
 #include <variant>
 
@@ -21,11 +22,18 @@ PdfPageThread::~PdfPageThread() {
 }
 
 const QFont& PdfPageThread::Unshared(const QFont& font) {
-    if (FHasUnshared && font.isCopyOf(FComposed)) return FUnshared;
-    FComposed = font;
-    FUnshared = UnsharedFont(font);
-    FHasUnshared = true;
-    return FUnshared;
+    if (!FUnshared.empty() && font.isCopyOf(FUnshared.back().Composed))
+        return FUnshared.back().Unshared;
+    const auto known = std::find_if(FUnshared.begin(), FUnshared.end(),
+                                    [&](const auto& pair) { return font.isCopyOf(pair.Composed); });
+    if (known != FUnshared.end()) {
+        std::rotate(known, known + 1, FUnshared.end());
+        return FUnshared.back().Unshared;
+    }
+    constexpr std::size_t KeptFonts = 4;
+    if (FUnshared.size() == KeptFonts) FUnshared.erase(FUnshared.begin());
+    FUnshared.push_back({font, UnsharedFont(font)});
+    return FUnshared.back().Unshared;
 }
 
 void PdfPageThread::Add(RecordedPage&& page) {

@@ -57,9 +57,12 @@ private:
     HandOverQueue<RecordedPage> FPages{4};
     std::thread FWorker;
 
-    // The composing thread's last font and the copy of it that the pages
-    // carry instead.
-    QFont FComposed;
-    QFont FUnshared;
-    bool FHasUnshared = false;
+    // The composing thread's latest fonts (a label's caption lines may each
+    // have their own), each with the copy of it that the pages carry
+    // instead; the latest used last.
+    struct UnsharedPair {
+        QFont Composed;
+        QFont Unshared;
+    };
+    std::vector<UnsharedPair> FUnshared;
 };

@@ -12,6 +12,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "barcode/Barcode.h"
 #include "barcode/NormalisedCode.h"
@@ -247,6 +248,80 @@ TEST(NormalisedCode, Gs1DatesFollowTheCalendar) {
     for (const char* bad : {"(17)260001", "(11)230229", "(15)260431", "(7006)260132",
                             "(7007)26010126013", "(8008)2601012459"})
         EXPECT_NE(RefusalOf(bcCodeGS1_128, bad), std::nullopt) << bad;
+}
+
+// The rarer AIs, some newer than libzint's own table: each valid example
+// prints and reads back as given, each broken one is refused for its fault.
+TEST(NormalisedCode, TheRarerAisPrintOrAreRefusedForTheirFault) {
+    using enum MessageKind;
+    struct Row {
+        int Line;
+        const char* Valid;
+        const char* Broken;
+        TMessage Refusal;
+    };
+    const auto gs1 = [](MessageKind kind, std::vector<std::string> args) {
+        args.insert(args.begin(), "GS1-128");
+        return TMessage{kind, std::move(args)};
+    };
+    const std::string name41(41, 'A');
+    const std::string name91(91, 'A');
+    const std::string address71(71, 'A');
+    const std::string broken7253 = "(7253)" + name41;
+    const std::string broken7255 = "(7255)" + std::string(11, 'J');
+    const std::string broken7256 = "(7256)" + name91;
+    const std::string broken7257 = "(7257)" + address71;
+    const Row rows[] = {
+        {__LINE__, "(7011)230131", "(7011)230132", gs1(Gs1BadDate, {"7011", "230132"})},
+        {__LINE__, "(7011)2301311230", "(7011)2301312460", gs1(Gs1BadTime, {"7011", "2460"})},
+        {__LINE__, "(01)09501101530003(7011)261231", "(7011)23013112",
+         gs1(Gs1BadTime, {"7011", "12"})},
+        {__LINE__, "(7041)BX", "(7041)ABCDE", gs1(Gs1LengthRange, {"7041", "1", "4"})},
+        {__LINE__, "(7241)01", "(7241)1", gs1(Gs1WrongLength, {"7241", "2"})},
+        {__LINE__, "(7242)V1.2-ab", "(7242)V 1", gs1(Gs1Space, {"7242"})},
+        {__LINE__, "(7250)20000229", "(7250)19000229", gs1(Gs1BadFullDate, {"7250", "19000229"})},
+        {__LINE__, "(7250)19800101(10)AB-123", "(7250)19801301",
+         gs1(Gs1BadFullDate, {"7250", "19801301"})},
+        {__LINE__, "(7251)198001012359", "(7251)198001012400",
+         gs1(Gs1BadTime, {"7251", "198001012400"})},
+        {__LINE__, "(7252)2", "(7252)F", gs1(Gs1NotNumeric, {"7252"})},
+        {__LINE__, "(7253)Smith", broken7253.c_str(), gs1(Gs1LengthRange, {"7253", "1", "40"})},
+        {__LINE__, "(7254)John", "(7254)Jo hn", gs1(Gs1Space, {"7254"})},
+        {__LINE__, "(7255)Jr.", broken7255.c_str(), gs1(Gs1LengthRange, {"7255", "1", "10"})},
+        {__LINE__, "(7256)John%20Smith", broken7256.c_str(),
+         gs1(Gs1LengthRange, {"7256", "1", "90"})},
+        {__LINE__, "(7257)1%20Main%20St", broken7257.c_str(),
+         gs1(Gs1LengthRange, {"7257", "1", "70"})},
+        {__LINE__, "(7258)1/2", "(7258)1-2", gs1(Gs1BadCharacter, {"7258", "“-”"})},
+        {__LINE__, "(7259)Baby%20Girl", "(7259)Baby Girl", gs1(Gs1Space, {"7259"})},
+        {__LINE__, "(8030)MEUCIQDh-_aZ09==", "(8030)abc+def",
+         gs1(Gs1BadCharacter, {"8030", "“+”"})},
+        {__LINE__, "(716)AIC123", "(716)AIC 123", gs1(Gs1Space, {"716"})},
+        {__LINE__, "(4330)001234-", "(4330)00123", gs1(Gs1LengthRange, {"4330", "6", "7"})},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE("row at line " + std::to_string(row.Line));
+        EXPECT_EQ(RefusalOf(bcCodeGS1_128, row.Broken), row.Refusal);
+        const std::string code = NormalisedCode(bcCodeGS1_128, row.Valid).value_or("");
+        ASSERT_EQ(code, row.Valid);
+        const auto read = DecodeSymbol(Drawn(bcCodeGS1_128, code).Image(), {.Formats = "Code128"});
+        ASSERT_TRUE(read.has_value());
+        EXPECT_EQ(AsCaption(read->Text), WithoutParentheses(row.Valid));
+    }
+}
+
+// libzint's own checks beyond our table (country codes here) still hold
+// where every AI is one libzint knows.
+TEST(NormalisedCode, LibzintsFurtherChecksStillRefuse) {
+    TBarcode barcode;
+    barcode.setTyp(bcCodeGS1_128);
+    barcode.setText("(422)999");
+    try {
+        barcode.Width();
+        FAIL() << "an unknown country code was encoded";
+    } catch (const EBarcodeError& error) {
+        EXPECT_EQ(error.Message(), (TMessage{MessageKind::CodeNotCompliant, {"GS1-128"}}));
+    }
 }
 
 // Without the step before it, the component still refuses what libzint

@@ -7,7 +7,9 @@
 #include <QCoreApplication>
 #include <QLocale>
 #include <string>
+#include <utility>
 
+#include "barcode/Barcode.h"
 #include "barcode/NormalisedCode.h"
 #include "barcode/ZintEncoder.h"
 #include "translations/MessageText.h"
@@ -57,6 +59,17 @@ TEST(RefusalWords, LibzintsErrorClassesInBothLanguages) {
         {__LINE__, ZINT_ERROR_MEMORY, bcCodeQR, "条码编码失败", "The barcode could not be encoded"},
         {__LINE__, ZINT_ERROR_FILE_ACCESS, bcCodeQR, "条码编码失败",
          "The barcode could not be encoded"},
+        {__LINE__, ZINT_ERROR_FILE_WRITE, bcCodeDataMatrix, "条码编码失败",
+         "The barcode could not be encoded"},
+        // libzint's warnings, where they stop a symbol (GS1 takes every
+        // warning for an error), say what their errors say.
+        {__LINE__, ZINT_WARN_INVALID_OPTION, bcCodeAztec, "Aztec 的选项无效",
+         "The options of Aztec are not valid"},
+        {__LINE__, ZINT_WARN_USES_ECI, bcCodeQR, "QR Code 需要 ECI 才能编码这段内容",
+         "QR Code needs an ECI to encode this text"},
+        {__LINE__, ZINT_WARN_NONCOMPLIANT, bcCodeGS1DataMatrix,
+         "这段内容编码后的 GS1 DataMatrix 不符合其标准",
+         "This text would make a GS1 DataMatrix symbol that breaks its standard"},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE("row at line " + std::to_string(row.Line));
@@ -95,12 +108,57 @@ TEST(RefusalWords, TheProgramsOwnRefusalsInBothLanguages) {
         {__LINE__, bcCodeGS1_128, "(17)261301",
          "GS1-128：应用标识符 (17) 的日期 261301 无效，应为 YYMMDD",
          "GS1-128: the date 261301 of application identifier (17) is not a valid YYMMDD"},
+        {__LINE__, bcCodeGS1_128, "(7250)19000229",
+         "GS1-128：应用标识符 (7250) 的日期 19000229 无效，应为 YYYYMMDD",
+         "GS1-128: the date 19000229 of application identifier (7250) is not a valid YYYYMMDD"},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE("row at line " + std::to_string(row.Line));
         const TMessage message = RefusalOf(row.Typ, row.Given);
         EXPECT_EQ(InLanguage(message, QLocale::Chinese).toStdString(), row.Chinese);
         EXPECT_EQ(InLanguage(message, QLocale::English).toStdString(), row.English);
+    }
+}
+
+// What libzint itself refuses reaches the user through the component in
+// the program's words only: no library prefix ("Error 261:"), no class
+// name, no English inside the Chinese.
+TEST(RefusalWords, LibzintsRefusalsReachTheUserInOurWordsOnly) {
+    struct Row {
+        int Line;
+        TBarcodeType Typ;
+        std::string Given;
+        const char* Chinese;
+        const char* English;
+    };
+    const Row rows[] = {
+        {__LINE__, bcCodeQR, std::string(8000, '7'), "内容太长，QR Code 容纳不下",
+         "Too long for QR Code"},
+        {__LINE__, bcCodeDataMatrix, std::string(4000, 'x'), "内容太长，Data Matrix 容纳不下",
+         "Too long for Data Matrix"},
+        // A wrong check character inside the element string: only a warning
+        // of libzint's, but a refusal of ours.
+        {__LINE__, bcCodeGS1_128, "(8013)1987654Ad4X4bL5ttr2310c2L",
+         "这段内容编码后的 GS1-128 不符合其标准",
+         "This text would make a GS1-128 symbol that breaks its standard"},
+        {__LINE__, bcCodeGS1DataMatrix, "(422)999", "这段内容编码后的 GS1 DataMatrix 不符合其标准",
+         "This text would make a GS1 DataMatrix symbol that breaks its standard"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE("row at line " + std::to_string(row.Line));
+        TBarcode barcode;
+        barcode.setTyp(row.Typ);
+        barcode.setText(row.Given);
+        try {
+            barcode.Width();
+            ADD_FAILURE() << "encoded";
+        } catch (const EBarcodeError& error) {
+            for (const auto& [language, expected] : {std::pair(QLocale::Chinese, row.Chinese),
+                                                     std::pair(QLocale::English, row.English)}) {
+                const TProgramTranslators translators{QLocale(language)};
+                EXPECT_EQ(ErrorText(error).toStdString(), expected);
+            }
+        }
     }
 }
 

@@ -47,6 +47,19 @@ void ExpectSame(const Encoded& ahead, const Encoded& spot, const std::string& te
     }
 }
 
+// Texts enough for several batches of the threads, refused ones on either
+// side of where one batch ends and the next begins, and copies of one
+// text running across it.
+std::vector<std::string> ManyWithRefusals() {
+    std::vector<std::string> texts;
+    for (int i = 0; i < 200; ++i) {
+        const bool refused = i % 32 == 31 || i % 32 == 0 || i == 99;
+        texts.push_back(refused ? "no AI " + std::to_string(i) : "(10)LOT" + std::to_string(i));
+    }
+    texts.insert(texts.begin() + 62, 3, texts[62]);
+    return texts;
+}
+
 }  // namespace
 
 // The texts as composition asks for them, one of which the symbology
@@ -64,6 +77,7 @@ TEST(ZintAhead, GivesWhatEncodingOnTheSpotGivesInOrder) {
          {"TB000001", "TB000002", "héllo", std::string(3000, '9'), "x"}},
         {bcCodeDataMatrix, {qrLevelM, true}, {"TB1", "TB2", "TB3"}},
         {bcCodeGS1_128, {}, {"(01)09501101530003", "no AI", "(00)395011015300000011"}},
+        {bcCodeGS1_128, {}, ManyWithRefusals()},
     };
     for (const Row& row : rows) {
         TZintAhead ahead(row.Typ, row.Options, Texts(row.Texts));

@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <string>
+#include <vector>
 
 #include "TempFolder.h"
 #include "files/FileError.h"
@@ -315,6 +316,67 @@ TEST_F(LayoutFileTest, AFileThatCannotBeReadIsAnError) {
     ASSERT_EQ(::waitpid(child, &status, 0), child);
     ASSERT_TRUE(WIFEXITED(status));
     EXPECT_EQ(WEXITSTATUS(status), 0) << "2: cannot leave root, 3: no error, 4: wrong error";
+}
+
+TEST_F(LayoutFileTest, FilesWithoutTableKeysSaveUnchanged) {
+    const std::string fileName = folder.File("old.Txm");
+    std::vector<std::string> files = {std::string("; made by hand\r\n") + kDefaultLayoutFile};
+    for (const char* example : {"a4-3x8-600dpi.Txm", "letter-3x10-600dpi.Txm", "no-printer.Txm"})
+        files.push_back(ReadBytes(std::string(TARROWBY_EXAMPLES) + "/" + example));
+    for (const std::string& bytes : files) {
+        WriteBytes(fileName, bytes);
+        TTxm txm;
+        ReadLayout(fileName, txm);
+        WriteLayout(fileName, txm);
+        TTxm again;
+        ReadLayout(fileName, again);
+        WriteLayout(fileName, again);
+        // The examples lack keys every save writes; a second save changes
+        // nothing, and no table or caption key appears.
+        const std::string saved = ReadBytes(fileName);
+        EXPECT_EQ(saved.find("Caption"), std::string::npos) << saved;
+        EXPECT_EQ(saved.find("Table"), std::string::npos) << saved;
+        EXPECT_EQ(saved.find("Column"), std::string::npos) << saved;
+        if (bytes.starts_with("; made")) {
+            EXPECT_EQ(saved, bytes);
+        }
+    }
+}
+
+TEST_F(LayoutFileTest, TableAndCaptionKeysSurviveARoundTripAndGoWhenUnused) {
+    const std::string fileName = folder.File("table.Txm");
+    TTxm txm;
+    txm.Table = "CSV";
+    txm.TableHeader = false;
+    txm.CodeColumn = "{Aisle}-{Shelf}";
+    txm.QuantityColumn = "Qty";
+    txm.Captions[0] = {"{Name}", false, 8, false, TCaptionAlign::Centre};
+    txm.Captions[2] = {"Price: {{{3}}}", true, 12, true, TCaptionAlign::Right};
+    WriteLayout(fileName, txm);
+    const std::string bytes = ReadBytes(fileName);
+    EXPECT_NE(bytes.find("Caption1={Name}\r\n"), std::string::npos) << bytes;
+    EXPECT_EQ(bytes.find("Caption1Place"), std::string::npos) << bytes;
+    EXPECT_EQ(bytes.find("Caption2"), std::string::npos) << bytes;
+    EXPECT_NE(bytes.find("Caption3Place=Above\r\nCaption3Size=12\r\nCaption3Bold=1\r\n"
+                         "Caption3Align=Right\r\n"),
+              std::string::npos)
+        << bytes;
+    TTxm read;
+    ReadLayout(fileName, read);
+    EXPECT_EQ(read.Table, "CSV");
+    EXPECT_FALSE(read.TableHeader);
+    EXPECT_EQ(read.CodeColumn, txm.CodeColumn);
+    EXPECT_EQ(read.QuantityColumn, "Qty");
+    EXPECT_EQ(read.Captions, txm.Captions);
+
+    // Keys the file holds are kept, with their default values, when the
+    // layout stops using them.
+    WriteLayout(fileName, TTxm{});
+    TTxm cleared;
+    cleared.Captions[2].FontSize = 99;
+    ReadLayout(fileName, cleared);
+    EXPECT_EQ(cleared.Captions, TTxm{}.Captions);
+    EXPECT_TRUE(cleared.TableHeader);
 }
 
 }  // namespace

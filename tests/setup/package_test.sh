@@ -36,7 +36,7 @@ dpkg-deb --field "$deb" Package Architecture Section Maintainer >"$work/fields" 
 depends=$(dpkg-deb --field "$deb" Depends)
 depended=$(sed 's/([^)]*)//g; s/|/,/g' <<<"$depends" | tr ',' '\n' | tr -d ' ')
 for library in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 libqt6printsupport6 \
-  libqt6svg6 libcups2 libzint2.11 libzxing2 libfontconfig1 zlib1g; do
+  libqt6svg6 libcups2 libzint2.11 libzxing2 libfontconfig1 zlib1g libcsv3; do
   grep -qxF "$library" <<<"$depended" || fail "$library is not a dependency: $depends"
 done
 dpkg-deb --contents "$deb" | awk '{ print $6 }' | sed 's|^\./|/|' >"$work/contents"

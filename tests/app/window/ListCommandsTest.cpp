@@ -47,9 +47,11 @@ void ListCommandsTest::ImportLoadsTheFileAndNamesItInTheCaption() {
     QCOMPARE(window.ListBox_Txm->toPlainText(), QStringLiteral("X1\n  X2 \n\nX4\n"));
     QCOMPARE(window.windowTitle(), LoadedCaption(fixture.Path("a.txt")));
 
-    // Typed lines last only until the next refresh while the file is set.
+    // Typed lines last only until the next refresh while the file is set,
+    // once the user has said to read the file again.
     window.ListBox_Txm->appendPlainText(QStringLiteral("typed"));
     window.Action_Refresh->trigger();
+    QCOMPARE(fixture.Dialogs.ReloadQuestions, QStringList{fixture.Path("a.txt")});
     QCOMPARE(window.ListBox_Txm->toPlainText(), QStringLiteral("X1\n  X2 \n\nX4\n"));
     QCOMPARE(window.windowTitle(), LoadedCaption(fixture.Path("a.txt")));
     QCOMPARE(window.PreviewBox_Txm->PageCount(), 1);

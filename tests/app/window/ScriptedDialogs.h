@@ -40,6 +40,14 @@ public:
     bool PrintDespiteFailuresAnswer = true;
     QList<int> FailureQuestions;
 
+    // The questions before a changed or unsaved list is lost: the answers
+    // in order (when none is left, the list goes, as it went before these
+    // questions were asked) and what was asked.
+    QList<TReloadAnswer> ReloadAnswers;
+    QStringList ReloadQuestions;  // the file named
+    QList<TUnsavedListAnswer> UnsavedAnswers;
+    QList<TListLoss> UnsavedQuestions;
+
     QString OpenFileName(QWidget*, const QString& filter, const QString& preset) override {
         return NextFile(filter, preset);
     }
@@ -97,6 +105,14 @@ public:
     bool UseProposedSymbol(QWidget*, int module, int height) override {
         ProposedSymbols.append({module, height});
         return UseProposedSymbolAnswer;
+    }
+    TReloadAnswer AskReloadOverChanges(QWidget*, const QString& file) override {
+        ReloadQuestions << file;
+        return ReloadAnswers.isEmpty() ? TReloadAnswer::ReadFile : ReloadAnswers.takeFirst();
+    }
+    TUnsavedListAnswer AskUnsavedList(QWidget*, TListLoss loss) override {
+        UnsavedQuestions << loss;
+        return UnsavedAnswers.isEmpty() ? TUnsavedListAnswer::Discard : UnsavedAnswers.takeFirst();
     }
 
 private:
