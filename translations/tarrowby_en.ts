@@ -86,7 +86,8 @@
   /dpi N       （用于 /pdf、/verify）按 N 点每英寸排版（%2 到 %3）
   /sheet 型号  （用于 /pc、/pdf、/verify）这次用这种标签纸排版：型号（L7160）、
                品牌和型号（&quot;Avery 5160&quot;）或内置标签纸的名称；条形码的设置取自
-               排版；/pdf 和 /verify 用它的纸张，除非 /paper 另行指定
+               排版；/pdf 和 /verify 用它的纸张，除非 /paper 另行指定；型号不认识
+               或对应不止一种标签纸时是用法错误，并列出可能的标签纸
   tarrowby --help | -h                          显示本说明
   tarrowby --version                            显示程序名称和版本
 
@@ -130,7 +131,7 @@ PRINTER，用户的 lpoptions，系统的默认打印机），按它的驱动程
 退出状态：
   0  完成
   1  出错（消息写在标准错误上）
-  2  命令行用法错误，/sheet 的型号不认识或对应不止一种标签纸也是
+  2  命令行用法错误
   3  校验失败
   4  列表是空的，没有可打印的页面
   5  已打印或写好 PDF，但有条形码无法绘制（只印出文字，列在标准错误上）；
@@ -150,7 +151,8 @@ PRINTER，用户的 lpoptions，系统的默认打印机），按它的驱动程
   /dpi N       (for /pdf, /verify) lay out at N dots per inch (%2 to %3)
   /sheet PART  (for /pc, /pdf, /verify) lay out on this label sheet for the run: its part number (L7160),
                brand and part number (&quot;Avery 5160&quot;) or a built-in sheet&apos;s name; the barcode
-               settings come from the layout; /pdf and /verify use its paper unless /paper names another
+               settings come from the layout; /pdf and /verify use its paper unless /paper names another;
+               a part number that is unknown or names more than one sheet is a usage error that lists them
   tarrowby --help | -h                        show this text
   tarrowby --version                          show the program name and version
 
@@ -201,7 +203,7 @@ resolution nor paper; set them for it, for example:
 Exit status:
   0  done
   1  error (the message is on standard error)
-  2  command line usage error, also a /sheet part number that is unknown or names more than one sheet
+  2  command line usage error
   3  verification failed
   4  the list is empty, no pages to print
   5  printed or written, but some barcodes could not be drawn (only their text
