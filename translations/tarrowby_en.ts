@@ -749,6 +749,37 @@ Exit status:
     </message>
 </context>
 <context>
+    <name>SheetNamingDialog</name>
+    <message>
+        <source>另存为标签纸</source>
+        <translation>Save as sheet</translation>
+    </message>
+    <message>
+        <source>把当前的打印区块保存为标签纸模板, 以后在标签纸列表中按品牌和型号找到它。gLabels 等读取同一模板库的程序也能使用它。</source>
+        <translation>Saves the current print blocks as a label sheet template, to be found in the sheet list by its brand and part number from now on. gLabels and other programs reading the same template database can use it too.</translation>
+    </message>
+    <message>
+        <source>品牌(&amp;B):</source>
+        <translation>&amp;Brand:</translation>
+    </message>
+    <message>
+        <source>型号(&amp;P):</source>
+        <translation>&amp;Part number:</translation>
+    </message>
+    <message>
+        <source>说明(&amp;D):</source>
+        <translation>&amp;Description:</translation>
+    </message>
+    <message>
+        <source>保存(&amp;S)</source>
+        <translation>&amp;Save</translation>
+    </message>
+    <message>
+        <source>取消(&amp;N)</source>
+        <translation>Cancel(&amp;N)</translation>
+    </message>
+</context>
+<context>
     <name>TCalibrationDialog</name>
     <message>
         <source>打印机校准</source>
@@ -804,6 +835,14 @@ Exit status:
     <message>
         <source>有 %1 个条码未通过检查，打印出来可能不能用。仍然打印吗？</source>
         <translation>%1 barcodes fail the check; printed, they may not work. Print anyway?</translation>
+    </message>
+    <message>
+        <source>标签纸模板 %1 已经存在。替换它吗？</source>
+        <translation>The label sheet template %1 already exists. Replace it?</translation>
+    </message>
+    <message>
+        <source>这种标签纸上的条码用模式 %1、高度 %2 点正好填满标签。用它们代替现在的设置吗？</source>
+        <translation>On this label sheet, a module of %1 and a height of %2 dots fill the label with the barcode. Use them instead of the current settings?</translation>
     </message>
     <message>
         <source>取消</source>
@@ -1138,10 +1177,6 @@ Exit status:
         <translation>Label sheet:</translation>
     </message>
     <message>
-        <source>选择常用的标签纸, 按打印机的分辨率填写打印区块的尺寸</source>
-        <translation>Choose a common label sheet; the print block sizes are filled in at the printer&apos;s resolution</translation>
-    </message>
-    <message>
         <source>从第</source>
         <translation>Start at block</translation>
     </message>
@@ -1164,6 +1199,10 @@ Exit status:
     <message>
         <source>按 %1 绘制</source>
         <translation>drawn as %1</translation>
+    </message>
+    <message>
+        <source>选择标签纸, 按打印机的分辨率填写打印区块的尺寸; 输入型号、品牌或标签尺寸查找, 例如 L7160、avery 5160、70x37、2.625 x 1</source>
+        <translation>Choose a label sheet; the print block sizes are filled in at the printer&apos;s resolution. Type a part number, a brand or a label size to find one, e.g. L7160, avery 5160, 70x37, 2.625 x 1</translation>
     </message>
 </context>
 <context>
@@ -1590,6 +1629,22 @@ Exit status:
     <message>
         <source>%1 / %2 个条码通过校验</source>
         <translation>%1 / %2 barcodes verified</translation>
+    </message>
+    <message>
+        <source>另存为标签纸(&amp;H)...</source>
+        <translation>Save as s&amp;heet...</translation>
+    </message>
+    <message>
+        <source>把当前的打印区块保存为自己的标签纸</source>
+        <translation>Save the current print blocks as a label sheet of your own</translation>
+    </message>
+    <message>
+        <source>请输入标签纸的品牌和型号</source>
+        <translation>Please enter the label sheet&apos;s brand and part number</translation>
+    </message>
+    <message>
+        <source>找不到保存标签纸模板的文件夹：请设置 HOME 或 XDG_CONFIG_HOME</source>
+        <translation>No folder to save label sheet templates in: please set HOME or XDG_CONFIG_HOME</translation>
     </message>
     <message>
         <source>表格列表</source>
