@@ -51,9 +51,12 @@ SheetSaveOutcome SaveSheetTemplate(const TLabelSheet& sheet, const std::string& 
     }
     // A hard link takes the name only while it is free, so a file that
     // appears meanwhile is never replaced.
-    const std::string temporary = (fs::path(folder) / ("." + SheetTemplateFileName(sheet) + "." +
-                                                       std::to_string(::getpid()) + ".new"))
-                                      .string();
+    std::string hiddenName(".");
+    hiddenName += SheetTemplateFileName(sheet);
+    hiddenName += '.';
+    hiddenName += std::to_string(::getpid());
+    hiddenName += ".new";
+    const std::string temporary = (fs::path(folder) / hiddenName).string();
     WriteWholeFileOrThrow(temporary, text);
     const int linked = ::link(temporary.c_str(), path.c_str());
     const int linkError = errno;
