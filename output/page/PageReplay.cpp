@@ -6,7 +6,6 @@
 #include <cmath>
 #include <cstdlib>
 #include <optional>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -111,16 +110,19 @@ std::vector<QRectF> OutlineDots(const QRectF& box, int width, bool dotted) {
 }
 
 // Where a page has been marked so far, as boxes filed under the bands of
-// rows they reach, so that a question looks at its own rows only.
+// rows they reach, so that a question looks at its own rows only. The bands
+// a page's marks reach lie next to each other, so they are kept in one
+// vector from the first band met on.
 class InkMap {
 public:
     void Add(const QRectF& box) {
         const auto [first, last] = Bands(box);
-        if (last - first >= MaxBandsPerBox) {
+        if (last - first >= MaxBandsPerBox || !Reach(first, last)) {
             FTall.push_back(box);
             return;
         }
-        for (long long band = first; band <= last; ++band) FBands[band].push_back(box);
+        for (long long band = first; band <= last; ++band)
+            FBands[static_cast<std::size_t>(band - FFirstBand)].push_back(box);
     }
 
     bool Touches(const QRectF& rect) const {
@@ -130,28 +132,43 @@ public:
         };
         if (hits(FTall)) return true;
         const auto [first, last] = Bands(rect);
-        if (last - first >= MaxBandsPerBox) {
-            for (const auto& [band, boxes] : FBands)
-                if (hits(boxes)) return true;
-            return false;
-        }
-        for (long long band = first; band <= last; ++band) {
-            const auto found = FBands.find(band);
-            if (found != FBands.end() && hits(found->second)) return true;
-        }
+        const long long end = FFirstBand + static_cast<long long>(FBands.size());
+        for (long long band = std::max(first, FFirstBand); band <= last && band < end; ++band)
+            if (hits(FBands[static_cast<std::size_t>(band - FFirstBand)])) return true;
         return false;
     }
 
 private:
     static constexpr qreal BandHeight = 64;
     static constexpr long long MaxBandsPerBox = 64;
+    // Far more bands than a page has; a box beyond is kept with the tall
+    // ones rather than stretching the vector to reach it.
+    static constexpr long long MaxBands = 1 << 14;
 
     static std::pair<long long, long long> Bands(const QRectF& box) {
         return {static_cast<long long>(std::floor(box.top() / BandHeight)),
                 static_cast<long long>(std::floor(box.bottom() / BandHeight))};
     }
 
-    std::unordered_map<long long, std::vector<QRectF>> FBands;
+    // Makes room for the bands from `first` to `last`; false when the
+    // bands would grow past MaxBands.
+    bool Reach(long long first, long long last) {
+        if (FBands.empty()) FFirstBand = first;
+        const long long low = std::min(first, FFirstBand);
+        const long long high =
+            std::max(last, FFirstBand + static_cast<long long>(FBands.size()) - 1);
+        if (high - low >= MaxBands) return false;
+        if (low < FFirstBand) {
+            FBands.insert(FBands.begin(), static_cast<std::size_t>(FFirstBand - low), {});
+            FFirstBand = low;
+        }
+        if (high - FFirstBand >= static_cast<long long>(FBands.size()))
+            FBands.resize(static_cast<std::size_t>(high - FFirstBand + 1));
+        return true;
+    }
+
+    std::vector<std::vector<QRectF>> FBands;  // from FFirstBand on
+    long long FFirstBand = 0;
     std::vector<QRectF> FTall;
 };
 

@@ -12,7 +12,7 @@ namespace {
 
 // TJ counts thousandths of an em; two decimals keep each glyph within a
 // hundred-thousandth of an em of its place.
-constexpr int AdjustmentDecimals = 2;
+constexpr double AdjustmentScale = 100;
 // Glyph origins lie on 1/64 of a dot.
 constexpr int PositionDecimals = 6;
 // How far a symbol's mask stays inside its box, in dots: far more than the
@@ -20,6 +20,21 @@ constexpr int PositionDecimals = 6;
 // dot's centre would change sides.
 constexpr double MaskInset = 1.0 / 64;
 constexpr int InsetDecimals = 6;
+
+// A number of hundredths as AppendNumber writes it with two decimals: the
+// pen's adjustments come one a glyph, and their digits are at hand.
+void AppendHundredths(std::string& out, long long units) {
+    if (units < 0) {
+        out.push_back('-');
+        units = -units;
+    }
+    AppendInteger(out, units / 100);
+    const auto fraction = static_cast<int>(units % 100);
+    if (fraction == 0) return;
+    out.push_back('.');
+    out.push_back(static_cast<char>('0' + fraction / 10));
+    if (fraction % 10 != 0) out.push_back(static_cast<char>('0' + fraction % 10));
+}
 
 void AppendPoint(std::string& out, int x, int y) {
     AppendInteger(out, x);
@@ -183,17 +198,18 @@ void PdfPageSurface::Text(const TextMark& mark) {
         } else if (size > 0) {
             // TJ moves the pen left by a thousandth of the font size per
             // unit; the pen goes where the rounded number puts it.
-            const double scale = std::pow(10.0, AdjustmentDecimals);
-            const double adjustment = std::round((penX - x) * 1000.0 / size * scale) / scale;
-            if (adjustment != 0) {
+            constexpr double scale = AdjustmentScale;
+            const double units = std::round((penX - x) * 1000.0 / size * scale);
+            if (units != 0) {
+                const double adjustment = units / scale;
                 FOut.push_back('>');
-                AppendNumber(FOut, adjustment, AdjustmentDecimals);
+                AppendHundredths(FOut, static_cast<long long>(units));
                 FOut.push_back('<');
                 penX -= adjustment * size / 1000.0;
             }
         }
         AppendHexByte(FOut, code.Byte);
-        penX += FFonts.Advance(code) * size;
+        penX += code.Advance * size;
         penY = y;
     }
     FOut += ">]TJ\nET\n";
