@@ -138,6 +138,12 @@ public:
         return false;
     }
 
+    // Forgets every box, keeping the room the bands took.
+    void Clear() {
+        for (std::vector<QRectF>& band : FBands) band.clear();
+        FTall.clear();
+    }
+
 private:
     static constexpr qreal BandHeight = 64;
     static constexpr long long MaxBandsPerBox = 64;
@@ -201,9 +207,24 @@ bool UprightStripBars(const TSymbolRun& run, std::vector<QRectF>& bars, QRectF& 
 // paper, so a white fill on dots that no earlier mark has touched changes
 // nothing and is left out; fills of one colour that follow each other go out
 // in one call.
+}  // namespace
+
+struct ReplayMemory::Kept {
+    InkMap Ink;
+    TextInk Text;
+};
+
+ReplayMemory::ReplayMemory() : FKept(std::make_unique<Kept>()) {}
+ReplayMemory::~ReplayMemory() = default;
+
+namespace {
+
 class MarkPainter {
 public:
-    explicit MarkPainter(MarkSurface& surface) : FSurface(surface) {}
+    MarkPainter(MarkSurface& surface, ReplayMemory::Kept& kept)
+        : FSurface(surface), FInk(kept.Ink), FTextInk(kept.Text) {
+        FInk.Clear();
+    }
     ~MarkPainter() { Flush(); }
     MarkPainter(const MarkPainter&) = delete;
     MarkPainter& operator=(const MarkPainter&) = delete;
@@ -368,14 +389,14 @@ private:
     bool TouchesInk(const QRectF& rect) const { return FInk.Touches(rect); }
 
     MarkSurface& FSurface;
-    InkMap FInk;
+    InkMap& FInk;
     std::vector<QRectF> FPending;
     TColor FPendingColour = clBlack;
     std::vector<QRectF> FElements;
     std::vector<TColor> FElementColours;
     std::vector<QRectF> FBars;
     std::vector<QRectF> FModules;
-    TextInk FTextInk;
+    TextInk& FTextInk;
 };
 
 // Paints on a QPainter. Setting a font resolves it against the device
@@ -427,7 +448,12 @@ private:
 }  // namespace
 
 void ReplayPage(const RecordedPage& page, MarkSurface& surface) {
-    MarkPainter markPainter(surface);
+    ReplayMemory memory;
+    ReplayPage(page, surface, memory);
+}
+
+void ReplayPage(const RecordedPage& page, MarkSurface& surface, ReplayMemory& memory) {
+    MarkPainter markPainter(surface, memory.Get());
     for (const PageMark& mark : page.Marks) std::visit(markPainter, mark);
 }
 

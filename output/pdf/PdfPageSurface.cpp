@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <charconv>
 #include <cmath>
 #include <numeric>
 #include <utility>
@@ -21,19 +22,24 @@ constexpr int PositionDecimals = 6;
 constexpr double MaskInset = 1.0 / 64;
 constexpr int InsetDecimals = 6;
 
-// A number of hundredths as AppendNumber writes it with two decimals: the
-// pen's adjustments come one a glyph, and their digits are at hand.
-void AppendHundredths(std::string& out, long long units) {
+// Adjustments below this many hundredths are written by WriteHundredths.
+constexpr double WrittenHundredths = 1e9;
+
+// A number of hundredths, fewer than WrittenHundredths, as AppendNumber
+// writes it with two decimals, from `at` on; returns where it ends. The
+// pen's adjustments come one a glyph.
+char* WriteHundredths(char* at, long long units) {
     if (units < 0) {
-        out.push_back('-');
+        *at++ = '-';
         units = -units;
     }
-    AppendInteger(out, units / 100);
+    at = std::to_chars(at, at + 20, units / 100).ptr;
     const auto fraction = static_cast<int>(units % 100);
-    if (fraction == 0) return;
-    out.push_back('.');
-    out.push_back(static_cast<char>('0' + fraction / 10));
-    if (fraction % 10 != 0) out.push_back(static_cast<char>('0' + fraction % 10));
+    if (fraction == 0) return at;
+    *at++ = '.';
+    *at++ = static_cast<char>('0' + fraction / 10);
+    if (fraction % 10 != 0) *at++ = static_cast<char>('0' + fraction % 10);
+    return at;
 }
 
 void AppendPoint(std::string& out, int x, int y) {
@@ -75,6 +81,11 @@ PdfPageSurface::PdfPageSurface(std::string& content, TextShaper& shaper, PdfGlyp
     : FOut(content), FShaper(shaper), FFonts(fonts), FPageWidth(pageWidth) {}
 
 void PdfPageSurface::AppendColour(TColor colour) {
+    // Black and white take turns on every label.
+    if (colour == 0x000000 || colour == 0xFFFFFF) {
+        FOut += colour == 0 ? "0 0 0 " : "1 1 1 ";
+        return;
+    }
     for (const int shift : {0, 8, 16}) {
         AppendNumber(FOut, static_cast<double>((colour >> shift) & 0xFF) / 255.0);
         FOut.push_back(' ');
@@ -173,7 +184,11 @@ void PdfPageSurface::Text(const TextMark& mark) {
     bool inArray = false;
     double penX = 0;
     double penY = 0;
+    // Each glyph's adjustment and code are put together here and appended
+    // at once.
+    char piece[48];
     for (const ShapedGlyph& glyph : FGlyphs) {
+        char* at = piece;
         const PdfGlyphFonts::Code code = FFonts.CodeFor(glyph);
         const double x = start + glyph.X;
         const double y = baseline + glyph.Y;
@@ -202,13 +217,22 @@ void PdfPageSurface::Text(const TextMark& mark) {
             const double units = std::round((penX - x) * 1000.0 / size * scale);
             if (units != 0) {
                 const double adjustment = units / scale;
-                FOut.push_back('>');
-                AppendHundredths(FOut, static_cast<long long>(units));
-                FOut.push_back('<');
+                *at++ = '>';
+                if (std::fabs(units) < WrittenHundredths) {
+                    at = WriteHundredths(at, static_cast<long long>(units));
+                } else {
+                    FOut.append(piece, at);
+                    at = piece;
+                    AppendNumber(FOut, adjustment, 2);
+                }
+                *at++ = '<';
                 penX -= adjustment * size / 1000.0;
             }
         }
-        AppendHexByte(FOut, code.Byte);
+        static constexpr char Digits[] = "0123456789ABCDEF";
+        *at++ = Digits[code.Byte >> 4];
+        *at++ = Digits[code.Byte & 0xF];
+        FOut.append(piece, at);
         penX += code.Advance * size;
         penY = y;
     }
@@ -315,6 +339,6 @@ void PdfPageSurface::PlaceMask(const std::array<double, 6>& matrix, int columns,
     AppendInteger(FOut, rows);
     // Hexadecimal data can hold no "EI", so every reader finds the end.
     FOut += " /BPC 1 /I false /F /AHx ID\n";
-    for (const unsigned char byte : FMask) AppendHexByte(FOut, byte);
+    AppendHexBytes(FOut, FMask.data(), FMask.size());
     FOut += ">\nEI\nQ\n";
 }
