@@ -62,6 +62,7 @@ void ReadAppState(IniFile& ini, TTxm& txm, TAppState& state) {
     state.Setup.ShowGrid = ini.ReadInteger(kSetupSection, "ShowGrid", 1) != 0;
     state.Setup.ShowTxm = ini.ReadInteger(kSetupSection, "ShowTxm", 1) != 0;
     state.Setup.PerLineQuantity = ini.ReadInteger(kSetupSection, "PerLineQuantity", 0) != 0;
+    state.Setup.PrintOutlines = ini.ReadInteger(kSetupSection, "PrintOutlines", 0) != 0;
     state.StartPosition = std::max(1, ini.ReadInteger(kSetupSection, "StartPosition", 1));
 }
 
@@ -82,6 +83,10 @@ void WriteAppState(const std::string& fileName, const TTxm& txm, const TAppState
     ini.SetInteger(kSetupSection, "ShowTxm", state.Setup.ShowTxm ? 1 : 0);
     ini.SetInteger(kSetupSection, "PerLineQuantity", state.Setup.PerLineQuantity ? 1 : 0);
     ini.SetInteger(kSetupSection, "StartPosition", state.StartPosition);
+    // The window has no control for it: it is written only once someone
+    // turned it on, so that the file keeps what the user put there.
+    if (state.Setup.PrintOutlines || ini.HasKey(kSetupSection, "PrintOutlines"))
+        ini.SetInteger(kSetupSection, "PrintOutlines", state.Setup.PrintOutlines ? 1 : 0);
     ini.Save();
 }
 

@@ -25,6 +25,9 @@ struct TSetupSwitches {
     bool ShowGrid = true;
     bool ShowTxm = true;
     bool PerLineQuantity = false;  // list lines "CODE<TAB>N" print N copies
+    // With a label sheet chosen, the grid's outlines reach the paper only
+    // when this is on (key "PrintOutlines"); they are a screen aid otherwise.
+    bool PrintOutlines = false;
 };
 
 // What APP.INI holds beyond the layout record (whose DataFile it also holds).

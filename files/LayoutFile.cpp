@@ -142,6 +142,11 @@ void ReadLayoutKeys(IniFile& ini, TTxm& txm) {
     txm.DMRectangular =
         SameTextIgnoringCase(ini.ReadString(kLayoutSection, "DMShape", ""), kRectangular);
     txm.Sheet = ini.ReadString(kLayoutSection, "Sheet", defaults.Sheet);
+    txm.SheetBrand = ini.ReadString(kLayoutSection, "SheetBrand", defaults.SheetBrand);
+    txm.SheetPart = ini.ReadString(kLayoutSection, "SheetPart", defaults.SheetPart);
+    // A resolution no printer has means the dots were never tied to one.
+    const std::int32_t resolution = readInteger("Resolution", defaults.Resolution);
+    txm.Resolution = resolution > 0 ? resolution : 0;
 
     txm.FontName = ini.ReadString(kFontSection, "Name", defaults.FontName);
     txm.FontSize = ini.ReadInteger(kFontSection, "Size", defaults.FontSize);
@@ -180,6 +185,10 @@ void SetLayoutKeys(IniFile& ini, const TTxm& txm) {
     // the keys it always had.
     if (!txm.Sheet.empty() || ini.HasKey(kLayoutSection, "Sheet"))
         ini.SetString(kLayoutSection, "Sheet", txm.Sheet);
+    SetUnlessDefault(ini, "SheetBrand", txm.SheetBrand, defaults.SheetBrand);
+    SetUnlessDefault(ini, "SheetPart", txm.SheetPart, defaults.SheetPart);
+    if (txm.Resolution > 0 || ini.HasKey(kLayoutSection, "Resolution"))
+        ini.SetInteger(kLayoutSection, "Resolution", txm.Resolution);
     SetTableKeys(ini, txm);
     ini.SetString(kFontSection, "Name", txm.FontName);
     ini.SetInteger(kFontSection, "Size", txm.FontSize);

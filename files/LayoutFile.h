@@ -15,8 +15,10 @@ TARROWBY_EXPORT void ReadLayout(const std::string& fileName, TTxm& txm);
 
 // Writes the layout keys, keeping every other key of the file, in one
 // replacement of the whole file: the file holds either the old layout or
-// the new one, never a mix. The label sheet's key "Sheet" is written only
-// when the layout names a sheet or the file names one already. Throws
+// the new one, never a mix. The label sheet's keys ("Sheet", "SheetBrand",
+// "SheetPart") and "Resolution" are written only when the layout holds a
+// value for them or the file has the key already, so that a file of an
+// older layout saved unchanged keeps its keys. Throws
 // EFileError "Unable to write to <file>" when it cannot be saved; the file
 // then stays as it was.
 TARROWBY_EXPORT void WriteLayout(const std::string& fileName, const TTxm& txm);

@@ -8,7 +8,9 @@
 
 #include "barcode/NormalisedCode.h"
 #include "barcode/ZintAhead.h"
+#include "layout/ChosenSheet.h"
 #include "layout/LayoutBounds.h"
+#include "layout/LayoutResolution.h"
 #include "layout/ListEntries.h"
 #include "layout/SheetPlacement.h"
 
@@ -417,6 +419,9 @@ TTxm WithoutDecorations(const TTxm& txm) {
                 .QRLevel = txm.QRLevel,
                 .DMRectangular = txm.DMRectangular,
                 .Sheet = txm.Sheet,
+                .SheetBrand = txm.SheetBrand,
+                .SheetPart = txm.SheetPart,
+                .Resolution = txm.Resolution,
                 .Table = txm.Table,
                 .TableHeader = txm.TableHeader,
                 .CodeColumn = txm.CodeColumn,
@@ -444,13 +449,20 @@ TPagePlan::TPagePlan(const TTxm& txm, const TPageMetrics& metrics,
     if (FBlockCount > std::numeric_limits<std::int32_t>::max())
         throw ELayoutError(TMessage{MessageKind::TooManyCodes, {}});
 
-    // Only a label sheet changes the layout; without one the layout is used
-    // as it is, so that a long decoration is held once.
+    // Only a label sheet or another printer's resolution changes the layout;
+    // without them the layout is used as it is, so that a long decoration is
+    // held once.
+    if (NeedsResolutionChange(txm, metrics.ResolutionX, metrics.ResolutionY))
+        if (auto warning = ConvertToResolution(FPlaced.emplace(WithoutDecorations(txm)),
+                                               metrics.ResolutionX, metrics.ResolutionY))
+            FNotes.push_back(std::move(*warning));
     std::optional<TSheetPlacement> placement;
-    if (const TLabelSheet* sheet = FindLabelSheet(txm.Sheet)) {
+    if (const std::optional<TLabelSheet> sheet = ChosenSheet(txm)) {
         placement = PlaceSheet(*sheet, metrics);
-        ApplyPlacement(FPlaced.emplace(WithoutDecorations(txm)), *placement);
+        if (!FPlaced) FPlaced.emplace(WithoutDecorations(txm));
+        ApplyPlacement(*FPlaced, *placement);
     }
+    FSheetChosen = placement.has_value();
     CheckLayoutBounds(Layout());
     FGrid = PlanPageGrid(Layout(), PrintArea(metrics, Layout()));
     if (placement) UseLabelEdges(FGrid, *placement);
@@ -521,7 +533,7 @@ void TPagePlan::DrawPage(int page, Canvas& canvas, const TDecorations& decoratio
     const BlockDrawing drawing{.Txm = layout,
                                .Decorations = decorations,
                                .Barcode = barcode,
-                               .ShowGrid = FOptions.ShowGrid,
+                               .ShowGrid = GridDrawn(),
                                .PageHeight = FMetrics.PageHeight,
                                .Report = report};
     ApplyPageFont(canvas, layout);
@@ -549,7 +561,7 @@ void TPagePlan::DrawPage(int page, Canvas& canvas, const TDecorations& decoratio
 
 void ComposePage(const TPagePlan& plan, int page, TBarcode& barcode, VirtualPrinter& printer,
                  TReportedPage* report) {
-    SetUpBarcode(barcode, plan.Txm());
+    SetUpBarcode(barcode, plan.Layout());
     const TDecorations decorations(plan.Txm());
     SilentProgress progress;
     printer.BeginDoc();
@@ -577,7 +589,7 @@ bool ComposePages(const TPagePlan& plan, TBarcode& barcode, const ComposeTarget&
     VirtualPrinter& printer = target.Printer;
     ProgressSink& progress = target.Progress;
     TCompositionReport* const report = target.Report;
-    SetUpBarcode(barcode, plan.Txm());
+    SetUpBarcode(barcode, plan.Layout());
     if (plan.PageCount() == 0) return false;
     const TDecorations decorations(plan.Txm());
     // libzint's symbols are slow to encode next to drawing them: the next
@@ -593,6 +605,7 @@ bool ComposePages(const TPagePlan& plan, TBarcode& barcode, const ComposeTarget&
     if (report) {
         report->Metrics = plan.Metrics();
         report->Pages.assign(1, TReportedPage{});
+        report->Notes = plan.Notes();
     }
     printer.BeginDoc();
     bool progressStarted = false;

@@ -37,8 +37,14 @@ struct TComposeOptions {
     // List lines "CODE<TAB>N" print N copies (see ListEntries).
     bool PerLineQuantity = false;
     // Every block gets its frame and the dotted separators between its
-    // copies.
+    // copies (the window's 网格).
     bool ShowGrid = false;
+    // On a label sheet the labels' edges are the paper's own, so the grid is
+    // a screen aid there: with a sheet chosen, ShowGrid draws only when this
+    // is set too. The preview sets it; printing and PDF files take it from
+    // the print outlines switch of APP.INI. Without a sheet it changes
+    // nothing.
+    bool OutlinesOnSheet = false;
     // The labels to print, checked before (TableLabels, PlainLabels): their
     // codes, quantities and captions take the place of the list's lines,
     // which are then not read. Must outlive the composition.
@@ -74,7 +80,9 @@ struct ComposeTarget {
 // beyond the first page (ELayoutError) or a bad quantity (EQuantityError)
 // throws before anything is recorded, so the previous pages stay as well. A
 // layout naming a label sheet the program knows puts the blocks on that
-// sheet's labels at the metrics' resolution, whatever its lengths say. Once
+// sheet's labels at the metrics' resolution, whatever its lengths say; a
+// layout that records another resolution than the metrics' is drawn at the
+// same size on paper in the metrics' dots (ConvertToResolution). Once
 // recording has begun the document is always finished and the progress sink
 // always finished, also when drawing throws.
 //
@@ -121,6 +129,16 @@ public:
 
     const TTxm& Txm() const { return FTxm; }
 
+    // What the composition says of the whole layout rather than of one
+    // symbol: a module whose size changed with the printer's resolution.
+    const std::vector<TMessage>& Notes() const { return FNotes; }
+    // Whether the blocks are the labels of a sheet the layout names.
+    bool SheetChosen() const { return FSheetChosen; }
+    // Whether the blocks get their frames: the grid switch, and on a sheet
+    // only when outlines are asked for.
+    bool GridDrawn() const {
+        return FOptions.ShowGrid && (!FSheetChosen || FOptions.OutlinesOnSheet);
+    }
     // The entries planned, and one of them (from 0): its code, copies,
     // captions (none for a list's lines) and its line in the list file.
     struct TPlannedEntry {
@@ -137,11 +155,13 @@ public:
     // nullopt after the last. Safe to call on another thread while pages are drawn.
     std::function<std::optional<std::string>()> TextsInOrder() const;
 
-private:
-    // The layout the blocks are drawn with: a known label sheet's lengths
-    // put onto the layout, or the layout as it is.
+    // The layout the blocks are drawn with: the layout at the page's
+    // resolution, with a known label sheet's lengths put onto it, or the
+    // layout as it is. Its decorations are empty when it is not the layout
+    // itself: they are drawn from TDecorations of Txm().
     const TTxm& Layout() const { return FPlaced ? *FPlaced : FTxm; }
 
+private:
     // A page's first block: its list line and which of the line's copies.
     struct TPageStart {
         std::size_t Line = 0;
@@ -153,6 +173,8 @@ private:
     const std::vector<std::string>& FList;
     TComposeOptions FOptions;
     std::optional<TTxm> FPlaced;
+    std::vector<TMessage> FNotes;
+    bool FSheetChosen = false;
     TPageGrid FGrid;
     std::int64_t FBlocksPerPage = 0;
     std::int64_t FBlockCount = 0;

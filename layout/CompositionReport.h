@@ -109,6 +109,8 @@ struct TReportedPage {
 struct TCompositionReport {
     TPageMetrics Metrics;
     std::vector<TReportedPage> Pages;
+    // Warnings about the whole layout (see TPagePlan::Notes).
+    std::vector<TMessage> Notes;
 };
 
 // The least quiet zones of a symbology, in modules: {left, right}.

@@ -348,6 +348,10 @@ std::optional<std::string> FileText(const std::filesystem::path& path) {
 
 }  // namespace
 
+bool SheetLiesOnPaper(const TLabelSheet& sheet) {
+    return LiesOnPaper(sheet);
+}
+
 std::vector<TLabelPaper> ReadLabelPapers(std::string_view xml) {
     std::vector<TLabelPaper> papers;
     const auto start = [](void* data, const XML_Char* element, const XML_Char** attributes) {

@@ -29,6 +29,10 @@ struct TLabelDatabase {
     std::vector<TMessage> Messages;
 };
 
+// True when the sheet's labels have a size, do not overlap and lie on its
+// paper (within a micrometre): what a template must be to be read.
+TARROWBY_EXPORT bool SheetLiesOnPaper(const TLabelSheet& sheet);
+
 // The papers of a "paper-sizes.xml" text, or none when it cannot be read.
 TARROWBY_EXPORT std::vector<TLabelPaper> ReadLabelPapers(std::string_view xml);
 

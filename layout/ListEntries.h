@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "text/Export.h"
 #include "text/Message.h"
 
 // One line of the list and how many blocks it fills.
@@ -33,7 +34,8 @@ std::vector<TListEntry> ListEntries(const std::vector<std::string>& lines, bool 
 
 // The same for one line, index counted from 0, pointing into it: a long list
 // need not hold its entries beside its lines.
-TListEntry ListEntry(std::string_view line, std::size_t index, bool perLineQuantity);
+TARROWBY_EXPORT TListEntry ListEntry(std::string_view line, std::size_t index,
+                                     bool perLineQuantity);
 
 // The same without throwing: nothing for a line whose quantity is bad, so
 // that a count over a long list pays no exception per such line.

@@ -52,6 +52,18 @@ std::optional<TSizeQuery> TakeSize(std::string& query) {
     return found;
 }
 
+// Lowered, blanks at the ends gone and every run of blanks one space.
+std::string Normalised(std::string_view text) {
+    std::string result;
+    for (const char c : Lowered(text)) {
+        const bool blank = c == ' ' || c == '\t';
+        if (blank && (result.empty() || result.back() == ' ')) continue;
+        result += blank ? ' ' : c;
+    }
+    if (!result.empty() && result.back() == ' ') result.pop_back();
+    return result;
+}
+
 bool Near(std::int64_t length, double wanted) {
     return std::fabs(static_cast<double>(length) - wanted) <=
            static_cast<double>(SheetSizeTolerance);
@@ -135,4 +147,18 @@ TMessage SheetEntry(const TLabelSheet& sheet) {
     return TMessage{
         MessageKind::SheetEntry,
         {name, LabelSizeText(sheet), std::to_string(std::int64_t{sheet.Cols} * sheet.Rows)}};
+}
+
+std::vector<const TLabelSheet*> SheetsNamed(const std::vector<TLabelSheet>& sheets,
+                                            std::string_view name) {
+    const std::string wanted = Normalised(name);
+    std::vector<const TLabelSheet*> named;
+    if (wanted.empty()) return named;
+    for (const TLabelSheet& sheet : sheets) {
+        const bool byPart =
+            !sheet.Part.empty() && (Normalised(sheet.Part) == wanted ||
+                                    Normalised(sheet.Brand + " " + sheet.Part) == wanted);
+        if (byPart || Normalised(sheet.Name) == wanted) named.push_back(&sheet);
+    }
+    return named;
 }

@@ -21,6 +21,14 @@ inline constexpr std::int64_t SheetSizeTolerance = 500'000;  // nanometres
 TARROWBY_EXPORT std::vector<const TLabelSheet*> FindSheets(const std::vector<TLabelSheet>& sheets,
                                                            std::string_view query);
 
+// The sheets a name given in full stands for, as a script names a sheet: its
+// part number ("L7160"), its brand and part number ("Avery L7160"), or a
+// built-in sheet's name ("A4 3×8 70×37 mm"), without regard to case and to
+// runs of blanks. Several sheets when the name is ambiguous, none when it is
+// unknown; the sheets keep their order.
+TARROWBY_EXPORT std::vector<const TLabelSheet*> SheetsNamed(const std::vector<TLabelSheet>& sheets,
+                                                            std::string_view name);
+
 // The label's size as its maker gives it: "63.5 × 38.1 mm", "2.625 × 1 in",
 // or "Ø 2 in" for a round label.
 TARROWBY_EXPORT std::string LabelSizeText(const TLabelSheet& sheet);

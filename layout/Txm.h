@@ -95,6 +95,17 @@ struct TTxm {
     // the block grid at the printer's resolution (ComboBox_Sheet, key
     // "Sheet").
     std::string Sheet;
+    // The label sheet as its box names it, brand and part number, as in
+    // gLabels' label templates (keys "SheetBrand" and "SheetPart"); empty
+    // for a built-in sheet or none. Such a sheet is looked up in the label
+    // database when it is installed, and by `Sheet` among the built-in
+    // sheets otherwise.
+    std::string SheetBrand;
+    std::string SheetPart;
+    // The resolution in dots per inch that the lengths in dots were made for
+    // (key "Resolution"); 0 for a layout that does not say, whose dots are
+    // used as they are on any printer.
+    std::int32_t Resolution = 0;
 
     // What a list file is (key "Table"): empty decides by the file's name
     // (".csv" and ".tsv" are tables, any other is one code per line),

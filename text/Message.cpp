@@ -43,6 +43,10 @@ const char* MessageFormat(MessageKind kind) {
             return TRANSLATABLE("Message", "同一区块内的条码个数至少为 1");
         case MessageKind::BlocksOutOfRange:
             return TRANSLATABLE("Message", "打印区块超出了可以排版的范围，请检查版面的尺寸");
+        case MessageKind::ModuleResized:
+            return TRANSLATABLE("Message",
+                                "模块宽度从 %1 点（%2 dpi，%3 毫米）变为 %4 点（%5 dpi，%6 毫米），"
+                                "在纸上的尺寸变化超过 10%");
         case MessageKind::BadLineQuantity:
             return TRANSLATABLE("Message", "第 %1 行的数量“%2”无效，应为 1 到 %3 的整数");
         case MessageKind::TableUnterminatedQuote:
@@ -89,6 +93,8 @@ const char* MessageFormat(MessageKind kind) {
             return TRANSLATABLE("Message", "标签模板 %1 所指的 %2 不存在，已跳过");
         case MessageKind::SheetEntry:
             return TRANSLATABLE("Message", "%1　%2　每张 %3 个");
+        case MessageKind::SheetOffPaper:
+            return TRANSLATABLE("Message", "标签互相重叠或超出了纸张，不能存为标签纸");
         case MessageKind::NoStartCode:
             return TRANSLATABLE("Message", "请输入起始条形码");
         case MessageKind::BadStartPosition:

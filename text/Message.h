@@ -36,6 +36,9 @@ enum class MessageKind {
     NoColumnFits,
     NoCodeInBlock,
     BlocksOutOfRange,
+    // The module made whole dots of another printer, off by more than the
+    // tolerance: its dots, resolution and millimetres before, then after.
+    ModuleResized,
     BadLineQuantity,  // the line number, the quantity text, the largest quantity
     // Table lists and their column roles.
     TableUnterminatedQuote,  // (no arguments)
@@ -65,6 +68,7 @@ enum class MessageKind {
     TemplateInvalid,        // the file, the template's brand and part
     TemplateNoEquivalent,   // the template's brand and part, the part it names
     SheetEntry,             // brand and part, the label size, the labels per sheet
+    SheetOffPaper,          // a layout saved as a sheet has labels off its paper
     // The generator's input checks.
     NoStartCode,
     BadStartPosition,

@@ -36,10 +36,6 @@
         <translation>/dpi must be followed by a whole number from %1 to %2, not &quot;%3&quot;</translation>
     </message>
     <message>
-        <source>/start 只用于 /pc、/pdf 和 /verify</source>
-        <translation>/start is only for /pc, /pdf and /verify</translation>
-    </message>
-    <message>
         <source>/calibrated 只用于 /pdf</source>
         <translation>/calibrated is only for /pdf</translation>
     </message>
@@ -68,6 +64,14 @@
 </translation>
     </message>
     <message>
+        <source>/sheet 之后缺少标签纸的型号</source>
+        <translation>/sheet must be followed by the label sheet&apos;s part number</translation>
+    </message>
+    <message>
+        <source>%1 只用于 /pc、/pdf 和 /verify</source>
+        <translation>%1 is only for /pc, /pdf and /verify</translation>
+    </message>
+    <message>
         <source>用法：
   tarrowby [列表文件]                           打开窗口；列表文件存在时载入它
   tarrowby 列表文件 /p                          先经打印对话框打印，再打开窗口
@@ -80,6 +84,10 @@
   /paper 纸张  （用于 /pdf、/verify）在这种纸上排版：%1；整张纸都是页面，
                有打印机时留出它的页边距
   /dpi N       （用于 /pdf、/verify）按 N 点每英寸排版（%2 到 %3）
+  /sheet 型号  （用于 /pc、/pdf、/verify）这次用这种标签纸排版：型号（L7160）、
+               品牌和型号（&quot;Avery 5160&quot;）或内置标签纸的名称；条形码的设置取自
+               排版；/pdf 和 /verify 用它的纸张，除非 /paper 另行指定；型号不认识
+               或对应不止一种标签纸时是用法错误，并列出可能的标签纸
   tarrowby --help | -h                          显示本说明
   tarrowby --version                            显示程序名称和版本
 
@@ -91,6 +99,7 @@
   tarrowby codes.txt /pdf codes.pdf labels.Txm
   tarrowby codes.txt /pdf codes.pdf labels.Txm /paper A4 /dpi 600
   tarrowby codes.txt /verify labels.Txm
+  tarrowby codes.txt /pdf codes.pdf labels.Txm /sheet L7160
   tarrowby codes.txt /pdf codes.pdf labels.Txm /verify
 
 开关不区分大小写；以 / 或 - 开头而不再含 / 的参数都是开关，其余的是文件名，
@@ -140,6 +149,10 @@ PRINTER，用户的 lpoptions，系统的默认打印机），按它的驱动程
   /paper NAME  (for /pdf, /verify) lay out on this paper: %1; the whole sheet is the page,
                less the printer&apos;s margins when there is a printer
   /dpi N       (for /pdf, /verify) lay out at N dots per inch (%2 to %3)
+  /sheet PART  (for /pc, /pdf, /verify) lay out on this label sheet for the run: its part number (L7160),
+               brand and part number (&quot;Avery 5160&quot;) or a built-in sheet&apos;s name; the barcode
+               settings come from the layout; /pdf and /verify use its paper unless /paper names another;
+               a part number that is unknown or names more than one sheet is a usage error that lists them
   tarrowby --help | -h                        show this text
   tarrowby --version                          show the program name and version
 
@@ -151,6 +164,7 @@ Examples:
   tarrowby codes.txt /pdf codes.pdf labels.Txm
   tarrowby codes.txt /pdf codes.pdf labels.Txm /paper A4 /dpi 600
   tarrowby codes.txt /verify labels.Txm
+  tarrowby codes.txt /pdf codes.pdf labels.Txm /sheet L7160
   tarrowby codes.txt /pdf codes.pdf labels.Txm /verify
 
 Switches ignore case; an argument that starts with / or - and holds no other / is a switch,
@@ -285,6 +299,18 @@ Exit status:
     <message>
         <source>没有安装打印机，无法打印；/pdf 不需要打印机</source>
         <translation>No printer is installed, so nothing can be printed; /pdf needs no printer</translation>
+    </message>
+    <message>
+        <source>没有型号为“%1”的标签纸</source>
+        <translation>No label sheet has the part number &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>没有型号为“%1”的标签纸；相近的有：</source>
+        <translation>No label sheet has the part number &quot;%1&quot;; close ones are:</translation>
+    </message>
+    <message>
+        <source>“%1”对应不止一种标签纸，请写明品牌和型号：</source>
+        <translation>&quot;%1&quot; names more than one label sheet; give the brand and the part number:</translation>
     </message>
 </context>
 <context>
@@ -627,6 +653,14 @@ Exit status:
         <translation>%1 · %2 · %3 per sheet</translation>
     </message>
     <message>
+        <source>模块宽度从 %1 点（%2 dpi，%3 毫米）变为 %4 点（%5 dpi，%6 毫米），在纸上的尺寸变化超过 10%</source>
+        <translation>The module changes from %1 dots (%2 dpi, %3 mm) to %4 dots (%5 dpi, %6 mm): its size on paper changes by more than 10%</translation>
+    </message>
+    <message>
+        <source>标签互相重叠或超出了纸张，不能存为标签纸</source>
+        <translation>The labels overlap or run off the paper: this cannot be saved as a label sheet</translation>
+    </message>
+    <message>
         <source>%1：应用标识符 (%2) 的日期 %3 无效，应为 YYYYMMDD</source>
         <translation>%1: the date %3 of application identifier (%2) is not a valid YYYYMMDD</translation>
     </message>
@@ -715,6 +749,37 @@ Exit status:
     </message>
 </context>
 <context>
+    <name>SheetNamingDialog</name>
+    <message>
+        <source>另存为标签纸</source>
+        <translation>Save as sheet</translation>
+    </message>
+    <message>
+        <source>把当前的打印区块保存为标签纸模板, 以后在标签纸列表中按品牌和型号找到它。gLabels 等读取同一模板库的程序也能使用它。</source>
+        <translation>Saves the current print blocks as a label sheet template, to be found in the sheet list by its brand and part number from now on. gLabels and other programs reading the same template database can use it too.</translation>
+    </message>
+    <message>
+        <source>品牌(&amp;B):</source>
+        <translation>&amp;Brand:</translation>
+    </message>
+    <message>
+        <source>型号(&amp;P):</source>
+        <translation>&amp;Part number:</translation>
+    </message>
+    <message>
+        <source>说明(&amp;D):</source>
+        <translation>&amp;Description:</translation>
+    </message>
+    <message>
+        <source>保存(&amp;S)</source>
+        <translation>&amp;Save</translation>
+    </message>
+    <message>
+        <source>取消(&amp;N)</source>
+        <translation>Cancel(&amp;N)</translation>
+    </message>
+</context>
+<context>
     <name>TCalibrationDialog</name>
     <message>
         <source>打印机校准</source>
@@ -770,6 +835,14 @@ Exit status:
     <message>
         <source>有 %1 个条码未通过检查，打印出来可能不能用。仍然打印吗？</source>
         <translation>%1 barcodes fail the check; printed, they may not work. Print anyway?</translation>
+    </message>
+    <message>
+        <source>标签纸模板 %1 已经存在。替换它吗？</source>
+        <translation>The label sheet template %1 already exists. Replace it?</translation>
+    </message>
+    <message>
+        <source>这种标签纸上的条码用模式 %1、高度 %2 点正好填满标签。用它们代替现在的设置吗？</source>
+        <translation>On this label sheet, a module of %1 and a height of %2 dots fill the label with the barcode. Use them instead of the current settings?</translation>
     </message>
     <message>
         <source>取消</source>
@@ -1104,10 +1177,6 @@ Exit status:
         <translation>Label sheet:</translation>
     </message>
     <message>
-        <source>选择常用的标签纸, 按打印机的分辨率填写打印区块的尺寸</source>
-        <translation>Choose a common label sheet; the print block sizes are filled in at the printer&apos;s resolution</translation>
-    </message>
-    <message>
         <source>从第</source>
         <translation>Start at block</translation>
     </message>
@@ -1130,6 +1199,10 @@ Exit status:
     <message>
         <source>按 %1 绘制</source>
         <translation>drawn as %1</translation>
+    </message>
+    <message>
+        <source>选择标签纸, 按打印机的分辨率填写打印区块的尺寸; 输入型号、品牌或标签尺寸查找, 例如 L7160、avery 5160、70x37、2.625 x 1</source>
+        <translation>Choose a label sheet; the print block sizes are filled in at the printer&apos;s resolution. Type a part number, a brand or a label size to find one, e.g. L7160, avery 5160, 70x37, 2.625 x 1</translation>
     </message>
 </context>
 <context>
@@ -1205,7 +1278,7 @@ Exit status:
     <name>TTablePanel</name>
     <message>
         <source>说明行的模板：{列名} 或 {列号} 代入该列的内容</source>
-        <translation>The caption line's template: {column name} or {column number} stands for that column's cell</translation>
+        <translation>The caption line&apos;s template: {column name} or {column number} stands for that column&apos;s cell</translation>
     </message>
     <message>
         <source>说明行%1:</source>
@@ -1500,6 +1573,22 @@ Exit status:
     <message>
         <source>%1 / %2 个条码通过校验</source>
         <translation>%1 / %2 barcodes verified</translation>
+    </message>
+    <message>
+        <source>另存为标签纸(&amp;H)...</source>
+        <translation>Save as s&amp;heet...</translation>
+    </message>
+    <message>
+        <source>把当前的打印区块保存为自己的标签纸</source>
+        <translation>Save the current print blocks as a label sheet of your own</translation>
+    </message>
+    <message>
+        <source>请输入标签纸的品牌和型号</source>
+        <translation>Please enter the label sheet&apos;s brand and part number</translation>
+    </message>
+    <message>
+        <source>找不到保存标签纸模板的文件夹：请设置 HOME 或 XDG_CONFIG_HOME</source>
+        <translation>No folder to save label sheet templates in: please set HOME or XDG_CONFIG_HOME</translation>
     </message>
     <message>
         <source>表格列表</source>

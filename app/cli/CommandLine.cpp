@@ -4,8 +4,8 @@
 #include <limits>
 #include <ostream>
 
-#include "layout/LabelSheets.h"
 #include "files/FileReplacement.h"
+#include "layout/LabelSheets.h"
 #include "output/queue/QueuePage.h"
 #include "text/PlainText.h"
 
@@ -68,7 +68,8 @@ std::optional<TCommandLine> TakeOptions(QStringList& arguments, TCommandLine& co
     for (qsizetype i = 1; i < arguments.size();) {
         const QString name = QString::fromStdString(Trimmed(arguments[i]));
         const QString lowered = name.toLower();
-        const bool takesValue = lowered == u"/start" || lowered == u"/paper" || lowered == u"/dpi";
+        const bool takesValue = lowered == u"/start" || lowered == u"/paper" ||
+                                lowered == u"/dpi" || lowered == u"/sheet";
         if (!takesValue && lowered != u"/calibrated") {
             ++i;
             continue;
@@ -97,6 +98,10 @@ std::optional<TCommandLine> TakeOptions(QStringList& arguments, TCommandLine& co
                     CommandLine::tr("未知的纸张“%1”；可用的纸张：%2").arg(value, PaperNameList()));
             commandLine.Paper =
                 QString::fromUtf8(paper->Name.data(), static_cast<qsizetype>(paper->Name.size()));
+        } else if (lowered == u"/sheet") {
+            commandLine.Sheet = QString::fromStdString(Trimmed(value));
+            if (commandLine.Sheet.isEmpty())
+                return UsageError(CommandLine::tr("/sheet 之后缺少标签纸的型号"));
         } else {
             const auto dpi = WholeNumber(value, LowestDpi, HighestDpi);
             if (!dpi)
@@ -117,12 +122,12 @@ std::optional<TCommandLine> OptionOutOfPlace(const TCommandLine& commandLine,
     const bool headless = commandLine.Mode == RunMode::PrintAndExit;
     const bool pageOfItsOwn = commandLine.WritePdf || commandLine.VerifyOnly;
     for (const QString& option : given) {
-        const bool fits = option == u"/start"        ? headless
-                          : option == u"/calibrated" ? commandLine.WritePdf
-                                                     : pageOfItsOwn;
+        const bool fits = option == u"/start" || option == u"/sheet" ? headless
+                          : option == u"/calibrated"                 ? commandLine.WritePdf
+                                                                     : pageOfItsOwn;
         if (fits) continue;
-        if (option == u"/start")
-            return UsageError(CommandLine::tr("/start 只用于 /pc、/pdf 和 /verify"));
+        if (option == u"/start" || option == u"/sheet")
+            return UsageError(CommandLine::tr("%1 只用于 /pc、/pdf 和 /verify").arg(option));
         if (option == u"/calibrated") return UsageError(CommandLine::tr("/calibrated 只用于 /pdf"));
         return UsageError(CommandLine::tr("%1 只用于 /pdf 和 /verify").arg(option));
     }
@@ -225,6 +230,10 @@ QString UsageText() {
            "  /paper 纸张  （用于 /pdf、/verify）在这种纸上排版：%1；整张纸都是页面，\n"
            "               有打印机时留出它的页边距\n"
            "  /dpi N       （用于 /pdf、/verify）按 N 点每英寸排版（%2 到 %3）\n"
+           "  /sheet 型号  （用于 /pc、/pdf、/verify）这次用这种标签纸排版：型号（L7160）、\n"
+           "               品牌和型号（\"Avery 5160\"）或内置标签纸的名称；条形码的设置取自\n"
+           "               排版；/pdf 和 /verify 用它的纸张，除非 /paper 另行指定；型号不认识\n"
+           "               或对应不止一种标签纸时是用法错误，并列出可能的标签纸\n"
            "  tarrowby --help | -h                          显示本说明\n"
            "  tarrowby --version                            显示程序名称和版本\n"
            "\n"
@@ -236,6 +245,7 @@ QString UsageText() {
            "  tarrowby codes.txt /pdf codes.pdf labels.Txm\n"
            "  tarrowby codes.txt /pdf codes.pdf labels.Txm /paper A4 /dpi 600\n"
            "  tarrowby codes.txt /verify labels.Txm\n"
+           "  tarrowby codes.txt /pdf codes.pdf labels.Txm /sheet L7160\n"
            "  tarrowby codes.txt /pdf codes.pdf labels.Txm /verify\n"
            "\n"
            "开关不区分大小写；以 / 或 - 开头而不再含 / 的参数都是开关，其余的是文件名，\n"

@@ -63,6 +63,11 @@ struct TCommandLine {
     // "/dpi N" for "/pdf" and "/verify": the resolution of the page; 0 for
     // the printer's own.
     std::int32_t Dpi = 0;
+    // "/sheet NAME" for "/pc", "/pdf" and "/verify": the label sheet of the
+    // run, by part number or brand and part number (or a built-in sheet's
+    // name), in place of the layout's own grid; looked up when the run
+    // starts (SheetsNamed). Empty for the layout's own.
+    QString Sheet;
 };
 
 // The resolutions "/dpi" takes.
@@ -78,7 +83,7 @@ TARROWBY_EXPORT QStringList ReadOwnArguments(int argc, char* argv[]);
 
 // Reads the arguments after the program name: the list file first, then
 // the mode's switch and what it takes, with "/start", "/calibrated",
-// "/paper" and "/dpi" anywhere after the list. Switches are compared after
+// "/paper", "/dpi" and "/sheet" anywhere after the list. Switches are compared after
 // lowercasing and trimming. Every argument is understood or the answer is a
 // usage error naming it: an argument that starts with "/" or "-" and holds
 // no other "/" is a switch, and one that is not ours is unknown; any other

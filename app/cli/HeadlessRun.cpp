@@ -17,9 +17,11 @@
 #include "files/LayoutFile.h"
 #include "files/ListFile.h"
 #include "files/TableList.h"
+#include "layout/ChosenSheet.h"
 #include "layout/Compose.h"
 #include "layout/LabelEntries.h"
 #include "layout/LayoutChecks.h"
+#include "layout/SheetSearch.h"
 #include "output/page/PageRecorder.h"
 #include "output/pdf/PdfWriter.h"
 #include "output/verify/CheckedPages.h"
@@ -128,6 +130,40 @@ QString VerifiedText(const TCheckCount& count) {
         .arg(count.Total);
 }
 
+// The sheet "/sheet" names, among the installed label database and the
+// built-in sheets; nothing, with the usage error on the error stream, when
+// the name is unknown or stands for several sheets.
+std::optional<TLabelSheet> SheetOfTheRun(const QString& name, std::ostream& errors) {
+    const std::shared_ptr<const TLabelDatabase> database = InstalledLabelDatabase();
+    const std::string wanted = name.toStdString();
+    std::vector<const TLabelSheet*> named = SheetsNamed(database->Sheets, wanted);
+    for (const TLabelSheet* sheet : SheetsNamed(LabelSheets(), wanted)) named.push_back(sheet);
+    if (named.size() == 1) return *named.front();
+    std::vector<const TLabelSheet*> candidates = named;
+    QString problem;
+    if (named.empty()) {
+        // What the sheet box would offer for the same words.
+        candidates = FindSheets(database->Sheets, wanted);
+        for (const TLabelSheet* sheet : FindSheets(LabelSheets(), wanted))
+            candidates.push_back(sheet);
+        problem =
+            candidates.empty()
+                ? QCoreApplication::translate("HeadlessRun", "没有型号为“%1”的标签纸").arg(name)
+                : QCoreApplication::translate("HeadlessRun", "没有型号为“%1”的标签纸；相近的有：")
+                      .arg(name);
+    } else {
+        problem =
+            QCoreApplication::translate("HeadlessRun", "“%1”对应不止一种标签纸，请写明品牌和型号：")
+                .arg(name);
+    }
+    errors << problem.toStdString() << '\n';
+    constexpr std::size_t kListed = 30;
+    for (std::size_t i = 0; i < candidates.size() && i < kListed; ++i)
+        errors << "  " << TranslatedMessage(SheetEntry(*candidates[i])).toStdString() << '\n';
+    if (candidates.size() > kListed) errors << "  …\n";
+    return std::nullopt;
+}
+
 }  // namespace
 
 QString NoPrinterToPrintText() {
@@ -160,6 +196,12 @@ int Run(const TCommandLine& commandLine, const QString& applicationDir, std::ost
         if (!IsExistingFile(layoutFile)) throw CannotOpenFile(layoutFile);
         ReadLayout(layoutFile, txm);
     }
+    std::optional<TLabelSheet> runSheet;
+    if (!commandLine.Sheet.isEmpty()) {
+        runSheet = SheetOfTheRun(commandLine.Sheet, errors);
+        if (!runSheet) return ExitUsage;
+        NameSheet(txm, *runSheet);
+    }
     // The list is read before the PDF is opened: a list that cannot be read
     // leaves no file behind. The PDF is opened before anything is composed,
     // so that a folder that cannot be written is told before the work.
@@ -175,11 +217,16 @@ int Run(const TCommandLine& commandLine, const QString& applicationDir, std::ost
         pdf.emplace(commandLine.PdfFile);
     }
 
+    const std::optional<TLabelSheet> layoutSheet = runSheet ? std::nullopt : ChosenSheet(txm);
     const TPrinterReading printerPage = printer.Read(ReadPrinterResolution(appIni, printerName));
-    const TPrinterReading reading = PrintsNothing(commandLine)
-                                        ? RunPage(printerPage, !printerName.empty(),
-                                                  commandLine.Paper, commandLine.Dpi, txm.Sheet)
-                                        : printerPage;
+    const TPrinterReading reading =
+        PrintsNothing(commandLine)
+            ? RunPage(printerPage, !printerName.empty(), commandLine.Paper, commandLine.Dpi,
+                      runSheet      ? &*runSheet
+                      : layoutSheet ? &*layoutSheet
+                                    : nullptr,
+                      runSheet.has_value())
+            : printerPage;
     // A queue that names no resolution or paper is laid out on a guess the
     // user has to know of; a run that names both its paper and resolution
     // takes none of the queue's.
@@ -195,6 +242,7 @@ int Run(const TCommandLine& commandLine, const QString& applicationDir, std::ost
         .Options = {.StartPosition = commandLine.StartPosition,
                     .PerLineQuantity = state.Setup.PerLineQuantity,
                     .ShowGrid = state.Setup.ShowGrid,
+                    .OutlinesOnSheet = state.Setup.PrintOutlines,
                     .Labels = list.UsesLabels ? &list.Labels.Entries : nullptr}};
 
     // Every page is checked as it is composed and goes on to the PDF file
@@ -230,6 +278,8 @@ int Run(const TCommandLine& commandLine, const QString& applicationDir, std::ost
         next);
     const bool composed = ComposeInto(checked, composeJob, &report);
     findingLines.Flush();
+    for (const TMessage& note : report.Notes)
+        errors << ErrorBoxText(TranslatedMessage(note)).toStdString() << '\n';
     if (!composed) {
         errors << ErrorBoxText(QCoreApplication::translate("HeadlessRun",
                                                            "条形码列表是空的，没有可打印的页面"))

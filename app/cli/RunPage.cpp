@@ -1,5 +1,7 @@
 #include "app/cli/RunPage.h"
 
+#include <optional>
+
 #include "app/cli/CommandLine.h"
 #include "layout/LabelSheets.h"
 
@@ -15,19 +17,22 @@ double Points(std::int32_t dots, std::int32_t resolution) {
     return dots * PointsPerInch / resolution;
 }
 
-const TSheetPaper* PaperOfTheRun(bool printerInstalled, const QString& paper,
-                                 const std::string& sheet) {
-    if (!paper.isEmpty()) return FindSheetPaper(paper.toStdString());
-    if (printerInstalled) return nullptr;
-    const TLabelSheet* labels = FindLabelSheet(sheet);
-    return labels ? FindSheetPaper(labels->Paper) : nullptr;
+std::optional<TSheetPaper> PaperOfTheRun(bool printerInstalled, const QString& paper,
+                                         const TLabelSheet* sheet, bool sheetOfTheRun) {
+    if (!paper.isEmpty()) {
+        if (const TSheetPaper* named = FindSheetPaper(paper.toStdString())) return *named;
+        return std::nullopt;
+    }
+    if (!sheet || (printerInstalled && !sheetOfTheRun)) return std::nullopt;
+    return TSheetPaper{sheet->Paper, sheet->PaperWidth, sheet->PaperHeight};
 }
 
 }  // namespace
 
 TPrinterReading RunPage(const TPrinterReading& printer, bool printerInstalled, const QString& paper,
-                        int dpi, const std::string& sheet) {
-    const TSheetPaper* named = PaperOfTheRun(printerInstalled, paper, sheet);
+                        int dpi, const TLabelSheet* sheet, bool sheetOfTheRun) {
+    const std::optional<TSheetPaper> named =
+        PaperOfTheRun(printerInstalled, paper, sheet, sheetOfTheRun);
     if (!named && dpi == 0) return printer;
 
     // The printer's margins, in points, stay what they are on the paper.

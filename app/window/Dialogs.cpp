@@ -93,6 +93,31 @@ bool TSystemDialogs::PrintDespiteFailures(QWidget* parent, int failing) {
                    .arg(failing)) == QMessageBox::Yes;
 }
 
+bool TSystemDialogs::AskSheetNames(QWidget* parent, SheetNames& names) {
+    SheetNamingDialog dialog(names, parent);
+    if (dialog.exec() != QDialog::Accepted) return false;
+    names = dialog.Names();
+    return true;
+}
+
+bool TSystemDialogs::ReplaceSheetFile(QWidget* parent, const QString& path) {
+    return QMessageBox::question(
+               parent, ApplicationTitle,
+               QCoreApplication::translate("TDialogs", "标签纸模板 %1 已经存在。替换它吗？")
+                   .arg(path),
+               QMessageBox::Yes | QMessageBox::No, QMessageBox::No) == QMessageBox::Yes;
+}
+
+bool TSystemDialogs::UseProposedSymbol(QWidget* parent, int module, int height) {
+    return QMessageBox::question(
+               parent, ApplicationTitle,
+               QCoreApplication::translate(
+                   "TDialogs",
+                   "这种标签纸上的条码用模式 %1、高度 %2 点正好填满标签。用它们代替现在的设置吗？")
+                   .arg(module)
+                   .arg(height)) == QMessageBox::Yes;
+}
+
 namespace {
 
 // A question with three answers of the program's own wording; Escape and the

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include "app/window/SheetNamingDialog.h"
+
 class QLineEdit;
 class QPrinter;
 class QUrl;
@@ -49,6 +51,14 @@ public:
     virtual bool OpenDocument(const QUrl& url) = 0;
     // Whether to print although `failing` symbols will not scan.
     virtual bool PrintDespiteFailures(QWidget* parent, int failing) = 0;
+    // Brand, part number and description of a sheet to save, starting from
+    // `names`; false when the user cancels.
+    virtual bool AskSheetNames(QWidget* parent, SheetNames& names) = 0;
+    // Whether the sheet template file at `path` is to be replaced.
+    virtual bool ReplaceSheetFile(QWidget* parent, const QString& path) = 0;
+    // Whether the module and bar height proposed for a chosen sheet replace
+    // the user's own.
+    virtual bool UseProposedSymbol(QWidget* parent, int module, int height) = 0;
     // Whether to keep the changed list, read `file` again or do neither.
     virtual TReloadAnswer AskReloadOverChanges(QWidget* parent, const QString& file) = 0;
     // Whether to export the list first, let it go, or do neither.
@@ -66,6 +76,9 @@ public:
     void ConvertUnits(QWidget* parent, QLineEdit* field, int resolution) override;
     bool OpenDocument(const QUrl& url) override;
     bool PrintDespiteFailures(QWidget* parent, int failing) override;
+    bool AskSheetNames(QWidget* parent, SheetNames& names) override;
+    bool ReplaceSheetFile(QWidget* parent, const QString& path) override;
+    bool UseProposedSymbol(QWidget* parent, int module, int height) override;
     TReloadAnswer AskReloadOverChanges(QWidget* parent, const QString& file) override;
     TUnsavedListAnswer AskUnsavedList(QWidget* parent, TListLoss loss) override;
 };

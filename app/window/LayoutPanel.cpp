@@ -12,6 +12,7 @@
 
 #include "app/window/FontFamilies.h"
 #include "app/window/LayoutFieldValidator.h"
+#include "layout/ChosenSheet.h"
 #include "layout/LayoutBounds.h"
 #include "layout/PageGrid.h"
 #include "text/IntegerText.h"
@@ -85,7 +86,7 @@ TLayoutPanel::TLayoutPanel(QWidget* parent)
     for (const char* caption : SymbologyList) ComboBox_TxmType->addItem(QString::fromUtf8(caption));
     ComboBox_TxmType->setMaxVisibleItems(static_cast<int>(SymbologyList.size()));
     Edit_TxmModul = AddEdit(symbolRow, "Edit_TxmModul", QT_TR_NOOP("模式:"),
-                            QT_TR_NOOP("条形码的大小与规格"), NumberWidth, Tint::None);
+                            QT_TR_NOOP("条形码的大小与规格"), NumberWidth, Tint::Width);
     Label_ModuleDrawn = new QLabel;
     Label_ModuleDrawn->setObjectName(QStringLiteral("Label_ModuleDrawn"));
     symbolRow->addWidget(Label_ModuleDrawn);
@@ -93,6 +94,8 @@ TLayoutPanel::TLayoutPanel(QWidget* parent)
     ShowDrawnModule();
     Edit_TxmHeight = AddEdit(symbolRow, "Edit_TxmHeight", QT_TR_NOOP("高度:"),
                              QT_TR_NOOP("条形码竖直方向的高度"), NumberWidth, Tint::Height);
+    for (QLineEdit* field : {Edit_TxmModul, Edit_TxmHeight})
+        connect(field, &QLineEdit::textEdited, this, [this] { FSymbolOwn = true; });
     Edit_TxmSl = AddEdit(symbolRow, "Edit_TxmSl", QT_TR_NOOP("个数:"),
                          QT_TR_NOOP("同一区块内打印相同条码的个数"), CountWidth, Tint::None);
     ComboBox_QRLevel =
@@ -166,6 +169,12 @@ void TLayoutPanel::ShowDrawnModule() {
     const bool taken = value >= MinBarcodeModule && value <= MaxBarcodeModule;
     Label_ModuleDrawn->setText(taken ? QString() : tr("按 %1 绘制").arg(FDrawnModule));
     Label_ModuleDrawn->setVisible(!taken);
+}
+
+void TLayoutPanel::SetProposedSymbol(std::int32_t module, std::int32_t height) {
+    IntToField(Edit_TxmModul, module);
+    IntToField(Edit_TxmHeight, height);
+    FSymbolOwn = false;
 }
 
 QLineEdit* TLayoutPanel::AddEdit(QHBoxLayout* row, const char* name, const char* label,
@@ -242,6 +251,8 @@ void TLayoutPanel::SettingsToFields(const TTxm& txm) {
     IntToField(Edit_TxmW2, txm.W2);
     IntToField(Edit_TxmModul, txm.Module);
     IntToField(Edit_TxmHeight, txm.Height);
+    const TTxm defaults;
+    FSymbolOwn = txm.Module != defaults.Module || txm.Height != defaults.Height;
     IntToField(Edit_Rows, txm.Rows);
     IntToField(Edit_Cols, txm.Cols);
     IntToField(Edit_TxmSl, txm.Num);
@@ -253,7 +264,7 @@ void TLayoutPanel::SettingsToFields(const TTxm& txm) {
     CheckBox_FontBold->setChecked(txm.Bold != 0);
     ComboBox_QRLevel->setCurrentIndex(txm.QRLevel);
     ComboBox_DMShape->setCurrentIndex(txm.DMRectangular ? 1 : 0);
-    SelectSheet(txm.Sheet);
+    SelectSheet(txm);
 }
 
 void TLayoutPanel::FieldsToSettings(TTxm& txm) const {
@@ -282,7 +293,11 @@ void TLayoutPanel::FieldsToSettings(TTxm& txm) const {
     const int level = ComboBox_QRLevel->currentIndex();
     txm.QRLevel = level >= qrLevelL && level <= qrLevelH ? static_cast<TQRLevel>(level) : qrLevelM;
     txm.DMRectangular = ComboBox_DMShape->currentIndex() == 1;
-    txm.Sheet = ComboBox_Sheet->currentIndex() > 0
-                    ? ComboBox_Sheet->currentData().toString().toStdString()
-                    : std::string();
+    if (const TLabelSheet* sheet = ChosenSheet()) {
+        NameSheet(txm, *sheet);
+    } else {
+        txm.Sheet.clear();
+        txm.SheetBrand.clear();
+        txm.SheetPart.clear();
+    }
 }

@@ -2,15 +2,18 @@
 
 #include <QWidget>
 
+#include "app/window/SheetCatalogue.h"
 #include "layout/PageMetrics.h"
 #include "layout/Txm.h"
 
 class QCheckBox;
 class QComboBox;
+class QCompleter;
 class QGroupBox;
 class QHBoxLayout;
 class QLabel;
 class QLineEdit;
+class QStringListModel;
 
 // The layout tool panel: the fields of the layout record in the two group
 // boxes "打印区块" and "条码样式". The fields and the record meet only in
@@ -50,6 +53,8 @@ public:
 
     // The label sheet, the start position and the per-line quantity switch.
     QComboBox* ComboBox_Sheet;  // 自定义 first, then the known sheets
+    // The sheets matching what is typed into the sheet box.
+    QCompleter* Finder_Sheet;
     // Beside the module: the module drawn, when the barcode does not take the
     // one typed.
     QLabel* Label_ModuleDrawn;
@@ -64,6 +69,18 @@ public:
     // The module the barcode draws with now, shown when the field's is one
     // it does not take.
     void SetDrawnModule(int module);
+    // Whether the module and bar height are the user's own: typed, or read
+    // from a layout other than the program's defaults. A proposal put in
+    // (SetProposedSymbol) is not.
+    bool SymbolSetByUser() const { return FSymbolOwn; }
+    void SetProposedSymbol(std::int32_t module, std::int32_t height);
+    // The sheet in force, or nullptr for 自定义.
+    const TLabelSheet* ChosenSheet() const;
+    // Reads the label templates again and keeps the sheet in force.
+    void ReloadSheets();
+    // Makes the sheet the layout names the one in force; an unknown one is
+    // 自定义.
+    void SelectSheet(const TTxm& txm);
 
 signals:
     // Enter in one of the tinted length fields: the field wants the unit
@@ -71,6 +88,11 @@ signals:
     void UnitConversionRequested(QLineEdit* field, Qt::Orientation direction);
     // The user chose a sheet printed on this paper ("A4" or "Letter").
     void SheetPaperChosen(const QString& paper);
+    // The user chose a sheet: ChosenSheet() is it.
+    void SheetChosen();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void EnableSymbolOptions();
@@ -85,9 +107,18 @@ private:
     QHBoxLayout* CreateSheetRow();
     // Fills the sheet's fields when a sheet is chosen; says what is lost.
     void FillSheetFields();
-    void SelectSheet(const std::string& name);
+    void FillSheetItems();
+    void CreateSheetFinder();
+    void ShowSheetInForce();
+    // Makes the box's item the sheet in force, as the user's choice.
+    void ChooseSheet(int index);
+
+    SheetCatalogue FSheets;
+    QStringListModel* FFinderModel = nullptr;
+    std::vector<int> FShownSheets;  // what the finder lists, by catalogue index
 
     TPageMetrics FMetrics;
+    bool FSymbolOwn = false;
 
     void ShowFontName(const QString& stored);
 

@@ -22,8 +22,27 @@ constexpr qsizetype DrawnBytes = 96 * 1024 * 1024;
 const QColor FailureColour(0xE0, 0x00, 0x00);
 const QColor WarningColour(0xFF, 0x8C, 0x00);
 constexpr int FrameWidth = 2;
+// The paper the printer cannot print on, and the sheet's label edges.
+const QColor MarginShade(0xD4, 0xD4, 0xD4);
+const QColor OutlineColour(0x1E, 0x6F, 0xD9);
+
+double Dots(std::int64_t nanometres, std::int32_t dotsPerInch) {
+    return static_cast<double>(nanometres) * dotsPerInch / static_cast<double>(NanometresPerInch);
+}
 
 }  // namespace
+
+std::vector<LabelOutline> LabelOutlines(const TLabelSheet& sheet, const TPageMetrics& metrics) {
+    std::vector<LabelOutline> outlines;
+    const std::int32_t dpiX = metrics.ResolutionX, dpiY = metrics.ResolutionY;
+    for (std::int32_t row = 0; row < sheet.Rows; ++row)
+        for (std::int32_t col = 0; col < sheet.Cols; ++col)
+            outlines.push_back({QRectF(Dots(sheet.Left + col * sheet.PitchX, dpiX),
+                                       Dots(sheet.Top + row * sheet.PitchY, dpiY),
+                                       Dots(sheet.Width, dpiX), Dots(sheet.Height, dpiY)),
+                                sheet.Round});
+    return outlines;
+}
 
 TPreviewBox::TPreviewBox(const TDocument& document, QWidget* parent)
     : QAbstractScrollArea(parent), FDocument(document) {
@@ -55,25 +74,31 @@ void TPreviewBox::RecordingChanged() {
     emit PrinterPreviewChanged();
 }
 
+QSize TPreviewBox::PaperDots() const {
+    const TPageMetrics& metrics = FDocument.PageMetrics();
+    if (metrics.PaperWidth > 0 && metrics.PaperHeight > 0)
+        return {metrics.PaperWidth, metrics.PaperHeight};
+    return {metrics.PageWidth, metrics.PageHeight};
+}
+
 // Fitted to the room the preview has without scroll bars, so that showing
 // them never changes the scale.
 double TPreviewBox::ScaleFor(bool zoomed) const {
-    const TPageMetrics& metrics = FDocument.PageMetrics();
-    if (metrics.PageWidth <= 0 || metrics.PageHeight <= 0) return 0;
+    const QSize paper = PaperDots();
+    if (paper.width() <= 0 || paper.height() <= 0) return 0;
     const QSize room = maximumViewportSize();
-    const double fit = std::min(double(room.width() - 2 * PageMargin) / metrics.PageWidth,
-                                double(room.height() - 2 * PageMargin) / metrics.PageHeight);
+    const double fit = std::min(double(room.width() - 2 * PageMargin) / paper.width(),
+                                double(room.height() - 2 * PageMargin) / paper.height());
     // Zoomed, a page shows three times larger, but never beyond one pixel a dot.
     return zoomed ? std::max(fit, std::min(1.0, ZoomFactor * fit)) : fit;
 }
 
-QSize TPreviewBox::PagePixels(double scale) const {
-    const TPageMetrics& metrics = FDocument.PageMetrics();
-    return {int(std::lround(metrics.PageWidth * scale)),
-            int(std::lround(metrics.PageHeight * scale))};
+QSize TPreviewBox::PaperPixels(double scale) const {
+    const QSize paper = PaperDots();
+    return {int(std::lround(paper.width() * scale)), int(std::lround(paper.height() * scale))};
 }
 
-QPoint TPreviewBox::PageOrigin(const QSize& pixels) const {
+QPoint TPreviewBox::PaperOrigin(const QSize& pixels) const {
     const auto place = [](int room, int extent, int scrolled) {
         return extent + 2 * PageMargin <= room ? (room - extent) / 2 : PageMargin - scrolled;
     };
@@ -81,17 +106,42 @@ QPoint TPreviewBox::PageOrigin(const QSize& pixels) const {
             place(viewport()->height(), pixels.height(), verticalScrollBar()->value())};
 }
 
+QRect TPreviewBox::PaperRect() const {
+    const QSize pixels = PaperPixels(ScaleFor(FZoomed));
+    return {PaperOrigin(pixels), pixels};
+}
+
+// The printable area's offset from the paper's edge, at the paper's scale.
+QRect TPreviewBox::PageRect() const {
+    const TPageMetrics& metrics = FDocument.PageMetrics();
+    const double scale = ScaleFor(FZoomed);
+    const QRect paper = PaperRect();
+    const bool onPaper = metrics.PaperWidth > 0 && metrics.PaperHeight > 0;
+    const QPoint offset = onPaper ? QPoint(int(std::lround(metrics.PrintableLeft * scale)),
+                                           int(std::lround(metrics.PrintableTop * scale)))
+                                  : QPoint();
+    return {paper.topLeft() + offset, QSize(int(std::lround(metrics.PageWidth * scale)),
+                                            int(std::lround(metrics.PageHeight * scale)))};
+}
+
+// Decided on the room without scroll bars, not on the viewport as it is:
+// bars shown a moment ago would narrow it and so keep themselves shown after
+// zooming out.
 void TPreviewBox::UpdateScrollBars() {
-    const QSize pixels = PageCount() > 0 ? PagePixels(ScaleFor(FZoomed)) : QSize();
-    const auto fit = [](QScrollBar* bar, int extent, int room) {
-        bar->setRange(0, std::max(0, extent + 2 * PageMargin - room));
-        bar->setPageStep(room);
-    };
+    const QSize pixels = PageCount() > 0 ? PaperPixels(ScaleFor(FZoomed)) : QSize();
+    const int extentX = pixels.width() + 2 * PageMargin;
+    const int extentY = pixels.height() + 2 * PageMargin;
+    const QSize whole = maximumViewportSize();
+    int roomX = whole.width(), roomY = whole.height();
     // Showing one bar narrows the room for the other: twice settles it.
     for (int pass = 0; pass < 2; ++pass) {
-        fit(horizontalScrollBar(), pixels.width(), viewport()->width());
-        fit(verticalScrollBar(), pixels.height(), viewport()->height());
+        if (extentY > roomY) roomX = whole.width() - verticalScrollBar()->sizeHint().width();
+        if (extentX > roomX) roomY = whole.height() - horizontalScrollBar()->sizeHint().height();
     }
+    horizontalScrollBar()->setRange(0, std::max(0, extentX - roomX));
+    horizontalScrollBar()->setPageStep(roomX);
+    verticalScrollBar()->setRange(0, std::max(0, extentY - roomY));
+    verticalScrollBar()->setPageStep(roomY);
 }
 
 void TPreviewBox::resizeEvent(QResizeEvent* event) {
@@ -108,12 +158,14 @@ void TPreviewBox::paintEvent(QPaintEvent*) {
     painter.fillRect(viewport()->rect(), Qt::gray);
     // The page being recorded is shown once it is finished.
     if (FCurrentPage < 1 || FCurrentPage > FDocument.FinishedPages()) return;
-    const QSize pixels = PagePixels(ScaleFor(FZoomed));
-    if (pixels.isEmpty()) return;
-    const QPoint origin = PageOrigin(pixels);
-    painter.fillRect(QRect(origin + QPoint(ShadowOffset, ShadowOffset), pixels), Qt::darkGray);
-    painter.drawImage(origin, PageImage(pixels));
-    PaintFrames(painter, origin, pixels);
+    const QRect paper = PaperRect();
+    const QRect page = PageRect();
+    if (paper.isEmpty() || page.isEmpty()) return;
+    painter.fillRect(paper.translated(ShadowOffset, ShadowOffset), Qt::darkGray);
+    painter.fillRect(paper, MarginShade);
+    painter.drawImage(page.topLeft(), PageImage(page.size()));
+    PaintOutlines(painter, paper);
+    PaintFrames(painter, page);
 }
 
 void TPreviewBox::SetFrames(std::vector<TPreviewFrame> frames) {
@@ -121,21 +173,49 @@ void TPreviewBox::SetFrames(std::vector<TPreviewFrame> frames) {
     viewport()->update();
 }
 
+void TPreviewBox::SetOutlines(std::vector<LabelOutline> outlines) {
+    FOutlines = std::move(outlines);
+    viewport()->update();
+}
+
 // A frame is the size of its block: its line runs inside the block's edges,
 // never over a neighbour.
-void TPreviewBox::PaintFrames(QPainter& painter, const QPoint& origin, const QSize& pixels) const {
+void TPreviewBox::PaintFrames(QPainter& painter, const QRect& page) const {
     const TPageMetrics& metrics = FDocument.PageMetrics();
-    const double sx = double(pixels.width()) / metrics.PageWidth;
-    const double sy = double(pixels.height()) / metrics.PageHeight;
+    const double sx = double(page.width()) / metrics.PageWidth;
+    const double sy = double(page.height()) / metrics.PageHeight;
     painter.setBrush(Qt::NoBrush);
     for (const TPreviewFrame& frame : FFrames) {
         if (frame.Page != FCurrentPage) continue;
-        const QRectF shown(origin.x() + frame.Dots.left() * sx, origin.y() + frame.Dots.top() * sy,
+        const QRectF shown(page.x() + frame.Dots.left() * sx, page.y() + frame.Dots.top() * sy,
                            frame.Dots.width() * sx, frame.Dots.height() * sy);
         painter.setPen(QPen(frame.Failure ? FailureColour : WarningColour, FrameWidth));
         const double inset = FrameWidth / 2.0;
         painter.drawRect(shown.adjusted(inset, inset, -inset, -inset));
     }
+}
+
+// A hairline on the label's edge, drawn over the page so that labels running
+// into the unprintable margin show whole.
+void TPreviewBox::PaintOutlines(QPainter& painter, const QRect& paper) const {
+    if (FOutlines.empty()) return;
+    const QSize dots = PaperDots();
+    const double sx = double(paper.width()) / dots.width();
+    const double sy = double(paper.height()) / dots.height();
+    painter.save();
+    painter.setBrush(Qt::NoBrush);
+    painter.setPen(QPen(OutlineColour, 0));
+    for (const LabelOutline& outline : FOutlines) {
+        const QRectF shown(paper.x() + outline.Dots.left() * sx,
+                           paper.y() + outline.Dots.top() * sy, outline.Dots.width() * sx,
+                           outline.Dots.height() * sy);
+        painter.setRenderHint(QPainter::Antialiasing, outline.Round);
+        if (outline.Round)
+            painter.drawEllipse(shown);
+        else
+            painter.drawRect(shown);
+    }
+    painter.restore();
 }
 
 const QImage& TPreviewBox::PageImage(const QSize& pixels) {
@@ -188,7 +268,7 @@ void TPreviewBox::mouseReleaseEvent(QMouseEvent* event) {
     // Keep the point clicked under the mouse.
     const QPointF clicked = event->position();
     const double before = ScaleFor(FZoomed);
-    const QPointF onPage = (clicked - PageOrigin(PagePixels(before))) / before;
+    const QPointF onPage = (clicked - PaperOrigin(PaperPixels(before))) / before;
     FZoomed = !FZoomed;
     UpdateScrollBars();
     const QPointF scrolled = onPage * ScaleFor(FZoomed) - clicked + QPointF(PageMargin, PageMargin);

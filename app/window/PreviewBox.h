@@ -5,13 +5,16 @@
 #include <list>
 #include <vector>
 
+#include "layout/LabelSheets.h"
 #include "output/page/Document.h"
 
 // The preview: shows one page of a document at a time (it owns neither the
-// pages nor a printer), scaled to fit. A click zooms in on the point clicked and out again; the
-// zoomed page scrolls with its scroll bars, by dragging, with the wheel and
-// with the keys. Pages are counted from 1; CurrentPage is 0 only while
-// nothing is recorded and a page was asked for.
+// pages nor a printer), on its paper, scaled to fit. The page lies on the
+// paper where the printer puts it, with the margins it cannot print on
+// shaded; the sheet's labels are outlined on the screen only. A click zooms in on the point clicked
+// and out again; the zoomed page scrolls with its scroll bars, by dragging, with the wheel and with
+// the keys. Pages are counted from 1; CurrentPage is 0 only while nothing is recorded and a page
+// was asked for.
 //
 // A page is replayed at the scale it is shown at, only when it is shown, and
 // what was drawn is kept per page and size, so that turning back to a page
@@ -23,6 +26,17 @@ struct TPreviewFrame {
     QRect Dots;    // the block of the symbol, in page dots
     bool Failure = true;
 };
+
+// A label of the chosen sheet, outlined on the preview only: in dots from the
+// paper's top left corner. A round label is its square, outlined as the
+// circle in it.
+struct LabelOutline {
+    QRectF Dots;
+    bool Round = false;
+};
+
+// Where the labels of the sheet lie on the paper at the page's resolution.
+std::vector<LabelOutline> LabelOutlines(const TLabelSheet& sheet, const TPageMetrics& metrics);
 
 class TPreviewBox : public QAbstractScrollArea {
     Q_OBJECT
@@ -39,6 +53,11 @@ public:
     int PagesDrawn() const { return FPagesDrawn; }
     // The blocks to frame, drawn over the pages shown.
     void SetFrames(std::vector<TPreviewFrame> frames);
+    // The labels of the chosen sheet; none for 自定义.
+    void SetOutlines(std::vector<LabelOutline> outlines);
+    // Where the paper and the printable page are shown, in viewport pixels.
+    QRect PaperRect() const;
+    QRect PageRect() const;
 
 signals:
     // The recording, the page shown or the zoom has changed.
@@ -62,14 +81,17 @@ private:
         QImage Image;
     };
 
+    // The paper in dots: the printable page where the paper is not known.
+    QSize PaperDots() const;
     double ScaleFor(bool zoomed) const;
-    QSize PagePixels(double scale) const;
-    // The page's top left corner in the viewport.
-    QPoint PageOrigin(const QSize& pixels) const;
+    QSize PaperPixels(double scale) const;
+    // The paper's top left corner in the viewport.
+    QPoint PaperOrigin(const QSize& pixels) const;
     void UpdateScrollBars();
     void RecordingChanged();
     const QImage& PageImage(const QSize& pixels);
-    void PaintFrames(QPainter& painter, const QPoint& origin, const QSize& pixels) const;
+    void PaintFrames(QPainter& painter, const QRect& page) const;
+    void PaintOutlines(QPainter& painter, const QRect& paper) const;
 
     const TDocument& FDocument;
     int FCurrentPage = 1;
@@ -80,4 +102,5 @@ private:
     QPoint FPressPosition;
     bool FDragged = false;
     std::vector<TPreviewFrame> FFrames;
+    std::vector<LabelOutline> FOutlines;
 };

@@ -100,6 +100,9 @@ void TWin_Kelvane::createActions() {
     Action_LoadSetup =
         NewAction("Action_LoadSetup", QT_TR_NOOP("载入排版设置(&L)"), QT_TR_NOOP("载入排版设置"),
                   nullptr, &TWin_Kelvane::Action_LoadSetupExecute);
+    Action_SaveSheet = NewAction("Action_SaveSheet", QT_TR_NOOP("另存为标签纸(&H)..."),
+                                 QT_TR_NOOP("把当前的打印区块保存为自己的标签纸"), nullptr,
+                                 &TWin_Kelvane::Action_SaveSheetExecute);
     Action_Quit = NewAction("Action_Quit", QT_TR_NOOP("退出(&Q)"), QT_TR_NOOP("退出"),
                             QT_TR_NOOP("退出"), &TWin_Kelvane::Action_QuitExecute);
     Action_Quit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
@@ -123,7 +126,7 @@ void TWin_Kelvane::createMenus() {
     file->addSeparator();
     file->addActions({Action_Print, Action_PrintSetup, Action_Calibrate});
     file->addSeparator();
-    file->addActions({Action_SaveSetup, Action_LoadSetup});
+    file->addActions({Action_SaveSetup, Action_LoadSetup, Action_SaveSheet});
     file->addSeparator();
     file->addAction(Action_Quit);
 
@@ -174,6 +177,10 @@ void TWin_Kelvane::createPanels() {
     connect(Panel_Tool, &TLayoutPanel::UnitConversionRequested, this,
             &TWin_Kelvane::UnitConversion);
     connect(Panel_Tool, &TLayoutPanel::SheetPaperChosen, this, &TWin_Kelvane::UseSheetPaper);
+    connect(Panel_Tool, &TLayoutPanel::SheetChosen, this, [this] {
+        ShowSheetOutlines();
+        Guarded([this] { ProposeSheetSymbol(); });
+    });
 
     ListBox_Txm = new QPlainTextEdit;
     ListBox_Txm->setObjectName(QStringLiteral("ListBox_Txm"));

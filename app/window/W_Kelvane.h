@@ -86,6 +86,7 @@ public:
     QAction* Action_SetupBar;
     QAction* Action_SaveSetup;
     QAction* Action_LoadSetup;
+    QAction* Action_SaveSheet;
     QAction* Action_Quit;
     QAction* Action_About;
     QAction* Action_Txms;
@@ -178,6 +179,10 @@ private:
     void UnitConversion(QLineEdit* field, Qt::Orientation direction);
     // A chosen label sheet puts its paper into the printer set-up.
     void UseSheetPaper(const QString& paper);
+    // The chosen sheet's labels outlined on the preview (never printed).
+    void ShowSheetOutlines();
+    // Module and bar height for the chosen sheet and the list.
+    void ProposeSheetSymbol();
 
     void Action_InExecute();
     void Action_OutExecute();
@@ -192,6 +197,7 @@ private:
     void Action_SetupBarExecute();
     void Action_SaveSetupExecute();
     void Action_LoadSetupExecute();
+    void Action_SaveSheetExecute();
     void Action_QuitExecute();
     void Action_AboutExecute();
     void Action_TxmsExecute();

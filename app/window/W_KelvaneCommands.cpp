@@ -119,6 +119,9 @@ void TWin_Kelvane::Action_SetupBarExecute() {
 void TWin_Kelvane::Action_SaveSetupExecute() {
     const QString name = Dialogs.SaveFileName(this, tr(LayoutFileFilter), QString());
     if (name.isEmpty()) return;
+    // A layout saved from now on says whose dots its lengths are, so that
+    // another printer prints it at the same size.
+    if (FTxm.Resolution == 0) FTxm.Resolution = FPageMetrics.ResolutionX;
     WriteLayout(WithTxmExtension(name.toStdString()), FTxm);
 }
 

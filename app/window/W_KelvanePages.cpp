@@ -33,10 +33,24 @@ void TWin_Kelvane::ReadPageMetrics() {
     CheckStale();
 }
 
+// Sheets come on many papers besides A4 and Letter: the printer takes the
+// standard size nearest to the sheet's own.
 void TWin_Kelvane::UseSheetPaper(const QString& paper) {
-    const QPageSize size(paper == QLatin1String("Letter") ? QPageSize::Letter : QPageSize::A4);
+    const TLabelSheet* sheet = Panel_Tool->ChosenSheet();
+    const QPageSize size =
+        sheet != nullptr
+            ? QPageSize(QSizeF(sheet->PaperWidth / 1e6, sheet->PaperHeight / 1e6),
+                        QPageSize::Millimeter, QString(), QPageSize::FuzzyMatch)
+            : QPageSize(paper == QLatin1String("Letter") ? QPageSize::Letter : QPageSize::A4);
     Printer.setPageSize(size);
     ReadPageMetrics();
+}
+
+// With 网格 on, a chosen sheet's labels are outlined on the screen.
+void TWin_Kelvane::ShowSheetOutlines() {
+    const TLabelSheet* sheet = Action_Grid->isChecked() ? Panel_Tool->ChosenSheet() : nullptr;
+    PreviewBox_Txm->SetOutlines(sheet != nullptr ? LabelOutlines(*sheet, Document.PageMetrics())
+                                                 : std::vector<LabelOutline>());
 }
 
 void TWin_Kelvane::ReloadDataFile() {
@@ -94,7 +108,11 @@ TWin_Kelvane::ComposeOutcome TWin_Kelvane::ComposeFromList(bool verify,
     const TComposeOptions options{.StartPosition = Panel_Tool->StartPosition(),
                                   .PerLineQuantity = Panel_Tool->CheckBox_Quantity->isChecked(),
                                   .ShowGrid = Action_Grid->isChecked(),
+                                  .OutlinesOnSheet = FState.Setup.PrintOutlines,
                                   .Labels = labels ? &labels->Entries : nullptr};
+    // The pages shown are the pages printed: on a sheet the grid reaches
+    // them only when APP.INI asks for outlines on paper, and the preview
+    // outlines the labels over them (ShowSheetOutlines).
     // A layout that cannot be composed is refused here, before anything
     // changes: the pages shown stay.
     const auto plan = std::make_shared<const TPagePlan>(*txm, FPageMetrics, *lines, options);
@@ -130,6 +148,7 @@ TWin_Kelvane::ComposeOutcome TWin_Kelvane::ComposeFromList(bool verify,
             ComposePage(*plan, index + 1, *barcode, printer);
         });
     PreviewBox_Txm->SetFrames(std::move(frames));
+    ShowSheetOutlines();
     GoToPage(0);
     if (!verify) {
         const TCheckCount& count = FCheckCount;

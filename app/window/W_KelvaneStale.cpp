@@ -36,7 +36,8 @@ ComposedFrom TWin_Kelvane::CurrentSettings() const {
         FTxm,
         TComposeOptions{.StartPosition = Panel_Tool->StartPosition(),
                         .PerLineQuantity = Panel_Tool->CheckBox_Quantity->isChecked(),
-                        .ShowGrid = Action_Grid->isChecked()},
+                        .ShowGrid = Action_Grid->isChecked(),
+                        .OutlinesOnSheet = FState.Setup.PrintOutlines},
         FPageMetrics,
         {}};
     Panel_Tool->FieldsToSettings(settings.Txm);

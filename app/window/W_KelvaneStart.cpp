@@ -124,7 +124,8 @@ void TWin_Kelvane::closeEvent(QCloseEvent* event) {
         return;
     }
     FState.Setup = {Action_SetupBar->isChecked(), Action_Grid->isChecked(),
-                    Action_Txms->isChecked(), Panel_Tool->CheckBox_Quantity->isChecked()};
+                    Action_Txms->isChecked(), Panel_Tool->CheckBox_Quantity->isChecked(),
+                    FState.Setup.PrintOutlines};
     FState.StartPosition = std::max(1, Panel_Tool->StartPosition());
     // A state file that cannot be written is reported, but the window must
     // stay closable: nothing the user can do inside it would mend the folder.

@@ -52,6 +52,24 @@ TEST_F(AppStateTest, StartPositionAndQuantitySwitchComeBack) {
     EXPECT_EQ(reread.StartPosition, 1);
 }
 
+TEST_F(AppStateTest, PrintOutlinesIsOffUntilTurnedOnAndThenKept) {
+    TTxm txm;
+    TAppState state;
+    ReadAppState(fileName, txm, state);
+    EXPECT_FALSE(state.Setup.PrintOutlines);
+    WriteAppState(fileName, txm, state);
+    EXPECT_EQ(ReadBytes(fileName).find("PrintOutlines"), std::string::npos);
+
+    WriteBytes(fileName, "[Setup]\r\nPrintOutlines=1\r\n");
+    ReadAppState(fileName, txm, state);
+    EXPECT_TRUE(state.Setup.PrintOutlines);
+    state.Setup.PrintOutlines = false;
+    WriteAppState(fileName, txm, state);
+    EXPECT_NE(ReadBytes(fileName).find("PrintOutlines=0\r\n"), std::string::npos);
+    ReadAppState(fileName, txm, state);
+    EXPECT_FALSE(state.Setup.PrintOutlines);
+}
+
 TEST_F(AppStateTest, AFirstCloseWritesTheSectionsAndKeysInOrder) {
     TTxm txm;
     txm.DataFile = "/home/u/列表.txt";

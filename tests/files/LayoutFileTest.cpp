@@ -120,6 +120,36 @@ TEST_F(LayoutFileTest, TheSheetKeyIsWrittenOnlyForASheet) {
     EXPECT_EQ(reread.Sheet, "");
 }
 
+TEST_F(LayoutFileTest, SheetPartAndResolutionAreKeptOnlyOnceUsed) {
+    const std::string fileName = folder.File("old.Txm");
+    WriteBytes(fileName, kDefaultLayoutFile);
+    TTxm txm;
+    ReadLayout(fileName, txm);
+    EXPECT_EQ(std::tuple(txm.SheetBrand, txm.SheetPart, txm.Resolution), std::tuple("", "", 0));
+    WriteLayout(fileName, txm);
+    EXPECT_EQ(ReadBytes(fileName), kDefaultLayoutFile);
+
+    txm.Sheet = "Avery L7160";
+    txm.SheetBrand = "Avery";
+    txm.SheetPart = "L7160";
+    txm.Resolution = 600;
+    WriteLayout(fileName, txm);
+    EXPECT_NE(ReadBytes(fileName).find(
+                  "Sheet=Avery L7160\r\nSheetBrand=Avery\r\nSheetPart=L7160\r\nResolution=600\r\n"),
+              std::string::npos)
+        << ReadBytes(fileName);
+    TTxm reread;
+    ReadLayout(fileName, reread);
+    EXPECT_EQ(std::tuple(reread.SheetBrand, reread.SheetPart, reread.Resolution),
+              std::tuple("Avery", "L7160", 600));
+
+    // A resolution no printer has reads as none: the dots are kept as they are.
+    for (const char* stored : {"0", "-300", "dpi"}) {
+        const TTxm read = Read(std::string("[Txm]\r\nResolution=") + stored + "\r\n");
+        EXPECT_EQ(read.Resolution, 0) << stored;
+    }
+}
+
 TEST_F(LayoutFileTest, UnreadableIntegersGiveTheirDefaultsAndPresentTextsStay) {
     const TTxm txm = Read(
         "[Txm]\r\nHeight=abc\r\nModule=\r\nW=1.5\r\nW1=$10\r\nNum=-2\r\n"

@@ -58,8 +58,9 @@ TEST(LabelSheets, EverySheetsBlocksLieWithinHalfADotOfItsLabels) {
             progress.Calls = &printer.Calls;
             const TPageMetrics metrics = PrinterFor(sheet, dpi, offset);
             const std::vector<std::string> list(sheet.Cols * sheet.Rows, "1");
-            ASSERT_TRUE(ComposePages(ComposeJob{txm, metrics, list, {.ShowGrid = true}}, barcode,
-                                     {printer, progress}));
+            ASSERT_TRUE(ComposePages(
+                ComposeJob{txm, metrics, list, {.ShowGrid = true, .OutlinesOnSheet = true}},
+                barcode, {printer, progress}));
             ASSERT_EQ(printer.Pages.size(), 1u);
             const std::vector<TFrame> frames = Frames(printer.Pages[0]);
             ASSERT_EQ(frames.size(), static_cast<std::size_t>(sheet.Cols * sheet.Rows));

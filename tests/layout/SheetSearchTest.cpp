@@ -103,3 +103,38 @@ TEST(InstalledSheetSearch, FindsSheetsTheWayTheyAreSold) {
 }
 
 }  // namespace
+
+namespace {
+
+TLabelSheet Sold(const std::string& brand, const std::string& part) {
+    TLabelSheet sheet;
+    sheet.Brand = brand;
+    sheet.Part = part;
+    sheet.Name = brand + " " + part;
+    return sheet;
+}
+
+// What "/sheet" takes: a part number or brand and part in full, never a
+// part of one.
+TEST(SheetSearch, ANameStandsForTheSheetsOfThatPartNumber) {
+    std::vector<TLabelSheet> sheets = {Sold("Avery", "L7160"), Sold("Herma", "4678"),
+                                       Sold("Avery Zweckform", "4678"), Sold("Avery", "5160")};
+    sheets.push_back(*FindLabelSheet("A4 3×8 70×37 mm"));
+    const struct {
+        const char* Name;
+        std::vector<std::string> Found;
+    } table[] = {
+        {"L7160", {"Avery L7160"}},
+        {" avery   l7160 ", {"Avery L7160"}},
+        {"4678", {"Herma 4678", "Avery Zweckform 4678"}},  // ambiguous
+        {"avery zweckform 4678", {"Avery Zweckform 4678"}},
+        {"a4 3×8 70×37 MM", {"A4 3×8 70×37 mm"}},
+        {"L716", {}},
+        {"Avery", {}},
+        {"", {}},
+    };
+    for (const auto& row : table)
+        EXPECT_THAT(Names(SheetsNamed(sheets, row.Name)), ElementsAreArray(row.Found)) << row.Name;
+}
+
+}  // namespace

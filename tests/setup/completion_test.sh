@@ -42,10 +42,11 @@ codes.txt |/p /pc /pdf /verify
 codes.txt /p|/p /pc /pdf
 codes.txt /pdf |folder out.pdf
 codes.txt /pdf out.pdf |OLD.TXM folder labels.Txm
-codes.txt /pdf out.pdf /|/calibrated /dpi /paper /start /verify
+codes.txt /pdf out.pdf /|/calibrated /dpi /paper /sheet /start /verify
 codes.txt /PDF out.pdf labels.Txm /c|/calibrated
-codes.txt /pc /|/dpi /paper /start /verify
-codes.txt /verify labels.Txm /|/dpi /paper /start
+codes.txt /pc /|/dpi /paper /sheet /start /verify
+codes.txt /verify labels.Txm /|/dpi /paper /sheet /start
+codes.txt /pc /sheet |
 codes.txt /pdf out.pdf /paper |A4 Letter
 codes.txt /verify /dpi 6|600
 codes.txt /pc /start |

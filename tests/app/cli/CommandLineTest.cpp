@@ -164,6 +164,18 @@ TEST(CommandLine, PaperAndDpiChooseThePageOfPdfAndVerify) {
             << dpi;
 }
 
+TEST(CommandLine, SheetIsTakenAsGivenForEveryRunWithoutAWindow) {
+    for (const char* mode : {"/pc", "/pdf", "/verify"}) {
+        QStringList arguments = {"list.txt", mode};
+        if (QString(mode) == u"/pdf") arguments.append("out.pdf");
+        arguments.append({"/Sheet", " Avery 5160 ", "a.Txm"});
+        const TCommandLine commandLine = ParseCommandLine(arguments);
+        EXPECT_EQ(commandLine.Answer, CommandLineAnswer::Run) << mode;
+        EXPECT_EQ(commandLine.Sheet, "Avery 5160") << mode;
+        EXPECT_EQ(commandLine.LayoutFile, "a.Txm") << mode;
+    }
+}
+
 // Every argument is understood, or the run is refused with what is wrong.
 TEST(CommandLine, WhatIsNotUnderstoodIsAUsageError) {
     const struct {
@@ -195,6 +207,11 @@ TEST(CommandLine, WhatIsNotUnderstoodIsAUsageError) {
         {{"list.txt", "/pdf", "o.pdf", "/dpi", "71"}, "/dpi 之后应为 72 到 2400 之间的整数"},
         {{"list.txt", "/pdf", "o.pdf", "/dpi", "2401"}, "/dpi 之后应为 72 到 2400 之间的整数"},
         {{"list.txt", "/pdf", "o.pdf", "/dpi", "x"}, "/dpi 之后应为 72 到 2400 之间的整数"},
+        {{"list.txt", "/p", "/sheet", "L7160"}, "/sheet 只用于 /pc、/pdf 和 /verify"},
+        {{"list.txt", "/sheet", "L7160"}, "/sheet 只用于 /pc、/pdf 和 /verify"},
+        {{"list.txt", "/pc", "/sheet"}, "/sheet 之后缺少它的值"},
+        {{"list.txt", "/pc", "/sheet", " "}, "/sheet 之后缺少标签纸的型号"},
+        {{"list.txt", "/verify", "/sheet", "a", "/SHEET", "b"}, "/sheet 只能给一次"},
     };
     for (const auto& c : cases) {
         const std::string shown = c.Arguments.join(' ').toStdString();

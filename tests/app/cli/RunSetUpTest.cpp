@@ -92,8 +92,8 @@ TEST(RunPage, ThePaperAndResolutionOfTheRunReplaceThePrintersPage) {
          595.28},
     };
     for (const auto& c : cases) {
-        const TPrinterReading page =
-            RunPage(c.Printer, c.Installed, QString::fromUtf8(c.Paper), c.Dpi, c.Sheet);
+        const TPrinterReading page = RunPage(c.Printer, c.Installed, QString::fromUtf8(c.Paper),
+                                             c.Dpi, FindLabelSheet(c.Sheet));
         // The paper in dots follows from the paper in points, checked below.
         TPageMetrics metrics = page.Metrics;
         metrics.PaperWidth = metrics.PaperHeight = 0;
@@ -103,6 +103,20 @@ TEST(RunPage, ThePaperAndResolutionOfTheRunReplaceThePrintersPage) {
         EXPECT_EQ(page.Paper.OffsetX, c.Metrics.PrintableLeft) << c.Case;
         EXPECT_EQ(page.Paper.OffsetY, c.Metrics.PrintableTop) << c.Case;
     }
+}
+
+// "/sheet" brings its paper also to a run with a printer, whose margins stay;
+// "/paper" still has the last word.
+TEST(RunPage, TheRunsSheetBringsItsPaperUnlessAPaperIsNamed) {
+    const TLabelSheet* letterSheet = FindLabelSheet("Letter 3×10 2⅝×1 in");
+    ASSERT_NE(letterSheet, nullptr);
+    const TPrinterReading onSheet = RunPage(PrinterA4(), true, QString(), 0, letterSheet, true);
+    EXPECT_NEAR(onSheet.Paper.PaperWidth, 612, 0.01);
+    EXPECT_EQ(onSheet.Metrics.PageWidth, 4799);
+    EXPECT_EQ(onSheet.Metrics.PrintableLeft, 150);
+    const TPrinterReading named =
+        RunPage(PrinterA4(), true, QStringLiteral("A4"), 0, letterSheet, true);
+    EXPECT_NEAR(named.Paper.PaperWidth, 595.28, 0.01);
 }
 
 TEST(StateFolder, BesideTheProgramOnlyInItsBuildFolderOrWhenPortable) {

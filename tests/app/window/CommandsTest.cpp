@@ -203,12 +203,15 @@ void CommandsTest::EnterConvertsUnitsOnlyInTintedFields() {
     QVERIFY(fixture.Start());
     TWin_Kelvane& window = *fixture.Window;
     TLayoutPanel& panel = *window.Panel_Tool;
-    for (QLineEdit* field : {panel.Edit_TxmW, panel.Edit_TxmH2, panel.Edit_TxmHeight,
-                             panel.Edit_Cols, panel.Edit_TxmSl, panel.Edit_FontSize})
+    for (QLineEdit* field :
+         {panel.Edit_TxmW, panel.Edit_TxmH2, panel.Edit_TxmModul, panel.Edit_TxmHeight,
+          panel.Edit_Cols, panel.Edit_TxmSl, panel.Edit_FontSize})
         QTest::keyClick(field, Qt::Key_Return);
+    // The module is a length across the bars, their height one down the page.
     const QList<QPair<QString, int>> expected = {
         {QStringLiteral("Edit_TxmW"), window.PageMetrics().ResolutionX},
         {QStringLiteral("Edit_TxmH2"), window.PageMetrics().ResolutionY},
+        {QStringLiteral("Edit_TxmModul"), window.PageMetrics().ResolutionX},
         {QStringLiteral("Edit_TxmHeight"), window.PageMetrics().ResolutionY}};
     QCOMPARE(fixture.Dialogs.Conversions, expected);
 }

@@ -5,6 +5,7 @@
 #include <QStringList>
 #include <QUrl>
 #include <functional>
+#include <optional>
 
 #include "app/window/Dialogs.h"
 
@@ -79,6 +80,32 @@ public:
         return PrintDespiteFailuresAnswer;
     }
 
+    // The sheet naming dialog: the names it returns (none cancels) and the
+    // names it was opened on; the answer to replacing a template file, and
+    // the files asked about.
+    std::optional<SheetNames> SheetNamesAnswer;
+    QList<SheetNames> SheetNamesAsked;
+    bool ReplaceSheetAnswer = false;
+    QStringList ReplaceSheetQuestions;
+    bool AskSheetNames(QWidget*, SheetNames& names) override {
+        SheetNamesAsked << names;
+        if (!SheetNamesAnswer) return false;
+        names = *SheetNamesAnswer;
+        return true;
+    }
+    bool ReplaceSheetFile(QWidget*, const QString& path) override {
+        ReplaceSheetQuestions << path;
+        return ReplaceSheetAnswer;
+    }
+
+    // The question whether a proposed symbol replaces the user's: the answer
+    // and the module and height asked about.
+    bool UseProposedSymbolAnswer = false;
+    QList<QPair<int, int>> ProposedSymbols;
+    bool UseProposedSymbol(QWidget*, int module, int height) override {
+        ProposedSymbols.append({module, height});
+        return UseProposedSymbolAnswer;
+    }
     TReloadAnswer AskReloadOverChanges(QWidget*, const QString& file) override {
         ReloadQuestions << file;
         return ReloadAnswers.isEmpty() ? TReloadAnswer::ReadFile : ReloadAnswers.takeFirst();

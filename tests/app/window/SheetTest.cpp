@@ -91,7 +91,8 @@ void SheetTest::TheRecordNamesTheSheetBothWays() {
     TTxm txm;
     txm.Sheet = "A4 2×7 99.1×38.1 mm";
     panel.SettingsToFields(txm);
-    QCOMPARE(panel.ComboBox_Sheet->currentText(), QStringLiteral("A4 2×7 99.1×38.1 mm"));
+    QCOMPARE(panel.ComboBox_Sheet->currentText(),
+             QStringLiteral("A4 2×7 99.1×38.1 mm　99.1 × 38.1 mm　每张 14 个"));
     QCOMPARE(panel.Edit_TxmH->text(), QStringLiteral("900"));  // 1.5 in
     TTxm back;
     panel.FieldsToSettings(back);

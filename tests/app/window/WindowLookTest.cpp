@@ -469,7 +469,9 @@ void WindowLookTest::SheetNamesShowFractionsAsDecimals() {
     TTxm txm;
     txm.Sheet = stored.toStdString();
     panel.SettingsToFields(txm);
-    QCOMPARE(panel.ComboBox_Sheet->currentText(), shown);
+    // The entry goes on with the label's size and the labels per sheet.
+    QVERIFY2(panel.ComboBox_Sheet->currentText().startsWith(shown + u'　'),
+             qPrintable(panel.ComboBox_Sheet->currentText()));
     TTxm back;
     panel.FieldsToSettings(back);
     QCOMPARE(QString::fromStdString(back.Sheet), stored);
