@@ -331,3 +331,14 @@ WriteOutcome WriteWholeFile(const std::string& fileName, std::string_view bytes)
     file.Write(bytes);
     return file.Commit();
 }
+
+void WriteWholeFileOrThrow(const std::string& fileName, std::string_view bytes) {
+    switch (WriteWholeFile(fileName, bytes)) {
+        case WriteOutcome::Written:
+            return;
+        case WriteOutcome::CannotCreate:
+            throw CannotCreateFile(fileName);
+        case WriteOutcome::CannotWrite:
+            throw UnableToWrite(fileName);
+    }
+}

@@ -88,3 +88,7 @@ private:
 
 // Writes the bytes in one piece through a FileReplacement.
 WriteOutcome WriteWholeFile(const std::string& fileName, std::string_view bytes);
+
+// The same, throwing EFileError (CannotCreateFile, UnableToWrite) when the
+// file cannot be written.
+void WriteWholeFileOrThrow(const std::string& fileName, std::string_view bytes);

@@ -86,14 +86,7 @@ void WriteListText(const std::string& fileName, std::string_view listText) {
     std::string bytes = WithLineBreaks(listText, "\r\n");
     if (bytes.find('\0') != std::string::npos && !bytes.starts_with("\xEF\xBB\xBF"))
         bytes.insert(0, "\xEF\xBB\xBF");
-    switch (WriteWholeFile(fileName, bytes)) {
-        case WriteOutcome::Written:
-            return;
-        case WriteOutcome::CannotCreate:
-            throw CannotCreateFile(fileName);
-        case WriteOutcome::CannotWrite:
-            throw UnableToWrite(fileName);
-    }
+    WriteWholeFileOrThrow(fileName, bytes);
 }
 
 std::vector<std::string> ListLines(std::string_view listText) {

@@ -21,17 +21,6 @@ std::string SafeName(const std::string& text) {
     return name;
 }
 
-void Write(const std::string& fileName, const std::string& text) {
-    switch (WriteWholeFile(fileName, text)) {
-        case WriteOutcome::Written:
-            return;
-        case WriteOutcome::CannotCreate:
-            throw CannotCreateFile(fileName);
-        case WriteOutcome::CannotWrite:
-            throw UnableToWrite(fileName);
-    }
-}
-
 }  // namespace
 
 std::string UserTemplateFolder(const char* xdgConfigHome, const char* home) {
@@ -57,15 +46,18 @@ SheetSaveOutcome SaveSheetTemplate(const TLabelSheet& sheet, const std::string& 
     path = (fs::path(folder) / SheetTemplateFileName(sheet)).string();
     const std::string text = SheetTemplateXml(sheet);
     if (replace) {
-        Write(path, text);
+        WriteWholeFileOrThrow(path, text);
         return SheetSaveOutcome::Saved;
     }
     // A hard link takes the name only while it is free, so a file that
     // appears meanwhile is never replaced.
-    const std::string temporary = (fs::path(folder) / ("." + SheetTemplateFileName(sheet) + "." +
-                                                       std::to_string(::getpid()) + ".new"))
-                                      .string();
-    Write(temporary, text);
+    std::string hiddenName(".");
+    hiddenName += SheetTemplateFileName(sheet);
+    hiddenName += '.';
+    hiddenName += std::to_string(::getpid());
+    hiddenName += ".new";
+    const std::string temporary = (fs::path(folder) / hiddenName).string();
+    WriteWholeFileOrThrow(temporary, text);
     const int linked = ::link(temporary.c_str(), path.c_str());
     const int linkError = errno;
     ::unlink(temporary.c_str());

@@ -23,9 +23,14 @@ std::string MillimetreText(std::int64_t nanometres) {
     std::string fraction = std::to_string(magnitude % Millimetre);
     fraction.insert(0, 6 - fraction.size(), '0');
     while (!fraction.empty() && fraction.back() == '0') fraction.pop_back();
-    std::string text = (negative ? "-" : "") + std::to_string(magnitude / Millimetre);
-    if (!fraction.empty()) text += "." + fraction;
-    return text + "mm";
+    std::string text(negative ? "-" : "");
+    text += std::to_string(magnitude / Millimetre);
+    if (!fraction.empty()) {
+        text += '.';
+        text += fraction;
+    }
+    text += "mm";
+    return text;
 }
 
 std::string XmlEscaped(const std::string& text) {

@@ -4,6 +4,8 @@
 #include <QMenuBar>
 #include <QRegularExpression>
 #include <QSet>
+#include <QSettings>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTextBrowser>
 #include <QToolBar>
@@ -13,6 +15,7 @@
 #include "WindowFixture.h"
 #include "app/cli/CommandLine.h"
 #include "app/window/HelpWindow.h"
+#include "files/LayoutFile.h"
 #include "layout/Txm.h"
 #include "translations/ProgramLanguage.h"
 
@@ -47,6 +50,26 @@ QList<QPair<QString, QString>> ExitStatuses(const QString& usage) {
     return statuses;
 }
 
+// The layout keys a file gets beyond a default layout's.
+QStringList KeysBeyondDefault(const TTxm& txm) {
+    const QTemporaryDir folder;
+    const QString used = folder.filePath(QStringLiteral("used.Txm"));
+    const QString plain = folder.filePath(QStringLiteral("plain.Txm"));
+    WriteLayout(used.toStdString(), txm);
+    WriteLayout(plain.toStdString(), TTxm());
+    QStringList keys = QSettings(used, QSettings::IniFormat).allKeys();
+    for (const QString& key : QSettings(plain, QSettings::IniFormat).allKeys()) keys.removeAll(key);
+    for (QString& key : keys) key = key.section(u'/', -1);
+    return keys;
+}
+
+QString PageText(const QString& resource) {
+    const THelpWindow window;  // brings in the pages built into the program
+    QFile file(resource);
+    if (!file.open(QIODevice::ReadOnly)) return {};
+    return QString::fromUtf8(file.readAll());
+}
+
 QString OpenHelp(TWindowFixture& fixture) {
     fixture.Window->Action_Help->trigger();
     if (!fixture.Window->HelpWindow || !fixture.Window->HelpWindow->isVisible()) return {};
@@ -65,6 +88,8 @@ private slots:
     void HelpSpeaksTheWindowsLanguage();
     void PageNamesEveryCommandSymbologyAndExitStatus_data();
     void PageNamesEveryCommandSymbologyAndExitStatus();
+    void PagesNameEveryTableListKey_data();
+    void PagesNameEveryTableListKey();
     void PagesAreWellFormedAndSelfContained_data();
     void PagesAreWellFormedAndSelfContained();
 };
@@ -157,6 +182,37 @@ void HelpTest::PageNamesEveryCommandSymbologyAndExitStatus() {
     for (const auto& [status, words] : statuses)
         QVERIFY2(pageWords.contains(status + WithoutBlanks(words)),
                  qPrintable(status + u' ' + words));
+}
+
+void HelpTest::PagesNameEveryTableListKey_data() {
+    QTest::addColumn<QString>("page");
+    QTest::newRow("Chinese") << QStringLiteral(":/help/如何使用.htm");
+    QTest::newRow("English") << QStringLiteral(":/help/how-to-use.htm");
+}
+
+// Every key a table list's layout can carry, as the layout file spells it:
+// a key renamed in the code and not on the pages fails here.
+void HelpTest::PagesNameEveryTableListKey() {
+    QFETCH(QString, page);
+    TTxm txm;
+    txm.Table = "CSV";
+    txm.TableHeader = false;
+    txm.CodeColumn = "{Aisle}-{Bin}";
+    txm.QuantityColumn = "Qty";
+    for (TCaptionLine& caption : txm.Captions) caption.Template = "{Name}";
+    TCaptionLine& first = txm.Captions.front();
+    first.Above = true;
+    first.FontSize = 12;
+    first.Bold = true;
+    first.Align = TCaptionAlign::Right;
+    const QStringList keys = KeysBeyondDefault(txm);
+    QVERIFY(keys.contains(QStringLiteral("QuantityColumn")));
+    QVERIFY(keys.contains(QStringLiteral("Caption1Align")));
+
+    const QString text = PageText(page);
+    QVERIFY(!text.isEmpty());
+    for (const QString& key : keys)
+        QVERIFY2(text.contains(QStringLiteral("<code>%1</code>").arg(key)), qPrintable(key));
 }
 
 void HelpTest::PagesAreWellFormedAndSelfContained_data() {
