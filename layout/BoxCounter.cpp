@@ -78,15 +78,24 @@ std::int64_t AtOrAbove(const std::vector<std::int64_t>& sorted, std::int64_t val
 // coordinate's sign is turned where the comparison goes the other way.
 std::vector<std::int64_t> CountMeetings(const std::vector<TDotBox>& boxes,
                                         const std::vector<TDotBox>& questions) {
-    if (boxes.size() * questions.size() <= FewPairs) {
-        std::vector<std::int64_t> met(questions.size(), 0);
-        for (std::size_t i = 0; i < questions.size(); ++i)
-            for (const TDotBox& box : boxes) met[i] += questions[i].Intersects(box);
-        return met;
-    }
+    // Empty boxes meet nothing, so only the solid ones are counted.
     std::vector<TDotBox> solid;
     std::copy_if(boxes.begin(), boxes.end(), std::back_inserter(solid),
                  [](const TDotBox& b) { return !b.Empty(); });
+    if (boxes.size() * questions.size() <= FewPairs) {
+        std::vector<std::int64_t> met(questions.size(), 0);
+        for (std::size_t i = 0; i < questions.size(); ++i) {
+            const TDotBox& q = questions[i];
+            if (q.Empty()) continue;
+            // No branch per box: every page asks this of every label.
+            std::int64_t count = 0;
+            for (const TDotBox& box : solid)
+                count += static_cast<std::int64_t>((box.Left < q.Right) & (q.Left < box.Right) &
+                                                   (box.Top < q.Bottom) & (q.Top < box.Bottom));
+            met[i] = count;
+        }
+        return met;
+    }
     const auto side = [&](auto member) {
         std::vector<std::int64_t> values(solid.size());
         std::transform(solid.begin(), solid.end(), values.begin(), member);

@@ -6,7 +6,6 @@
 #include <cmath>
 #include <cstdlib>
 #include <optional>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -111,16 +110,19 @@ std::vector<QRectF> OutlineDots(const QRectF& box, int width, bool dotted) {
 }
 
 // Where a page has been marked so far, as boxes filed under the bands of
-// rows they reach, so that a question looks at its own rows only.
+// rows they reach, so that a question looks at its own rows only. The bands
+// a page's marks reach lie next to each other, so they are kept in one
+// vector from the first band met on.
 class InkMap {
 public:
     void Add(const QRectF& box) {
         const auto [first, last] = Bands(box);
-        if (last - first >= MaxBandsPerBox) {
+        if (last - first >= MaxBandsPerBox || !Reach(first, last)) {
             FTall.push_back(box);
             return;
         }
-        for (long long band = first; band <= last; ++band) FBands[band].push_back(box);
+        for (long long band = first; band <= last; ++band)
+            FBands[static_cast<std::size_t>(band - FFirstBand)].push_back(box);
     }
 
     bool Touches(const QRectF& rect) const {
@@ -130,28 +132,49 @@ public:
         };
         if (hits(FTall)) return true;
         const auto [first, last] = Bands(rect);
-        if (last - first >= MaxBandsPerBox) {
-            for (const auto& [band, boxes] : FBands)
-                if (hits(boxes)) return true;
-            return false;
-        }
-        for (long long band = first; band <= last; ++band) {
-            const auto found = FBands.find(band);
-            if (found != FBands.end() && hits(found->second)) return true;
-        }
+        const long long end = FFirstBand + static_cast<long long>(FBands.size());
+        for (long long band = std::max(first, FFirstBand); band <= last && band < end; ++band)
+            if (hits(FBands[static_cast<std::size_t>(band - FFirstBand)])) return true;
         return false;
+    }
+
+    // Forgets every box, keeping the room the bands took.
+    void Clear() {
+        for (std::vector<QRectF>& band : FBands) band.clear();
+        FTall.clear();
     }
 
 private:
     static constexpr qreal BandHeight = 64;
     static constexpr long long MaxBandsPerBox = 64;
+    // Far more bands than a page has; a box beyond is kept with the tall
+    // ones rather than stretching the vector to reach it.
+    static constexpr long long MaxBands = 1 << 14;
 
     static std::pair<long long, long long> Bands(const QRectF& box) {
         return {static_cast<long long>(std::floor(box.top() / BandHeight)),
                 static_cast<long long>(std::floor(box.bottom() / BandHeight))};
     }
 
-    std::unordered_map<long long, std::vector<QRectF>> FBands;
+    // Makes room for the bands from `first` to `last`; false when the
+    // bands would grow past MaxBands.
+    bool Reach(long long first, long long last) {
+        if (FBands.empty()) FFirstBand = first;
+        const long long low = std::min(first, FFirstBand);
+        const long long high =
+            std::max(last, FFirstBand + static_cast<long long>(FBands.size()) - 1);
+        if (high - low >= MaxBands) return false;
+        if (low < FFirstBand) {
+            FBands.insert(FBands.begin(), static_cast<std::size_t>(FFirstBand - low), {});
+            FFirstBand = low;
+        }
+        if (high - FFirstBand >= static_cast<long long>(FBands.size()))
+            FBands.resize(static_cast<std::size_t>(high - FFirstBand + 1));
+        return true;
+    }
+
+    std::vector<std::vector<QRectF>> FBands;  // from FFirstBand on
+    long long FFirstBand = 0;
     std::vector<QRectF> FTall;
 };
 
@@ -184,9 +207,24 @@ bool UprightStripBars(const TSymbolRun& run, std::vector<QRectF>& bars, QRectF& 
 // paper, so a white fill on dots that no earlier mark has touched changes
 // nothing and is left out; fills of one colour that follow each other go out
 // in one call.
+}  // namespace
+
+struct ReplayMemory::Kept {
+    InkMap Ink;
+    TextInk Text;
+};
+
+ReplayMemory::ReplayMemory() : FKept(std::make_unique<Kept>()) {}
+ReplayMemory::~ReplayMemory() = default;
+
+namespace {
+
 class MarkPainter {
 public:
-    explicit MarkPainter(MarkSurface& surface) : FSurface(surface) {}
+    MarkPainter(MarkSurface& surface, ReplayMemory::Kept& kept)
+        : FSurface(surface), FInk(kept.Ink), FTextInk(kept.Text) {
+        FInk.Clear();
+    }
     ~MarkPainter() { Flush(); }
     MarkPainter(const MarkPainter&) = delete;
     MarkPainter& operator=(const MarkPainter&) = delete;
@@ -351,14 +389,14 @@ private:
     bool TouchesInk(const QRectF& rect) const { return FInk.Touches(rect); }
 
     MarkSurface& FSurface;
-    InkMap FInk;
+    InkMap& FInk;
     std::vector<QRectF> FPending;
     TColor FPendingColour = clBlack;
     std::vector<QRectF> FElements;
     std::vector<TColor> FElementColours;
     std::vector<QRectF> FBars;
     std::vector<QRectF> FModules;
-    TextInk FTextInk;
+    TextInk& FTextInk;
 };
 
 // Paints on a QPainter. Setting a font resolves it against the device
@@ -410,7 +448,12 @@ private:
 }  // namespace
 
 void ReplayPage(const RecordedPage& page, MarkSurface& surface) {
-    MarkPainter markPainter(surface);
+    ReplayMemory memory;
+    ReplayPage(page, surface, memory);
+}
+
+void ReplayPage(const RecordedPage& page, MarkSurface& surface, ReplayMemory& memory) {
+    MarkPainter markPainter(surface, memory.Get());
     for (const PageMark& mark : page.Marks) std::visit(markPainter, mark);
 }
 

@@ -14,8 +14,9 @@ QRectF TextInk::Box(const TextMark& mark) {
     qreal overhang = 0;
     qreal top = 0;
     qreal bottom = 0;
+    FontGlyphs& glyphs = GlyphsOf(mark.Font);
     for (QChar c : mark.Text) {
-        const GlyphBox& glyph = Glyph(mark.Font, static_cast<unsigned char>(c.unicode()));
+        const GlyphBox& glyph = Glyph(glyphs, static_cast<unsigned char>(c.unicode()));
         left = std::min(left, glyph.Ink.left());
         overhang = std::max(overhang, glyph.Ink.right() - glyph.Advance);
         top = std::min(top, glyph.Ink.top());
@@ -30,10 +31,14 @@ QRectF TextInk::Box(const TextMark& mark) {
     return box | ink;
 }
 
-const TextInk::GlyphBox& TextInk::Glyph(const QFont& font, unsigned char code) {
-    if (FFonts.empty() || !(FFonts.back()->Font == font)) {
-        const auto known = std::find_if(FFonts.begin(), FFonts.end(),
-                                        [&](const auto& glyphs) { return glyphs->Font == font; });
+TextInk::FontGlyphs& TextInk::GlyphsOf(const QFont& font) {
+    if (FFonts.empty() || !FFonts.back()->Font.isCopyOf(font)) {
+        // Copies of one font are found without comparing what they ask for.
+        auto known = std::find_if(FFonts.begin(), FFonts.end(),
+                                  [&](const auto& glyphs) { return glyphs->Font.isCopyOf(font); });
+        if (known == FFonts.end())
+            known = std::find_if(FFonts.begin(), FFonts.end(),
+                                 [&](const auto& glyphs) { return glyphs->Font == font; });
         if (known != FFonts.end()) {
             std::rotate(known, known + 1, FFonts.end());
         } else {
@@ -42,9 +47,13 @@ const TextInk::GlyphBox& TextInk::Glyph(const QFont& font, unsigned char code) {
             FFonts.push_back(std::make_unique<FontGlyphs>(FontGlyphs{font, {}}));
         }
     }
-    std::optional<GlyphBox>& glyph = FFonts.back()->Glyphs[code];
+    return *FFonts.back();
+}
+
+const TextInk::GlyphBox& TextInk::Glyph(FontGlyphs& glyphs, unsigned char code) {
+    std::optional<GlyphBox>& glyph = glyphs.Glyphs[code];
     if (!glyph) {
-        const QFontMetricsF metrics(font);
+        const QFontMetricsF metrics(glyphs.Font);
         const QChar c(static_cast<char16_t>(code));
         glyph = GlyphBox{metrics.boundingRect(c), metrics.horizontalAdvance(c)};
     }

@@ -24,8 +24,6 @@ private:
         qreal Advance = 0;
     };
 
-    const GlyphBox& Glyph(const QFont& font, unsigned char code);
-
     // The glyphs of the page's few latest fonts (a label's caption lines
     // may each have their own), the latest used last.
     struct FontGlyphs {
@@ -33,4 +31,8 @@ private:
         std::array<std::optional<GlyphBox>, 256> Glyphs;
     };
     std::vector<std::unique_ptr<FontGlyphs>> FFonts;
+
+    // Looked up once a text: comparing fonts is far dearer than a glyph.
+    FontGlyphs& GlyphsOf(const QFont& font);
+    const GlyphBox& Glyph(FontGlyphs& glyphs, unsigned char code);
 };

@@ -134,9 +134,14 @@ TextShaper::FontCache* TextShaper::PlainCache(const QFont& font, const QString& 
 }
 
 TextShaper::FontCache& TextShaper::CacheFor(const QFont& font) {
-    if (FLastCache && FLastCache->Font == font) return *FLastCache;
-    const auto found = std::find_if(FCaches.begin(), FCaches.end(),
-                                    [&](const auto& cache) { return cache->Font == font; });
+    if (FLastCache && FLastCache->Font.isCopyOf(font)) return *FLastCache;
+    // Texts mostly come with copies of the few fonts met first, which are
+    // told apart without comparing what the fonts ask for.
+    auto found = std::find_if(FCaches.begin(), FCaches.end(),
+                              [&](const auto& cache) { return cache->Font.isCopyOf(font); });
+    if (found == FCaches.end())
+        found = std::find_if(FCaches.begin(), FCaches.end(),
+                             [&](const auto& cache) { return cache->Font == font; });
     if (found != FCaches.end()) {
         FLastCache = found->get();
     } else {

@@ -100,6 +100,17 @@ PdfGlyphFonts::PdfGlyphFonts(const TextShaper& shaper, PdfFileBuilder& file)
     : FShaper(shaper), FFile(file) {}
 
 PdfGlyphFonts::Code PdfGlyphFonts::CodeFor(const ShapedGlyph& glyph) {
+    if (glyph.Characters.size() != 1 || glyph.Characters[0] >= 0x100 || glyph.Font < 0)
+        return NewCode(glyph);
+    const auto font = static_cast<std::size_t>(glyph.Font);
+    if (font >= FQuickCodes.size()) FQuickCodes.resize(font + 1);
+    if (!FQuickCodes[font]) FQuickCodes[font] = std::make_unique<std::array<QuickCode, 256>>();
+    QuickCode& quick = (*FQuickCodes[font])[glyph.Characters[0]];
+    if (!quick.Known || quick.Glyph != glyph.Glyph) quick = {true, glyph.Glyph, NewCode(glyph)};
+    return quick.Value;
+}
+
+PdfGlyphFonts::Code PdfGlyphFonts::NewCode(const ShapedGlyph& glyph) {
     const auto key = std::tuple(glyph.Font, glyph.Glyph, glyph.Characters);
     const auto found = FCodes.find(key);
     if (found != FCodes.end()) return found->second;
@@ -124,14 +135,10 @@ PdfGlyphFonts::Code PdfGlyphFonts::CodeFor(const ShapedGlyph& glyph) {
     const double scale = std::pow(10.0, OutlineDecimals);
     const double advance = advances.isEmpty() ? 0 : std::round(advances[0].x() * scale) / scale;
     font.Glyphs.push_back({glyph.Glyph, glyph.Characters, advance});
-    const Code code{open->second, static_cast<unsigned char>(font.Glyphs.size() - 1)};
+    const Code code{open->second, static_cast<unsigned char>(font.Glyphs.size() - 1),
+                    advance / font.UnitsPerEm};
     FCodes.emplace(key, code);
     return code;
-}
-
-double PdfGlyphFonts::Advance(Code code) const {
-    const Font& font = FFonts[static_cast<std::size_t>(code.PdfFont)];
-    return font.Glyphs[code.Byte].Advance / font.UnitsPerEm;
 }
 
 std::string PdfGlyphFonts::ResourceName(int pdfFont) const {

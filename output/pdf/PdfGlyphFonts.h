@@ -1,8 +1,10 @@
 #pragma once
 
 #include <QRawFont>
+#include <array>
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <string>
 #include <tuple>
 #include <utility>
@@ -25,11 +27,10 @@ public:
     struct Code {
         int PdfFont = 0;
         unsigned char Byte = 0;
+        double Advance = 0;  // how far the glyph moves the pen, for a font size of 1
     };
     // The font and the code that show the glyph.
     Code CodeFor(const ShapedGlyph& glyph);
-    // How far the glyph moves the pen, for a font size of 1.
-    double Advance(Code code) const;
     // The font's name in the page resources, "/T3" say.
     std::string ResourceName(int pdfFont) const;
 
@@ -50,6 +51,7 @@ private:
         std::vector<Glyph> Glyphs;
     };
 
+    Code NewCode(const ShapedGlyph& glyph);
     const QRawFont& DesignFont(int shaperFont);
     void WriteFont(const Font& font);
 
@@ -60,6 +62,14 @@ private:
     // glyph for every unknown character, say) takes a code for each, so that
     // each code's characters are told right.
     std::map<std::tuple<int, std::uint32_t, std::u32string>, Code> FCodes;
+    // Most glyphs stand for one Latin-1 character: their codes are found
+    // by font and character, without building and comparing a key.
+    struct QuickCode {
+        bool Known = false;
+        std::uint32_t Glyph = 0;
+        Code Value;
+    };
+    std::vector<std::unique_ptr<std::array<QuickCode, 256>>> FQuickCodes;  // by shaper font
     std::map<int, int> FOpenFont;  // shaper font -> PDF font still taking glyphs
     std::map<int, QRawFont> FDesignFonts;
 };

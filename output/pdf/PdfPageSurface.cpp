@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <charconv>
 #include <cmath>
 #include <numeric>
 #include <utility>
@@ -12,7 +13,7 @@ namespace {
 
 // TJ counts thousandths of an em; two decimals keep each glyph within a
 // hundred-thousandth of an em of its place.
-constexpr int AdjustmentDecimals = 2;
+constexpr double AdjustmentScale = 100;
 // Glyph origins lie on 1/64 of a dot.
 constexpr int PositionDecimals = 6;
 // How far a symbol's mask stays inside its box, in dots: far more than the
@@ -20,6 +21,26 @@ constexpr int PositionDecimals = 6;
 // dot's centre would change sides.
 constexpr double MaskInset = 1.0 / 64;
 constexpr int InsetDecimals = 6;
+
+// Adjustments below this many hundredths are written by WriteHundredths.
+constexpr double WrittenHundredths = 1e9;
+
+// A number of hundredths, fewer than WrittenHundredths, as AppendNumber
+// writes it with two decimals, from `at` on; returns where it ends. The
+// pen's adjustments come one a glyph.
+char* WriteHundredths(char* at, long long units) {
+    if (units < 0) {
+        *at++ = '-';
+        units = -units;
+    }
+    at = std::to_chars(at, at + 20, units / 100).ptr;
+    const auto fraction = static_cast<int>(units % 100);
+    if (fraction == 0) return at;
+    *at++ = '.';
+    *at++ = static_cast<char>('0' + fraction / 10);
+    if (fraction % 10 != 0) *at++ = static_cast<char>('0' + fraction % 10);
+    return at;
+}
 
 void AppendPoint(std::string& out, int x, int y) {
     AppendInteger(out, x);
@@ -60,6 +81,11 @@ PdfPageSurface::PdfPageSurface(std::string& content, TextShaper& shaper, PdfGlyp
     : FOut(content), FShaper(shaper), FFonts(fonts), FPageWidth(pageWidth) {}
 
 void PdfPageSurface::AppendColour(TColor colour) {
+    // Black and white take turns on every label.
+    if (colour == 0x000000 || colour == 0xFFFFFF) {
+        FOut += colour == 0 ? "0 0 0 " : "1 1 1 ";
+        return;
+    }
     for (const int shift : {0, 8, 16}) {
         AppendNumber(FOut, static_cast<double>((colour >> shift) & 0xFF) / 255.0);
         FOut.push_back(' ');
@@ -158,7 +184,11 @@ void PdfPageSurface::Text(const TextMark& mark) {
     bool inArray = false;
     double penX = 0;
     double penY = 0;
+    // Each glyph's adjustment and code are put together here and appended
+    // at once.
+    char piece[48];
     for (const ShapedGlyph& glyph : FGlyphs) {
+        char* at = piece;
         const PdfGlyphFonts::Code code = FFonts.CodeFor(glyph);
         const double x = start + glyph.X;
         const double y = baseline + glyph.Y;
@@ -183,17 +213,27 @@ void PdfPageSurface::Text(const TextMark& mark) {
         } else if (size > 0) {
             // TJ moves the pen left by a thousandth of the font size per
             // unit; the pen goes where the rounded number puts it.
-            const double scale = std::pow(10.0, AdjustmentDecimals);
-            const double adjustment = std::round((penX - x) * 1000.0 / size * scale) / scale;
-            if (adjustment != 0) {
-                FOut.push_back('>');
-                AppendNumber(FOut, adjustment, AdjustmentDecimals);
-                FOut.push_back('<');
+            constexpr double scale = AdjustmentScale;
+            const double units = std::round((penX - x) * 1000.0 / size * scale);
+            if (units != 0) {
+                const double adjustment = units / scale;
+                *at++ = '>';
+                if (std::fabs(units) < WrittenHundredths) {
+                    at = WriteHundredths(at, static_cast<long long>(units));
+                } else {
+                    FOut.append(piece, at);
+                    at = piece;
+                    AppendNumber(FOut, adjustment, 2);
+                }
+                *at++ = '<';
                 penX -= adjustment * size / 1000.0;
             }
         }
-        AppendHexByte(FOut, code.Byte);
-        penX += FFonts.Advance(code) * size;
+        static constexpr char Digits[] = "0123456789ABCDEF";
+        *at++ = Digits[code.Byte >> 4];
+        *at++ = Digits[code.Byte & 0xF];
+        FOut.append(piece, at);
+        penX += code.Advance * size;
         penY = y;
     }
     FOut += ">]TJ\nET\n";
@@ -299,6 +339,6 @@ void PdfPageSurface::PlaceMask(const std::array<double, 6>& matrix, int columns,
     AppendInteger(FOut, rows);
     // Hexadecimal data can hold no "EI", so every reader finds the end.
     FOut += " /BPC 1 /I false /F /AHx ID\n";
-    for (const unsigned char byte : FMask) AppendHexByte(FOut, byte);
+    AppendHexBytes(FOut, FMask.data(), FMask.size());
     FOut += ">\nEI\nQ\n";
 }

@@ -46,8 +46,9 @@ void PdfPageThread::Work() {
     try {
         TextShaper shaper;
         PdfGlyphFonts fonts(shaper, FBuilder);
+        ReplayMemory memory;
         while (const std::optional<RecordedPage> page = FPages.Pop())
-            WritePage(*page, shaper, fonts);
+            WritePage(*page, shaper, fonts, memory);
         if (FPages.Dropped()) return;
         FBuilder.WriteObject(FForm.Resources, "<< /Font << " + fonts.WriteFonts() + ">> >>");
     } catch (...) {
@@ -55,11 +56,12 @@ void PdfPageThread::Work() {
     }
 }
 
-void PdfPageThread::WritePage(const RecordedPage& page, TextShaper& shaper, PdfGlyphFonts& fonts) {
+void PdfPageThread::WritePage(const RecordedPage& page, TextShaper& shaper, PdfGlyphFonts& fonts,
+                              ReplayMemory& memory) {
     std::string content = FForm.ToDots;
     {
         PdfPageSurface surface(content, shaper, fonts, FForm.PageWidth);
-        ReplayPage(page, surface);
+        ReplayPage(page, surface, memory);
     }
     content += "Q\n";
     const int stream = FBuilder.Reserve();

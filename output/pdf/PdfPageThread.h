@@ -10,6 +10,7 @@
 
 class PdfFileBuilder;
 class PdfGlyphFonts;
+class ReplayMemory;
 class TextShaper;
 
 // Turns recorded pages into content streams and page objects of a PDF file
@@ -45,7 +46,8 @@ public:
 
 private:
     void Work();
-    void WritePage(const RecordedPage& page, TextShaper& shaper, PdfGlyphFonts& fonts);
+    void WritePage(const RecordedPage& page, TextShaper& shaper, PdfGlyphFonts& fonts,
+                   ReplayMemory& memory);
     void Stop(bool writeRest);
     const QFont& Unshared(const QFont& font);
 

@@ -49,10 +49,23 @@ void AppendNumber(std::string& out, double value, int decimals) {
     out.append(buffer, end);
 }
 
+namespace {
+constexpr char HexDigits[] = "0123456789ABCDEF";
+}  // namespace
+
 void AppendHexByte(std::string& out, unsigned char byte) {
-    static constexpr char Digits[] = "0123456789ABCDEF";
-    out.push_back(Digits[byte >> 4]);
-    out.push_back(Digits[byte & 0xF]);
+    out.push_back(HexDigits[byte >> 4]);
+    out.push_back(HexDigits[byte & 0xF]);
+}
+
+void AppendHexBytes(std::string& out, const unsigned char* bytes, std::size_t count) {
+    const std::size_t at = out.size();
+    out.resize(at + 2 * count);
+    char* digit = out.data() + at;
+    for (std::size_t i = 0; i < count; ++i) {
+        *digit++ = HexDigits[bytes[i] >> 4];
+        *digit++ = HexDigits[bytes[i] & 0xF];
+    }
 }
 
 void AppendTextString(std::string& out, std::u16string_view text) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -17,3 +18,4 @@ void AppendTextString(std::string& out, std::u16string_view text);
 
 // Two hexadecimal digits per byte.
 void AppendHexByte(std::string& out, unsigned char byte);
+void AppendHexBytes(std::string& out, const unsigned char* bytes, std::size_t count);

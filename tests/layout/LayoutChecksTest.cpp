@@ -506,18 +506,22 @@ TEST(BoxCounter, CountsWhatEveryPairWouldFind) {
         // that coincide.
         boxes.push_back({left, top, left + next(10) * 10 - 10, top + next(10) * 10 - 10});
     }
-    std::vector<TDotBox> questions(boxes.begin(), boxes.begin() + 300);
-    questions.push_back({-1000, -1000, 1000, 1000});
-    questions.push_back({0, 0, 0, 0});
-    const std::vector<std::int64_t> met = CountMeetings(boxes, questions);
-    ASSERT_EQ(met.size(), questions.size());
-    for (std::size_t i = 0; i < questions.size(); ++i) {
-        std::int64_t pairs = 0;
-        for (const TDotBox& b : boxes) pairs += questions[i].Intersects(b);
-        EXPECT_EQ(met[i], pairs) << i;
+    // Many pairs are counted by sweeping, a page's few pair by pair.
+    for (const std::size_t count : {std::size_t{300}, std::size_t{40}}) {
+        const std::vector<TDotBox> some(boxes.begin(), boxes.begin() + count + 100);
+        std::vector<TDotBox> questions(boxes.begin(), boxes.begin() + count);
+        questions.push_back({-1000, -1000, 1000, 1000});
+        questions.push_back({0, 0, 0, 0});
+        const std::vector<std::int64_t> met = CountMeetings(some, questions);
+        ASSERT_EQ(met.size(), questions.size());
+        for (std::size_t i = 0; i < questions.size(); ++i) {
+            std::int64_t pairs = 0;
+            for (const TDotBox& b : some) pairs += questions[i].Intersects(b);
+            EXPECT_EQ(met[i], pairs) << count << " " << i;
+        }
+        EXPECT_GT(met[count], static_cast<std::int64_t>(count) / 2);
+        EXPECT_EQ(met[count + 1], 0);
     }
-    EXPECT_GT(met[300], 200);
-    EXPECT_EQ(met[301], 0);
 }
 
 }  // namespace

@@ -235,4 +235,46 @@ TEST(Replay, APageLooksAsIfEveryWhiteFillWerePainted) {
     EXPECT_GT(ink, 3000);
 }
 
+// Counts the white dots a replay still paints.
+class WhiteFills final : public MarkSurface {
+public:
+    void FillRects(const std::vector<QRectF>& rects, TColor colour) override {
+        if (colour == clWhite) Count += static_cast<int>(rects.size());
+    }
+    void OutlinedPolygon(const QPolygon&, TColor, int, TColor) override {}
+    void SlantedLine(TPoint, TPoint, TColor, int, bool, int) override {}
+    void Text(const TextMark&) override {}
+    int Count = 0;
+};
+
+RecordedPage Squares(TColor colour, const std::vector<int>& tops) {
+    RecordedPage page;
+    const TPen pen{1, colour, psSolid};
+    for (const int top : tops)
+        page.Marks.emplace_back(RectangleMark{10, top, 20, top + 10, pen, colour});
+    return page;
+}
+
+TEST(Replay, WhatOnePageKeepsForTheNextLeavesNoInkBehind) {
+    // White squares count where black ones lie on their own page, however
+    // far above, below or apart; never where a black one lay on the page
+    // before.
+    const std::vector<int> tops = {70, 0, -5000, 100000, 2000000000};
+    ReplayMemory memory;
+    for (const int top : tops) {
+        RecordedPage page = Squares(clBlack, {top});
+        for (const int other : tops) page.Marks.emplace_back(Squares(clWhite, {other}).Marks[0]);
+        WhiteFills kept;
+        ReplayPage(page, kept, memory);
+        WhiteFills fresh;
+        ReplayPage(page, fresh);
+        EXPECT_GT(kept.Count, 0) << top;
+        EXPECT_EQ(kept.Count, fresh.Count) << top;
+
+        WhiteFills next;
+        ReplayPage(Squares(clWhite, tops), next, memory);
+        EXPECT_EQ(next.Count, 0) << top;
+    }
+}
+
 }  // namespace
