@@ -41,7 +41,9 @@ void ShowFileDialogColumnsWhole(QFileDialog& dialog) {
     if (!view || !model) return;
     dialog.ensurePolished();
     FitColumns(dialog, *view);
-    QObject::connect(
-        model, &QFileSystemModel::directoryLoaded, &dialog,
-        [&dialog, view] { FitColumns(dialog, *view); }, Qt::SingleShotConnection);
+    // The model hands its rows over in batches after it has read the folder,
+    // and the dialog may restore narrower columns saved under another
+    // language: fit again whenever rows arrive.
+    QObject::connect(model, &QFileSystemModel::rowsInserted, &dialog,
+                     [&dialog, view] { FitColumns(dialog, *view); });
 }
