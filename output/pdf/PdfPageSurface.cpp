@@ -221,7 +221,7 @@ void PdfPageSurface::Text(const TextMark& mark) {
                 if (std::fabs(units) < WrittenHundredths) {
                     at = WriteHundredths(at, static_cast<long long>(units));
                 } else {
-                    FOut.append(piece, at);
+                    FOut.append(piece, static_cast<std::size_t>(at - piece));
                     at = piece;
                     AppendNumber(FOut, adjustment, 2);
                 }
@@ -232,7 +232,7 @@ void PdfPageSurface::Text(const TextMark& mark) {
         static constexpr char Digits[] = "0123456789ABCDEF";
         *at++ = Digits[code.Byte >> 4];
         *at++ = Digits[code.Byte & 0xF];
-        FOut.append(piece, at);
+        FOut.append(piece, static_cast<std::size_t>(at - piece));
         penX += code.Advance * size;
         penY = y;
     }
