@@ -1209,11 +1209,11 @@ Exit status:
     <name>TListCountPanel</name>
     <message>
         <source>条码：%1  标签：%2</source>
-        <translation>codes: %1  labels: %2</translation>
+        <translation>Codes: %1  Labels: %2</translation>
     </message>
     <message>
         <source>有误：%1 行</source>
-        <translation>lines in error: %1</translation>
+        <translation>Lines in error: %1</translation>
     </message>
 </context>
 <context>
