@@ -18,27 +18,6 @@ namespace {
 using TemplatePiece = std::variant<std::string, std::size_t>;
 using CompiledTemplate = std::vector<TemplatePiece>;
 
-bool AllDigits(std::string_view text) {
-    return !text.empty() &&
-           std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
-}
-
-// The column a reference names: digits count from 1, anything else is a
-// header name, compared without the blanks around it.
-std::optional<std::size_t> ColumnOf(std::string_view reference,
-                                    const std::vector<std::string>& header) {
-    const std::string name = TrimBlanks(reference);
-    if (AllDigits(name)) {
-        if (name.size() > 9) return std::nullopt;
-        const std::size_t number = std::stoul(name);
-        if (number == 0) return std::nullopt;
-        return number - 1;
-    }
-    for (std::size_t i = 0; i < header.size(); ++i)
-        if (TrimBlanks(header[i]) == name) return i;
-    return std::nullopt;
-}
-
 struct Compiled {
     CompiledTemplate Pieces;
     std::vector<TListFinding> Findings;
@@ -81,7 +60,7 @@ Compiled CompileTemplate(std::string_view text, const std::vector<std::string>& 
         const std::string_view reference = text.substr(at + 1, close - at - 1);
         const std::optional<std::size_t> column = ColumnOf(reference, header);
         // A number needs no header; it is checked against each row.
-        if (!column || (!AllDigits(TrimBlanks(reference)) && *column >= header.size())) {
+        if (!column || (!IsDigits(TrimBlanks(reference)) && *column >= header.size())) {
             result.Findings.push_back(
                 TemplateError(headerLine, std::string(reference),
                               TMessage{MessageKind::TableUnknownColumn, {std::string(reference)}}));
@@ -125,7 +104,7 @@ std::optional<std::size_t> Fill(const CompiledTemplate& pieces,
 
 std::optional<std::int32_t> QuantityOf(std::string_view cell) {
     const std::string text = TrimBlanks(cell);
-    if (!AllDigits(text) || text.size() > 4) return std::nullopt;
+    if (!IsDigits(text) || text.size() > 4) return std::nullopt;
     const int value = std::stoi(text);
     if (value < 1 || value > MaxLineQuantity) return std::nullopt;
     return value;
@@ -216,7 +195,7 @@ TLabelList TableLabels(const TTableRows& table, const TTxm& txm) {
     const std::string quantityName = TrimBlanks(txm.QuantityColumn);
     if (!quantityName.empty()) {
         const std::optional<std::size_t> named = ColumnOf(quantityName, table.Header);
-        if (named && (AllDigits(quantityName) || *named < table.Header.size()))
+        if (named && (IsDigits(quantityName) || *named < table.Header.size()))
             quantityColumn = *named;
         else
             list.Findings.push_back(
@@ -343,4 +322,18 @@ TLabelList PlainLabels(const std::vector<std::string>& lines, const TTxm& txm,
         list.Entries.push_back(std::move(label));
     }
     return list;
+}
+
+std::optional<std::size_t> ColumnOf(std::string_view reference,
+                                    const std::vector<std::string>& header) {
+    const std::string name = TrimBlanks(reference);
+    if (IsDigits(name)) {
+        if (name.size() > 9) return std::nullopt;
+        const std::size_t number = std::stoul(name);
+        if (number == 0) return std::nullopt;
+        return number - 1;
+    }
+    for (std::size_t i = 0; i < header.size(); ++i)
+        if (TrimBlanks(header[i]) == name) return i;
+    return std::nullopt;
 }

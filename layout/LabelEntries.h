@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -59,3 +60,8 @@ TARROWBY_EXPORT std::vector<TListFinding> CheckPlainList(const std::vector<std::
 
 // True when the layout has any caption line.
 TARROWBY_EXPORT bool HasCaptions(const TTxm& txm);
+
+// The column a reference names, counted from 0: digits count from 1,
+// anything else is a header name, compared without the blanks around it.
+TARROWBY_EXPORT std::optional<std::size_t> ColumnOf(std::string_view reference,
+                                                    const std::vector<std::string>& header);

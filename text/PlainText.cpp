@@ -1,5 +1,7 @@
 #include "text/PlainText.h"
 
+#include <algorithm>
+
 namespace {
 
 bool IsTrimmable(char c) {
@@ -24,4 +26,9 @@ bool SameTextIgnoringCase(std::string_view a, std::string_view b) {
         if (AsciiLower(a[i]) != AsciiLower(b[i])) return false;
     }
     return true;
+}
+
+bool IsDigits(std::string_view text) {
+    return !text.empty() &&
+           std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
 }

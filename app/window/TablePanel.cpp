@@ -11,18 +11,11 @@
 #include <QSpinBox>
 #include <QTableWidget>
 #include <algorithm>
+#include <optional>
 
+#include "layout/LabelEntries.h"
 #include "layout/LayoutBounds.h"
 #include "text/PlainText.h"
-
-namespace {
-
-bool AllDigits(const std::string& text) {
-    return !text.empty() &&
-           std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
-}
-
-}  // namespace
 
 TTablePanel::TTablePanel(QWidget* parent) : QWidget(parent), Table(new QTableWidget(this)) {
     setObjectName(QStringLiteral("TablePanel"));
@@ -121,7 +114,7 @@ std::string TTablePanel::ColumnReference(int column) const {
         // A name of digits would read as a number, one with braces as a
         // template, one that two columns share as the first of them: those
         // columns go by their number.
-        if (!name.empty() && !AllDigits(name) && name.find_first_of("{}") == std::string::npos &&
+        if (!name.empty() && !IsDigits(name) && name.find_first_of("{}") == std::string::npos &&
             ColumnOfReference(name) == column)
             return name;
     }
@@ -129,11 +122,8 @@ std::string TTablePanel::ColumnReference(int column) const {
 }
 
 int TTablePanel::ColumnOfReference(const std::string& reference) const {
-    const std::string name = TrimBlanks(reference);
-    if (AllDigits(name)) return name.size() > 9 ? -1 : std::stoi(name) - 1;
-    for (std::size_t i = 0; i < FHeader.size(); ++i)
-        if (TrimBlanks(FHeader[i]) == name) return static_cast<int>(i);
-    return -1;
+    const std::optional<std::size_t> column = ColumnOf(reference, FHeader);
+    return column ? static_cast<int>(*column) : -1;
 }
 
 void TTablePanel::ShowTable(const TTableRows& table, const TTxm& txm) {
