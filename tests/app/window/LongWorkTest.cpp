@@ -34,8 +34,14 @@ namespace {
 const QByteArray QrLayout =
     "[Txm]\r\nType=15\r\nW=300\r\nH=180\r\nW2=10\r\nH2=10\r\nModule=3\r\n"
     "Cols=3\r\nRows=8\r\n[Setup]\r\nShowGrid=0\r\n";
-constexpr int LongList = 50000;
-constexpr int LongListPages = (LongList + 23) / 24;
+// A check of 50,000 QR Codes runs for seconds; composing them alone takes a
+// few hundred milliseconds on a quiet machine, so composition gets a list
+// long enough to be still at work when the cancel comes.
+constexpr int CheckedList = 50000;
+constexpr int ComposedList = 200000;
+constexpr int PagesOf(int codes) {
+    return (codes + 23) / 24;
+}
 
 // How long the work runs before the cancel, so that the window's events are
 // watched over a stretch of real work.
@@ -67,6 +73,7 @@ void LongWorkTest::CancelStopsSoonAndTheWindowKeepsResponding() {
     QFETCH(QString, command);
     QFETCH(QString, caption);
     const bool verify = command == QLatin1String("verify");
+    const int longList = verify ? CheckedList : ComposedList;
     TWindowFixture fixture;
     fixture.WriteFile("APP.INI", QrLayout);
     QVERIFY(fixture.Start());
@@ -92,7 +99,7 @@ void LongWorkTest::CancelStopsSoonAndTheWindowKeepsResponding() {
     const QString checkLine = check->text();
     if (verify) QCOMPARE(checkLine, QStringLiteral("48 / 48 个条码通过校验"));
 
-    window.ListBox_Txm->setPlainText(NumberedList(LongList));
+    window.ListBox_Txm->setPlainText(NumberedList(longList));
     QElapsedTimer clock;
     qint64 lastTick = 0;
     qint64 largestGap = 0;
@@ -125,13 +132,15 @@ void LongWorkTest::CancelStopsSoonAndTheWindowKeepsResponding() {
     largestGap = std::max(largestGap, endedAt - lastTick);
 
     QVERIFY2(fixture.Dialogs.Errors.isEmpty(), qPrintable(fixture.Dialogs.Errors.join(u'\n')));
-    QVERIFY2(cancelledAt >= 0, "the work ended before it could be cancelled");
+    QVERIFY2(cancelledAt >= 0,
+             qPrintable(QStringLiteral("the work ended after %1 ms, before it could be cancelled")
+                            .arg(endedAt)));
     QCOMPARE(shownCaption, caption);
-    QCOMPARE(total, LongList);
+    QCOMPARE(total, longList);
     QVERIFY2(stepsAtCancel > 0 && stepsAtCancel < total,
              qPrintable(QString::number(stepsAtCancel)));
     QVERIFY2(pageText.startsWith(QStringLiteral("第 ")) &&
-                 pageText.endsWith(QStringLiteral(" / %1 页").arg(LongListPages)),
+                 pageText.endsWith(QStringLiteral(" / %1 页").arg(PagesOf(longList))),
              qPrintable(pageText));
     QVERIFY2(endedAt - cancelledAt < CancelWithin,
              qPrintable(QStringLiteral("%1 ms from the cancel").arg(endedAt - cancelledAt)));
