@@ -12,6 +12,11 @@
 // giving thread waits while the queue is full, and learns at its next Push
 // of an error the worker met, after which nothing more is taken. Closing
 // lets the worker take what is left, or drops it.
+//
+// Waking a thread can take as long as handling an item, so a thread is
+// woken only when it waits, outside the lock, and then only once the queue
+// is half full (for the worker) or down to half (for the giver): both then
+// run for a while apart instead of taking turns.
 template <typename T>
 class HandOverQueue {
 public:
@@ -20,21 +25,33 @@ public:
     // Waits for room; throws the worker's error instead of queueing.
     void Push(T item) {
         std::unique_lock lock(FMutex);
-        FChanged.wait(lock, [&] { return FItems.size() < FCapacity || FError; });
+        if (FItems.size() >= FCapacity && !FError) {
+            ++FGiversWaiting;
+            FRoom.wait(lock, [&] { return FItems.size() <= FCapacity / 2 || FError; });
+            --FGiversWaiting;
+        }
         if (FError) std::rethrow_exception(FError);
         FItems.push_back(std::move(item));
-        FChanged.notify_all();
+        const bool wake = FTakerWaiting && FItems.size() >= (FCapacity + 1) / 2;
+        lock.unlock();
+        if (wake) FItemsThere.notify_one();
     }
 
     // The worker's next item; nothing once the queue is closed and empty,
     // or dropped.
     std::optional<T> Pop() {
         std::unique_lock lock(FMutex);
-        FChanged.wait(lock, [&] { return !FItems.empty() || FClosed; });
+        if (FItems.empty() && !FClosed) {
+            FTakerWaiting = true;
+            FItemsThere.wait(lock, [&] { return !FItems.empty() || FClosed; });
+            FTakerWaiting = false;
+        }
         if (FDropped || FItems.empty()) return std::nullopt;
         std::optional<T> item(std::move(FItems.front()));
         FItems.pop_front();
-        FChanged.notify_all();
+        const bool wake = FGiversWaiting > 0 && FItems.size() <= FCapacity / 2;
+        lock.unlock();
+        if (wake) FRoom.notify_all();
         return item;
     }
 
@@ -44,7 +61,7 @@ public:
         std::lock_guard lock(FMutex);
         FError = std::move(error);
         FItems.clear();
-        FChanged.notify_all();
+        FRoom.notify_all();
     }
 
     // No more items come; with `dropRest` those still waiting are dropped.
@@ -52,7 +69,7 @@ public:
         std::lock_guard lock(FMutex);
         FClosed = true;
         FDropped = FDropped || dropRest;
-        FChanged.notify_all();
+        FItemsThere.notify_all();
     }
 
     // Whether the queue was closed with its rest dropped.
@@ -70,7 +87,10 @@ public:
 private:
     const std::size_t FCapacity;
     std::mutex FMutex;
-    std::condition_variable FChanged;
+    std::condition_variable FRoom;
+    std::condition_variable FItemsThere;
+    int FGiversWaiting = 0;
+    bool FTakerWaiting = false;
     std::deque<T> FItems;
     bool FClosed = false;
     bool FDropped = false;

@@ -56,7 +56,7 @@ private:
     int FReserved = 0;
 
     // Pages waiting for the worker; a few keep both threads busy.
-    HandOverQueue<Job> FJobs{4};
+    HandOverQueue<Job> FJobs{32};
     std::thread FWorker;
 
     // Owned by the worker until it has stopped.

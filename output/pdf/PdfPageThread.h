@@ -56,7 +56,7 @@ private:
     std::vector<int> FPageObjects;  // the thread's until it has stopped
 
     // Pages waiting for the thread; a few keep it busy.
-    HandOverQueue<RecordedPage> FPages{4};
+    HandOverQueue<RecordedPage> FPages{16};
     std::thread FWorker;
 
     // The composing thread's latest fonts (a label's caption lines may each
