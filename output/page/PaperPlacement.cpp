@@ -37,3 +37,9 @@ TPaperPlacement PageAsPaper(const TPageMetrics& metrics) {
     return {metrics.PageWidth * PointsPerInch / metrics.ResolutionX,
             metrics.PageHeight * PointsPerInch / metrics.ResolutionY, 0, 0};
 }
+
+double DeviceRowShift(double paperHeight, int resolution) {
+    const double dots = paperHeight * resolution / PointsPerInch;
+    const double shift = std::round(dots) - dots;
+    return std::fabs(shift) < Tolerance ? 0 : shift;
+}

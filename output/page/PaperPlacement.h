@@ -26,3 +26,13 @@ TARROWBY_EXPORT TPaperPlacement PlaceOnDots(double paperWidth, double paperHeigh
 
 // The sheet that is the page itself: what a PDF without a printer gets.
 TARROWBY_EXPORT TPaperPlacement PageAsPaper(const TPageMetrics& metrics);
+
+// How far the device's dot rows are shifted up against the sheet's top edge,
+// in dots at `resolution`: a raster device makes the sheet a whole number of
+// rows, the nearest to its height, and counts them from the sheet's bottom
+// edge, where PostScript and PDF have their origin. On a sheet that is not
+// whole dots tall (A4, 842 points, is 7016.67 dots at 600 dpi) its rows then
+// begin a fraction of a dot above the top edge, and a page drawn from the top
+// edge in whole dots would put every edge between two rows. Between -0.5 and
+// 0.5; 0 on a sheet of whole dots.
+TARROWBY_EXPORT double DeviceRowShift(double paperHeight, int resolution);

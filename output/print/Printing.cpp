@@ -14,7 +14,11 @@ void PlaceOnPrinterSheet(QPainter& painter, const QPrinter& printer, TPageMetric
     const TPaperPlacement paper = ReadPlacement(printer, metrics);
     painter.scale(static_cast<double>(printer.resolution()) / metrics.ResolutionX,
                   static_cast<double>(printer.resolution()) / metrics.ResolutionY);
-    painter.translate(paper.OffsetX, paper.OffsetY);
+    // Qt's PDF draws from the top of its page, whose height it gives in
+    // whole points; the page moves onto the rows the device counts from the
+    // bottom.
+    const double pageTop = printer.pageLayout().fullRectPoints().height();
+    painter.translate(paper.OffsetX, paper.OffsetY - DeviceRowShift(pageTop, metrics.ResolutionY));
     // The shift is in page dots and moves the page before it is placed.
     painter.setTransform(
         QTransform::fromTranslate(shift.Across, shift.Down).scale(shift.Scale, shift.Scale) *

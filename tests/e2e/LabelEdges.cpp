@@ -2,10 +2,7 @@
 // device writes it, the paper's corner at pixel 0,0):
 //
 //   label_edges edges PAGE.pgm DPI COLS ROWS LEFT TOP PITCHX PITCHY WIDTH HEIGHT
-//               [SLACKX SLACKY]
-//       every label's frame lies within half a dot (and the slack, in dots,
-//       that the driver's own placement of the page may add) of where the
-//       sheet has
+//       every label's frame lies within half a dot of where the sheet has
 //       the label (lengths in nanometres; an edge on the paper's last edge
 //       has no dot to print on and is left out); prints the largest
 //       difference and exits 1 when one is larger, or when a frame line is
@@ -55,8 +52,6 @@ int Edges(const GrayImage& image, char* args[]) {
     const auto dots = [&](const char* nanometres) { return std::atof(nanometres) * dpi / 25.4e6; };
     const double left = dots(args[3]), top = dots(args[4]), pitchX = dots(args[5]),
                  pitchY = dots(args[6]), width = dots(args[7]), height = dots(args[8]);
-    const double slackX = args[9] ? std::atof(args[9]) : 0;
-    const double slackY = args[9] && args[10] ? std::atof(args[10]) : 0;
     bool beyond = false;
     double worst[2] = {0, 0};  // across, down
     int missing = 0;
@@ -80,7 +75,7 @@ int Edges(const GrayImage& image, char* args[]) {
                 }
                 const double difference = std::fabs(*found - edges[e]);
                 worst[across ? 0 : 1] = std::max(worst[across ? 0 : 1], difference);
-                beyond = beyond || difference > 0.5 + (across ? slackX : slackY) + 1e-6;
+                beyond = beyond || difference > 0.5 + 1e-6;
             }
         }
     std::cout << "largest difference " << worst[0] << " dots across, " << worst[1]
@@ -108,9 +103,9 @@ int Runs(const GrayImage& image) {
 
 int main(int argc, char* argv[]) {
     const std::string mode = argc > 2 ? argv[1] : "";
-    if (!(mode == "edges" && (argc == 12 || argc == 14)) && !(mode == "runs" && argc == 3)) {
+    if (!(mode == "edges" && argc == 12) && !(mode == "runs" && argc == 3)) {
         std::cerr << "usage: label_edges edges PAGE DPI COLS ROWS LEFT TOP PITCHX PITCHY WIDTH "
-                     "HEIGHT [SLACKX SLACKY] | runs PAGE\n";
+                     "HEIGHT | runs PAGE\n";
         return 2;
     }
     std::ifstream in(argv[2], std::ios::binary);

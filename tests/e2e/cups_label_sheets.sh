@@ -5,8 +5,10 @@
 # sends:
 # - 20 sheets drawn at random with a fixed seed, each printed with "/sheet"
 #   at 300 and at 600 dpi, outlines asked for: every label's frame lies
-#   within half a dot of the template's label (on A4 down the page, a dot
-#   more for the PPD's rounding of the paper), and zbarimg reads every code;
+#   within half a dot of the template's label, and zbarimg reads every code.
+#   A4 is 842 points tall, 7016.67 dots at 600 dpi: the device's rows, counted
+#   from the bottom edge, begin a third of a dot above the top one, and a
+#   one-dot line drawn on whole dots from the top would cover two rows;
 # - a layout made at 600 dpi printed on the 300-dpi queue: the module and the
 #   bars are the same millimetres within a dot (whole modules of 3 dots, bars
 #   of 200), every code reads and no symbol overlaps another;
@@ -81,15 +83,10 @@ while IFS=$'\t' read -r brand part cols rows left top pitchx pitchy width height
   : >codes.txt
   for ((i = 1; i <= cols * rows; i++)); do printf 'L%03d\r\n' $i >>codes.txt; done
   for dpi in 300 600; do
-    # The PPD rounds A4 to 595 x 842 points, 0.11 point taller than the
-    # program's page: the driver's page puts everything on A4 up to a dot
-    # lower on the raster than the paper has it. Letter is exact.
-    slack="0 0"
-    [ $paper = A4 ] && slack="0 1"
     print_on $dpi $paper codes.txt symbol.Txm /sheet "$brand $part"
     [ "$(ls page-*.pgm | wc -l)" = 1 ] || fail "$brand $part at $dpi dpi: $(ls page-*.pgm | wc -l) pages"
     "$label_edges" edges page-1.pgm $dpi "$cols" "$rows" "$left" "$top" "$pitchx" "$pitchy" \
-      "$width" "$height" $slack >edges.txt ||
+      "$width" "$height" >edges.txt ||
       fail "$brand $part at $dpi dpi: labels off their place: $(head -5 edges.txt)"
     decodes_all codes.txt page-1.pgm ||
       fail "$brand $part at $dpi dpi: zbarimg read otherwise: $(diff expected.txt decoded.txt | head -5)"
