@@ -33,4 +33,5 @@ void TListCountPanel::Count() {
     QString text = tr("条码：%1  标签：%2").arg(FCount.Codes).arg(FCount.Labels);
     if (FCount.LinesInError > 0) text += u'\n' + tr("有误：%1 行").arg(FCount.LinesInError);
     setText(text);
+    emit ListCounted();
 }

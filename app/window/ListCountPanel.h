@@ -26,6 +26,10 @@ public:
 
     const TListCount& Counted() const { return FCount; }
 
+signals:
+    // The list was counted again: it may hold other codes than before.
+    void ListCounted();
+
 private:
     QPlainTextEdit* FList;
     Counter FCounter;

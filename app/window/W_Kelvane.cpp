@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QIcon>
@@ -190,6 +191,13 @@ void TWin_Kelvane::createPanels() {
         ListBox_Txm, [this](std::string_view text) { return CountListText(text); });
     connect(Panel_Tool->CheckBox_Quantity, &QCheckBox::toggled, Label_ListCount,
             &TListCountPanel::ScheduleCount);
+    // The list is read again once a burst of keys is over, as it is counted;
+    // a layout being loaded sets the symbology too, but only the user's
+    // choice is a new one.
+    connect(Label_ListCount, &TListCountPanel::ListCounted, this,
+            [this] { Guarded([this] { RenewProposedSymbol(); }); });
+    connect(Panel_Tool->ComboBox_TxmType, &QComboBox::activated, this,
+            [this] { Guarded([this] { RenewProposedSymbol(); }); });
     Generator = new TGeneratorPanel(ListBox_Txm);
     connect(Generator->Button3, &QPushButton::clicked, this,
             [this] { Guarded([this] { Generator->Button3Click(); }); });

@@ -188,6 +188,9 @@ private:
     void ShowSheetOutlines();
     // Module and bar height for the chosen sheet and the list.
     void ProposeSheetSymbol();
+    // The proposal again, for another list or symbology: only while the
+    // symbol is not the user's own, which is never asked about for this.
+    void RenewProposedSymbol();
 
     void Action_InExecute();
     void Action_OutExecute();

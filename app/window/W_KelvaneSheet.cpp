@@ -94,6 +94,11 @@ void TWin_Kelvane::ProposeSheetSymbol() {
     Panel_Tool->SetProposedSymbol(proposal.Module, proposal.Height);
 }
 
+void TWin_Kelvane::RenewProposedSymbol() {
+    if (Panel_Tool->ChosenSheet() == nullptr || Panel_Tool->SymbolSetByUser()) return;
+    ProposeSheetSymbol();
+}
+
 void TWin_Kelvane::Action_SaveSheetExecute() {
     Panel_Tool->FieldsToSettings(FTxm);
     // Not the chosen sheet's names: a template of the user's own under a

@@ -13,6 +13,7 @@
 
 #include "WindowFixture.h"
 #include "app/window/LayoutPanel.h"
+#include "app/window/ListCountPanel.h"
 #include "app/window/PreviewBox.h"
 #include "app/window/SheetNamingDialog.h"
 #include "layout/ChosenSheet.h"
@@ -60,6 +61,20 @@ QString ChecksFailing(const TWin_Kelvane& window) {
     return panel != nullptr ? panel->text() : QString();
 }
 
+// The symbology chosen as the user chooses it: with the arrow keys, one
+// item after another.
+void ChooseSymbology(TLayoutPanel& panel, const QString& caption) {
+    QComboBox* types = panel.ComboBox_TxmType;
+    const int wanted = types->findText(caption);
+    QVERIFY(wanted >= 0);
+    while (types->currentIndex() != wanted)
+        QTest::keyClick(types, types->currentIndex() < wanted ? Qt::Key_Down : Qt::Key_Up);
+}
+
+std::pair<int, int> Symbol(const TLayoutPanel& panel) {
+    return {panel.Edit_TxmModul->text().toInt(), panel.Edit_TxmHeight->text().toInt()};
+}
+
 int OutlinePixels(TWin_Kelvane& window) {
     const QImage shown = window.PreviewBox_Txm->viewport()->grab().toImage();
     int count = 0;
@@ -84,6 +99,7 @@ private slots:
     void initTestCase();
     void ChoosingASheetProposesASymbolThatFits();
     void TheUsersOwnSymbolStaysUnlessTheyAgree();
+    void TheProposalFollowsTheListAndTheSymbology();
     void OutlinesShowOnTheScreenAndPrintOnlyWhenAsked_data();
     void OutlinesShowOnTheScreenAndPrintOnlyWhenAsked();
     void ASavedSheetStandsInTheBox();
@@ -164,6 +180,50 @@ void SheetWindowTest::TheUsersOwnSymbolStaysUnlessTheyAgree() {
     const auto [module, height] = fixture.Dialogs.ProposedSymbols.last();
     QCOMPARE(panel.Edit_TxmModul->text(), QString::number(module));
     QCOMPARE(panel.Edit_TxmHeight->text(), QString::number(height));
+}
+
+void SheetWindowTest::TheProposalFollowsTheListAndTheSymbology() {
+    TWindowFixture fixture;
+    QVERIFY(fixture.Start());
+    TWin_Kelvane& window = *fixture.Window;
+    TLayoutPanel& panel = *window.Panel_Tool;
+    panel.ComboBox_TxmType->setCurrentText(QStringLiteral("Code128B"));
+    window.ListBox_Txm->setPlainText(QStringLiteral("TB-17"));
+    window.Label_ListCount->Count();
+    // No sheet: the list leaves the program's defaults as they are.
+    QCOMPARE(Symbol(panel), std::make_pair(2, 50));
+    TypeIntoSheetBox(window, QStringLiteral("L7160"));
+    const auto [shortModule, shortHeight] = Symbol(panel);
+    QVERIFY(shortModule > 2);
+
+    // A longer code in the list: a narrower module, asked of no one. (One
+    // code: one label, on the no-printer page.)
+    window.ListBox_Txm->setPlainText(QStringLiteral("TB-2026-00017-LOT-4"));
+    window.Label_ListCount->Count();
+    const auto [longModule, longHeight] = Symbol(panel);
+    QVERIFY2(longModule < shortModule, qPrintable(QString::number(longModule)));
+    QCOMPARE(longHeight, shortHeight);
+    QVERIFY(!panel.SymbolSetByUser());
+
+    // QR Code: a square symbol of its own size, and it fills the label as
+    // Code 128 did.
+    ChooseSymbology(panel, QStringLiteral("QR Code"));
+    const auto [qrModule, qrHeight] = Symbol(panel);
+    QVERIFY2(qrModule > longModule && qrHeight != longHeight,
+             qPrintable(QStringLiteral("%1 %2").arg(qrModule).arg(qrHeight)));
+    window.Action_Refresh->trigger();
+    QVERIFY(fixture.Dialogs.Errors.isEmpty());
+    QVERIFY2(ChecksFailing(window).isEmpty(), qPrintable(ChecksFailing(window)));
+    QVERIFY(fixture.Dialogs.ProposedSymbols.isEmpty());
+
+    // Values typed by the user stay through both, and nobody is asked.
+    panel.Edit_TxmModul->selectAll();
+    QTest::keyClicks(panel.Edit_TxmModul, QStringLiteral("3"));
+    window.ListBox_Txm->setPlainText(QStringLiteral("TB-17"));
+    window.Label_ListCount->Count();
+    ChooseSymbology(panel, QStringLiteral("Code128B"));
+    QCOMPARE(Symbol(panel), std::make_pair(3, qrHeight));
+    QVERIFY(fixture.Dialogs.ProposedSymbols.isEmpty());
 }
 
 void SheetWindowTest::OutlinesShowOnTheScreenAndPrintOnlyWhenAsked_data() {
