@@ -5,6 +5,7 @@
 
 #include "layout/LabelSheets.h"
 #include "output/queue/PrinterReading.h"
+#include "text/Export.h"
 
 // The page a run without a window lays out on: the printer's page as
 // `printer` read it, unless the run names a paper (by its name in the sheet
@@ -14,5 +15,6 @@
 // page, unless a paper is named. A named paper is the whole sheet, upright,
 // less the printer's margins when there is a printer; without one it is laid
 // out at PaperDpiWithoutPrinter unless the run names a resolution.
-TPrinterReading RunPage(const TPrinterReading& printer, bool printerInstalled, const QString& paper,
-                        int dpi, const TLabelSheet* sheet, bool sheetOfTheRun = false);
+TARROWBY_EXPORT TPrinterReading RunPage(const TPrinterReading& printer, bool printerInstalled,
+                                        const QString& paper, int dpi, const TLabelSheet* sheet,
+                                        bool sheetOfTheRun = false);

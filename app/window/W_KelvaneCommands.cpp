@@ -16,6 +16,7 @@
 #include "app/window/W_Kelvane.h"
 #include "files/LayoutFile.h"
 #include "files/ListFile.h"
+#include "output/print/PageMetricsReader.h"
 
 // The handlers of the commands whose work is the window's own.
 
@@ -130,6 +131,8 @@ void TWin_Kelvane::Action_LoadSetupExecute() {
     if (name.isEmpty()) return;
     ReadLayout(name.toStdString(), FTxm);
     Panel_Tool->SettingsToFields(FTxm);
+    // Without a printer the page is the paper of the layout's sheet.
+    if (!PrinterInstalled()) ReadPageMetrics();
     // The layout may make the list a table, or give its columns new roles;
     // a list kept from a file it no longer follows stays what it was unless
     // the layout says what every list is.

@@ -8,6 +8,7 @@
 #include <QScopeGuard>
 #include <memory>
 
+#include "app/cli/RunPage.h"
 #include "app/window/ApplicationTitle.h"
 #include "app/window/CancellableComposition.h"
 #include "app/window/Dialogs.h"
@@ -27,6 +28,10 @@
 
 void TWin_Kelvane::ReadPageMetrics() {
     FPrinterReading = ::ReadPageMetrics(Printer, FResolutionChoice.toStdString());
+    // Without a printer a chosen sheet is laid out on its own paper, as a run
+    // without the window lays it out, so that the whole sheet shows.
+    if (!PrinterInstalled())
+        FPrinterReading = RunPage(FPrinterReading, false, QString(), 0, Panel_Tool->ChosenSheet());
     FPageMetrics = FPrinterReading.Metrics;
     StatusPanel[3]->setText(FPrinterReading.StatusText);
     Panel_Tool->SetPageMetrics(FPageMetrics);

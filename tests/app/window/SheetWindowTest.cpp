@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <cmath>
 
 #include "WindowFixture.h"
 #include "app/window/LayoutPanel.h"
@@ -100,6 +101,8 @@ private slots:
     void ChoosingASheetProposesASymbolThatFits();
     void TheUsersOwnSymbolStaysUnlessTheyAgree();
     void TheProposalFollowsTheListAndTheSymbology();
+    void WithoutAPrinterASheetIsShownOnItsPaper_data();
+    void WithoutAPrinterASheetIsShownOnItsPaper();
     void OutlinesShowOnTheScreenAndPrintOnlyWhenAsked_data();
     void OutlinesShowOnTheScreenAndPrintOnlyWhenAsked();
     void ASavedSheetStandsInTheBox();
@@ -120,8 +123,7 @@ void SheetWindowTest::ChoosingASheetProposesASymbolThatFits() {
     TWin_Kelvane& window = *fixture.Window;
     TLayoutPanel& panel = *window.Panel_Tool;
     panel.ComboBox_TxmType->setCurrentText(QStringLiteral("Code128B"));
-    // One code: the one label of the sheet's first row that lies on the
-    // no-printer page of 100 mm across.
+    // Without a printer the page is the sheet's paper, at 600 dpi.
     window.ListBox_Txm->setPlainText(QStringLiteral("TB-2026-00017"));
     QCOMPARE(panel.Edit_TxmModul->text(), QStringLiteral("2"));
     TypeIntoSheetBox(window, QStringLiteral("L7160"));
@@ -152,10 +154,10 @@ void SheetWindowTest::ChoosingASheetProposesASymbolThatFits() {
     QVERIFY(narrower.toInt() < module);
     QVERIFY(fixture.Dialogs.ProposedSymbols.isEmpty());
 
-    // A code of 40 characters is 495 modules of Code 128 B with its quiet
-    // zones, wider than the 444 dots of a 1¾ in label: no proposal, and the
-    // symbol stays as it was.
-    window.ListBox_Txm->setPlainText(QString(40, u'7'));
+    // A code of 100 characters is 1155 modules of Code 128 B with its quiet
+    // zones, wider than the 1050 dots of a 1¾ in label at 600 dpi: no
+    // proposal, and the symbol stays as it was.
+    window.ListBox_Txm->setPlainText(QString(100, u'7'));
     TypeIntoSheetBox(window, QStringLiteral("avery 5167"));
     QCOMPARE(panel.ChosenSheet()->Part, std::string("5167"));
     QCOMPARE(panel.Edit_TxmModul->text(), narrower);
@@ -196,9 +198,8 @@ void SheetWindowTest::TheProposalFollowsTheListAndTheSymbology() {
     const auto [shortModule, shortHeight] = Symbol(panel);
     QVERIFY(shortModule > 2);
 
-    // A longer code in the list: a narrower module, asked of no one. (One
-    // code: one label, on the no-printer page.)
-    window.ListBox_Txm->setPlainText(QStringLiteral("TB-2026-00017-LOT-4"));
+    // A longer code in the list: a narrower module, asked of no one.
+    window.ListBox_Txm->setPlainText(QStringLiteral("TB-17\nTB-2026-00017-LOT-4"));
     window.Label_ListCount->Count();
     const auto [longModule, longHeight] = Symbol(panel);
     QVERIFY2(longModule < shortModule, qPrintable(QString::number(longModule)));
@@ -224,6 +225,45 @@ void SheetWindowTest::TheProposalFollowsTheListAndTheSymbology() {
     ChooseSymbology(panel, QStringLiteral("Code128B"));
     QCOMPARE(Symbol(panel), std::make_pair(3, qrHeight));
     QVERIFY(fixture.Dialogs.ProposedSymbols.isEmpty());
+}
+
+void SheetWindowTest::WithoutAPrinterASheetIsShownOnItsPaper_data() {
+    QTest::addColumn<QString>("query");
+    QTest::addColumn<double>("paperWidth");  // mm
+    QTest::addColumn<double>("paperHeight");
+    QTest::newRow("A4") << QStringLiteral("L7160") << 210.0 << 297.0;
+    QTest::newRow("Letter") << QStringLiteral("avery 5160") << 215.9 << 279.4;
+}
+
+void SheetWindowTest::WithoutAPrinterASheetIsShownOnItsPaper() {
+    QFETCH(QString, query);
+    QFETCH(double, paperWidth);
+    QFETCH(double, paperHeight);
+    TWindowFixture fixture;
+    QVERIFY(fixture.Start());
+    TWin_Kelvane& window = *fixture.Window;
+    window.resize(900, 700);
+    window.show();
+    TypeIntoSheetBox(window, query);
+    const TLabelSheet* sheet = window.Panel_Tool->ChosenSheet();
+    QVERIFY(sheet != nullptr);
+    QVERIFY(window.Panel_Tool->Label_SheetLost->text().isEmpty());
+    // A sheet's worth of codes fills one page: every label lies on it.
+    const int labels = sheet->Cols * sheet->Rows;
+    window.ListBox_Txm->setPlainText(NumberedList(labels));
+    window.Action_Refresh->trigger();
+    QVERIFY(fixture.Dialogs.Errors.isEmpty());
+    QCOMPARE(window.Document.PageCount(), 1);
+
+    // The page is the paper, and the preview shows the whole of it.
+    const TPageMetrics& metrics = window.Document.PageMetrics();
+    const auto mm = [](std::int32_t dots, std::int32_t dpi) { return dots * 25.4 / dpi; };
+    QVERIFY(std::abs(mm(metrics.PageWidth, metrics.ResolutionX) - paperWidth) < 0.1);
+    QVERIFY(std::abs(mm(metrics.PageHeight, metrics.ResolutionY) - paperHeight) < 0.1);
+    const QRect paper = window.PreviewBox_Txm->PaperRect();
+    QVERIFY2(std::abs(paper.width() * paperHeight / paper.height() - paperWidth) < 2,
+             qPrintable(QStringLiteral("%1 x %2").arg(paper.width()).arg(paper.height())));
+    QCOMPARE(window.PreviewBox_Txm->PageRect(), paper);
 }
 
 void SheetWindowTest::OutlinesShowOnTheScreenAndPrintOnlyWhenAsked_data() {
