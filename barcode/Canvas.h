@@ -42,7 +42,11 @@ struct TFont {
     int Size = 10;     // points
     bool Bold = false;
     TColor Color = clBlack;
-    friend bool operator==(const TFont&, const TFont&) = default;
+    // Asked for every text a canvas measures: the name, dearest to
+    // compare and the one least often changed, comes last.
+    friend bool operator==(const TFont& a, const TFont& b) {
+        return a.Size == b.Size && a.Bold == b.Bold && a.Color == b.Color && a.Name == b.Name;
+    }
 };
 
 // Everything a symbol needs to be drawn, and its text: its element pattern with the four

@@ -38,6 +38,9 @@ int DotWidth(qreal advance) {
 // The text as written: a line that starts with U+FEFF keeps it, where Qt's
 // plain conversion would take it for a byte order mark and drop it.
 QString TextAsWritten(const std::string& utf8) {
+    // Most codes and captions are ASCII, which reads the same either way.
+    if (std::all_of(utf8.begin(), utf8.end(), [](char c) { return (c & 0x80) == 0; }))
+        return QString::fromLatin1(utf8.data(), static_cast<qsizetype>(utf8.size()));
     QStringDecoder decoder(QStringConverter::Utf8, QStringConverter::Flag::ConvertInitialBom);
     return decoder.decode(QByteArrayView(utf8.data(), static_cast<qsizetype>(utf8.size())));
 }
@@ -171,10 +174,15 @@ const TextShaper::PieceMeasure& RecordingCanvas::PieceMeasure(const TTextPiece& 
         std::rotate(found, found + 1, pieces.end());
         return pieces.back()->Measure;
     }
-    if (pieces.size() == Kept) pieces.erase(pieces.begin());
-    pieces.push_back(std::make_unique<KnownPiece>(
-        KnownPiece{piece.Number(), FShaper.MeasurePiece(font, piece.Text())}));
-    return pieces.back()->Measure;
+    // The piece known longest makes room, its place used again.
+    if (pieces.size() == Kept)
+        std::rotate(pieces.begin(), pieces.begin() + 1, pieces.end());
+    else
+        pieces.push_back(std::make_unique<KnownPiece>());
+    KnownPiece& known = *pieces.back();
+    known.Number = piece.Number();
+    known.Measure = FShaper.MeasurePiece(font, piece.Text());
+    return known.Measure;
 }
 
 void RecordingCanvas::WholeLine(const TTextLine& line) {

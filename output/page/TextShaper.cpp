@@ -65,14 +65,35 @@ void TextShaper::Shape(const QFont& font, const QString& text, std::vector<Shape
 void TextShaper::ShapePlain(const QFont& font, const QString& text,
                             std::vector<ShapedGlyph>& glyphs, qreal from, qreal to) {
     FontCache& cache = CacheFor(font);
-    const bool alone = std::all_of(text.begin(), text.end(),
-                                   [&](QChar c) { return Char(cache, c.unicode()).Simple; });
-    if (!alone) {
-        Shape(font, text, glyphs, from, to);
-        return;
-    }
     glyphs.clear();
-    Place(cache, text, from, to, glyphs);
+    // In one pass, as SpanIn and Place would: a character that does not
+    // stand alone sends the whole text the way of Shape.
+    const qreal overhang = Overhang(cache);
+    qreal x = 0;
+    qsizetype i = 0;
+    for (; i < text.size(); ++i) {
+        if (x - overhang > to) break;
+        const char16_t code = text[i].unicode();
+        const CharShape& shape = Char(cache, code);
+        if (!shape.Simple) {
+            Shape(font, text, glyphs, from, to);
+            return;
+        }
+        if (x + shape.Advance + overhang >= from) {
+            // Made in place: a glyph's characters are not moved for nothing.
+            ShapedGlyph& glyph = glyphs.emplace_back();
+            glyph.Font = shape.Font;
+            glyph.Glyph = shape.Glyph;
+            glyph.X = x;
+            glyph.Characters.assign(1, code);
+        }
+        x += shape.Advance;
+    }
+    for (; i < text.size(); ++i)
+        if (!Char(cache, text[i].unicode()).Simple) {
+            Shape(font, text, glyphs, from, to);
+            return;
+        }
 }
 
 void TextShaper::Place(FontCache& cache, const QString& text, qreal from, qreal to,
@@ -94,9 +115,12 @@ std::optional<TextShaper::Span> TextShaper::PlainSpan(const QFont& font, const Q
     return SpanIn(*cache, text, from, to);
 }
 
+qreal TextShaper::Overhang(const FontCache& cache) {
+    return std::max<qreal>(cache.Font.pixelSize(), cache.Font.pointSizeF()) + 1;
+}
+
 TextShaper::Span TextShaper::SpanIn(FontCache& cache, const QString& text, qreal from, qreal to) {
-    // A glyph's ink may reach past its advance, by less than the font's size.
-    const qreal overhang = std::max<qreal>(cache.Font.pixelSize(), cache.Font.pointSizeF()) + 1;
+    const qreal overhang = Overhang(cache);
     Span span{text.size(), 0, 0};
     qreal x = 0;
     for (qsizetype i = 0; i < text.size(); ++i) {

@@ -129,6 +129,9 @@ private:
     };
 
     FontCache& CacheFor(const QFont& font);
+    // How far a glyph's ink may reach past its advance: less than the
+    // font's size.
+    static qreal Overhang(const FontCache& cache);
     // Of a text each of whose characters stands alone in the cache's font.
     Span SpanIn(FontCache& cache, const QString& text, qreal from, qreal to);
     void Place(FontCache& cache, const QString& text, qreal from, qreal to,

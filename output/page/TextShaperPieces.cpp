@@ -47,7 +47,9 @@ TextShaper::PieceMeasure TextShaper::MeasurePiece(const QFont& font, std::string
         const CharShape& shape = Char(cache, decoded.Code);
         if (!shape.Simple) return {};
         if (count > 0 && !PlainPair(cache, previous, decoded.Code)) return {};
-        if (count % MilestoneGap == 0) measure.Milestones.push_back({at, measure.Advance});
+        // The start is a milestone without being kept.
+        if (count > 0 && count % MilestoneGap == 0)
+            measure.Milestones.push_back({at, measure.Advance});
         if (count == 0) measure.First = decoded.Code;
         measure.Advance += shape.Advance;
         previous = decoded.Code;
@@ -69,6 +71,12 @@ void TextShaper::AppendVisible(const QFont& font, std::string_view text,
     // The same reach as PlainSpan's.
     const qreal overhang = std::max<qreal>(font.pixelSize(), font.pointSizeF()) + 1;
     if (text.empty() || start + measure.Advance + overhang < from || start - overhang > to) return;
+    // A piece well inside the range shows whole.
+    if (start + overhang - 1 > from && start + measure.Advance - overhang + 1 < to) {
+        if (!firstX) firstX = start;
+        shown.append(text);
+        return;
+    }
     // Every character before a milestone ends where the milestone starts:
     // from the last milestone left of the range on, none before is wanted.
     const auto after = std::partition_point(

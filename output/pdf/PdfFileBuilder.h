@@ -55,7 +55,8 @@ private:
     Sink FSink;
     int FReserved = 0;
 
-    // Pages waiting for the worker; a few keep both threads busy.
+    // Objects waiting for the worker (two a page): enough that it is woken
+    // once for several pages.
     HandOverQueue<Job> FJobs{32};
     std::thread FWorker;
 

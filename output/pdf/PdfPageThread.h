@@ -18,7 +18,7 @@ class TextShaper;
 // composed. The text shaper and the fonts it fills are made, used and
 // dropped on that thread alone, and every text reaches it with a font no
 // other thread holds: Qt caches what it resolved for a font inside the
-// font, shared by all its copies. A few pages wait at most.
+// font, shared by all its copies. Sixteen pages wait at most.
 class PdfPageThread {
 public:
     // What every page shares: the content stream's opening lines, the page
@@ -55,7 +55,7 @@ private:
     const TPageForm FForm;
     std::vector<int> FPageObjects;  // the thread's until it has stopped
 
-    // Pages waiting for the thread; a few keep it busy.
+    // Pages waiting for the thread: enough that it is woken once for several.
     HandOverQueue<RecordedPage> FPages{16};
     std::thread FWorker;
 

@@ -9,22 +9,36 @@
 namespace {
 
 // The worker takes every item in order while the giving thread waits for
-// room, and after the close what was still waiting; a queue closed with its
-// rest dropped gives nothing more.
+// room, and after the close what was still waiting, whatever the capacity
+// (a worker is woken only once half of it waits); two giving threads each
+// keep their own order. A queue closed with its rest dropped gives nothing
+// more.
 TEST(HandOverQueue, TheWorkerTakesEverythingInOrderUnlessTheRestIsDropped) {
-    HandOverQueue<int> queue(2);
-    std::vector<int> taken;
-    std::thread worker([&] {
-        while (const std::optional<int> item = queue.Pop()) taken.push_back(*item);
-    });
-    std::vector<int> given;
-    for (int i = 1; i <= 50; ++i) {
-        queue.Push(i);
-        given.push_back(i);
+    for (const std::size_t capacity : {1, 2, 16}) {
+        for (const int count : {1, 7, 500}) {
+            HandOverQueue<int> queue(capacity);
+            std::vector<int> taken;
+            std::thread worker([&] {
+                while (const std::optional<int> item = queue.Pop()) taken.push_back(*item);
+            });
+            std::thread other([&] {
+                for (int i = 1; i <= count; ++i) queue.Push(-i);
+            });
+            for (int i = 1; i <= count; ++i) queue.Push(i);
+            other.join();
+            queue.Close();
+            worker.join();
+            std::vector<int> mine;
+            std::vector<int> others;
+            for (const int item : taken) (item > 0 ? mine : others).push_back(item);
+            ASSERT_EQ(mine.size(), static_cast<std::size_t>(count)) << "capacity " << capacity;
+            ASSERT_EQ(others.size(), static_cast<std::size_t>(count)) << "capacity " << capacity;
+            for (int i = 0; i < count; ++i) {
+                EXPECT_EQ(mine[static_cast<std::size_t>(i)], i + 1);
+                EXPECT_EQ(others[static_cast<std::size_t>(i)], -(i + 1));
+            }
+        }
     }
-    queue.Close();
-    worker.join();
-    EXPECT_EQ(taken, given);
 
     for (const bool drop : {false, true}) {
         HandOverQueue<int> closed(2);
