@@ -15,10 +15,17 @@ void PlaceOnPrinterSheet(QPainter& painter, const QPrinter& printer, TPageMetric
     painter.scale(static_cast<double>(printer.resolution()) / metrics.ResolutionX,
                   static_cast<double>(printer.resolution()) / metrics.ResolutionY);
     // Qt's PDF draws from the top of its page, whose height it gives in
-    // whole points; the page moves onto the rows the device counts from the
-    // bottom.
-    const double pageTop = printer.pageLayout().fullRectPoints().height();
-    painter.translate(paper.OffsetX, paper.OffsetY - DeviceRowShift(pageTop, metrics.ResolutionY));
+    // whole points; upright, the page moves onto the rows the device counts
+    // from the bottom. A turned page needs nothing: the job asks for it
+    // turned a quarter to the left, which puts its top edge on the device's
+    // left and its left edge on the bottom, both where the device counts
+    // from.
+    const QPageLayout layout = printer.pageLayout();
+    const double rowShift =
+        layout.orientation() == QPageLayout::Portrait
+            ? DeviceRowShift(layout.fullRectPoints().height(), metrics.ResolutionY)
+            : 0;
+    painter.translate(paper.OffsetX, paper.OffsetY - rowShift);
     // The shift is in page dots and moves the page before it is placed.
     painter.setTransform(
         QTransform::fromTranslate(shift.Across, shift.Down).scale(shift.Scale, shift.Scale) *

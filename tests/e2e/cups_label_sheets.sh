@@ -9,6 +9,8 @@
 #   A4 is 842 points tall, 7016.67 dots at 600 dpi: the device's rows, counted
 #   from the bottom edge, begin a third of a dot above the top one, and a
 #   one-dot line drawn on whole dots from the top would cover two rows;
+# - on a queue that turns pages, a grid on A4 at 600 dpi: its frames, turned
+#   back, within half a dot of the blocks;
 # - a layout made at 600 dpi printed on the 300-dpi queue: the module and the
 #   bars are the same millimetres within a dot (whole modules of 3 dots, bars
 #   of 200), every code reads and no symbol overlaps another;
@@ -93,6 +95,25 @@ while IFS=$'\t' read -r brand part cols rows left top pitchx pitchy width height
     echo "$brand $part ($paper, $cols x $rows) at $dpi dpi: $(tail -1 edges.txt), every code read"
   done
 done <sheets.txt
+
+# A queue that turns pages, A4 at 600 dpi: the page is composed turned and
+# the job asks for it turned a quarter to the left, so that its top and left
+# edges fall on the device's left and bottom edges, where the device counts
+# its dots from. The grid's frames, turned back, lie within half a dot of the
+# blocks as well.
+printf '[Txm]\r\nType=5\r\nModule=3\r\nHeight=200\r\nW=1001\r\nH=401\r\nW1=51\r\nH1=51\r\n' >grid.Txm
+printf 'W2=20\r\nH2=20\r\nCols=6\r\nRows=11\r\n[Setup]\r\nShowGrid=1\r\n' >>grid.Txm
+printf '[Setup]\r\nShowGrid=1\r\n' >bin/APP.INI
+make_codes 66 TURN turned.txt
+lpadmin -p labels -o orientation-requested-default=4
+print_on 600 A4 turned.txt grid.Txm
+lpadmin -p labels -o orientation-requested-default=3
+convert page-1.pgm -rotate 90 turned.pgm || fail "turned: ImageMagick cannot turn the page"
+nm() { awk -v d="$1" 'BEGIN { printf "%.3f", d * 25400000 / 600 }'; }
+"$label_edges" edges turned.pgm 600 6 11 "$(nm 51)" "$(nm 51)" "$(nm 1021)" "$(nm 421)" \
+  "$(nm 1001)" "$(nm 401)" >edges.txt || fail "turned: frames off their place: $(head -5 edges.txt)"
+decodes_all turned.txt turned.pgm || fail "turned: zbarimg read otherwise"
+echo "turned A4 at 600 dpi: $(tail -1 edges.txt), every code read"
 
 # Made at 600 dpi, printed at 300 on Letter, which the PPD has exactly: module
 # 6 and bars of 400 dots become 3 and 200, the same 0.254 mm and 33.9 mm
