@@ -64,10 +64,22 @@ void TextShaper::Shape(const QFont& font, const QString& text, std::vector<Shape
 
 void TextShaper::ShapePlain(const QFont& font, const QString& text,
                             std::vector<ShapedGlyph>& glyphs, qreal from, qreal to) {
+    std::vector<PlainGlyph> plain;
+    if (!PlacePlain(font, text, plain, from, to)) {
+        Shape(font, text, glyphs, from, to);
+        return;
+    }
+    glyphs.clear();
+    for (const PlainGlyph& glyph : plain)
+        glyphs.push_back({glyph.Font, glyph.Glyph, glyph.X, 0, {glyph.Character}});
+}
+
+bool TextShaper::PlacePlain(const QFont& font, const QString& text, std::vector<PlainGlyph>& glyphs,
+                            qreal from, qreal to) {
     FontCache& cache = CacheFor(font);
     glyphs.clear();
-    // In one pass, as SpanIn and Place would: a character that does not
-    // stand alone sends the whole text the way of Shape.
+    // In one pass, as SpanIn and Place would; every character is asked
+    // whether it stands alone, those beyond the range too.
     const qreal overhang = Overhang(cache);
     qreal x = 0;
     qsizetype i = 0;
@@ -76,24 +88,19 @@ void TextShaper::ShapePlain(const QFont& font, const QString& text,
         const char16_t code = text[i].unicode();
         const CharShape& shape = Char(cache, code);
         if (!shape.Simple) {
-            Shape(font, text, glyphs, from, to);
-            return;
+            glyphs.clear();
+            return false;
         }
-        if (x + shape.Advance + overhang >= from) {
-            // Made in place: a glyph's characters are not moved for nothing.
-            ShapedGlyph& glyph = glyphs.emplace_back();
-            glyph.Font = shape.Font;
-            glyph.Glyph = shape.Glyph;
-            glyph.X = x;
-            glyph.Characters.assign(1, code);
-        }
+        if (x + shape.Advance + overhang >= from)
+            glyphs.push_back({shape.Font, shape.Glyph, x, code});
         x += shape.Advance;
     }
     for (; i < text.size(); ++i)
         if (!Char(cache, text[i].unicode()).Simple) {
-            Shape(font, text, glyphs, from, to);
-            return;
+            glyphs.clear();
+            return false;
         }
+    return true;
 }
 
 void TextShaper::Place(FontCache& cache, const QString& text, qreal from, qreal to,

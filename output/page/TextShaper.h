@@ -62,6 +62,19 @@ public:
     void ShapePlain(const QFont& font, const QString& text, std::vector<ShapedGlyph>& glyphs,
                     qreal from, qreal to);
 
+    // A glyph of a text laid out from the shapes of its characters, with the
+    // one character it stands for.
+    struct PlainGlyph {
+        int Font = 0;
+        std::uint32_t Glyph = 0;
+        qreal X = 0;
+        char16_t Character = 0;
+    };
+    // The glyphs ShapePlain gives such a text, in this lighter form; false,
+    // with nothing given, when a character does not stand alone after all.
+    bool PlacePlain(const QFont& font, const QString& text, std::vector<PlainGlyph>& glyphs,
+                    qreal from, qreal to);
+
     // The advance of the whole text when it is laid out from the shapes of
     // its characters, as Shape does; nullopt when it has to be shaped whole.
     std::optional<qreal> PlainAdvance(const QFont& font, const QString& text);

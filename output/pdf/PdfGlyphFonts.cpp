@@ -102,11 +102,19 @@ PdfGlyphFonts::PdfGlyphFonts(const TextShaper& shaper, PdfFileBuilder& file)
 PdfGlyphFonts::Code PdfGlyphFonts::CodeFor(const ShapedGlyph& glyph) {
     if (glyph.Characters.size() != 1 || glyph.Characters[0] >= 0x100 || glyph.Font < 0)
         return NewCode(glyph);
-    const auto font = static_cast<std::size_t>(glyph.Font);
+    return CodeFor(glyph.Font, glyph.Glyph, static_cast<char16_t>(glyph.Characters[0]));
+}
+
+PdfGlyphFonts::Code PdfGlyphFonts::CodeFor(int shaperFont, std::uint32_t glyph,
+                                           char16_t character) {
+    if (character >= 0x100 || shaperFont < 0)
+        return NewCode({shaperFont, glyph, 0, 0, {character}});
+    const auto font = static_cast<std::size_t>(shaperFont);
     if (font >= FQuickCodes.size()) FQuickCodes.resize(font + 1);
     if (!FQuickCodes[font]) FQuickCodes[font] = std::make_unique<std::array<QuickCode, 256>>();
-    QuickCode& quick = (*FQuickCodes[font])[glyph.Characters[0]];
-    if (!quick.Known || quick.Glyph != glyph.Glyph) quick = {true, glyph.Glyph, NewCode(glyph)};
+    QuickCode& quick = (*FQuickCodes[font])[character];
+    if (!quick.Known || quick.Glyph != glyph)
+        quick = {true, glyph, NewCode({shaperFont, glyph, 0, 0, {character}})};
     return quick.Value;
 }
 

@@ -31,6 +31,8 @@ public:
     };
     // The font and the code that show the glyph.
     Code CodeFor(const ShapedGlyph& glyph);
+    // The same for a glyph that stands for one character alone.
+    Code CodeFor(int shaperFont, std::uint32_t glyph, char16_t character);
     // The font's name in the page resources, "/T3" say.
     std::string ResourceName(int pdfFont) const;
 

@@ -157,11 +157,28 @@ void PdfPageSurface::SlantedLine(TPoint from, TPoint to, TColor colour, int widt
 void PdfPageSurface::Text(const TextMark& mark) {
     const qreal start = mark.X + mark.TextX;
     const qreal to = static_cast<qreal>(FPageWidth) - start;
-    if (mark.Plain)
-        FShaper.ShapePlain(mark.Font, mark.Text, FGlyphs, -start, to);
-    else
-        FShaper.Shape(mark.Font, mark.Text, FGlyphs, -start, to);
-    if (FGlyphs.empty()) return;
+    // A plain text's glyphs each stand for one character: they come without
+    // building a glyph record for each.
+    if (mark.Plain && FShaper.PlacePlain(mark.Font, mark.Text, FPlainGlyphs, -start, to)) {
+        WriteGlyphs(mark, start, FPlainGlyphs);
+        return;
+    }
+    FShaper.Shape(mark.Font, mark.Text, FGlyphs, -start, to);
+    WriteGlyphs(mark, start, FGlyphs);
+}
+
+PdfGlyphFonts::Code PdfPageSurface::CodeOf(const ShapedGlyph& glyph) {
+    return FFonts.CodeFor(glyph);
+}
+
+PdfGlyphFonts::Code PdfPageSurface::CodeOf(const TextShaper::PlainGlyph& glyph) {
+    return FFonts.CodeFor(glyph.Font, glyph.Glyph, glyph.Character);
+}
+
+template <typename Glyph>
+void PdfPageSurface::WriteGlyphs(const TextMark& mark, qreal start,
+                                 const std::vector<Glyph>& glyphs) {
+    if (glyphs.empty()) return;
     SetFillColour(mark.Colour);
     // A text laid out whole may join several characters into one glyph,
     // split one into several, or show different characters by one glyph:
@@ -184,15 +201,22 @@ void PdfPageSurface::Text(const TextMark& mark) {
     bool inArray = false;
     double penX = 0;
     double penY = 0;
-    // Each glyph's adjustment and code are put together here and appended
-    // at once.
-    char piece[48];
-    for (const ShapedGlyph& glyph : FGlyphs) {
-        char* at = piece;
-        const PdfGlyphFonts::Code code = FFonts.CodeFor(glyph);
+    // The glyphs' adjustments and codes gather here and go out together.
+    char run[1024];
+    char* at = run;
+    const auto flush = [&] {
+        FOut.append(run, static_cast<std::size_t>(at - run));
+        at = run;
+    };
+    for (const Glyph& glyph : glyphs) {
+        // Room for one glyph's adjustment and code.
+        if (at - run > static_cast<std::ptrdiff_t>(sizeof run) - 48) flush();
+        const PdfGlyphFonts::Code code = CodeOf(glyph);
         const double x = start + glyph.X;
-        const double y = baseline + glyph.Y;
+        double y = baseline;
+        if constexpr (requires { glyph.Y; }) y += glyph.Y;
         if (code.PdfFont != font || y != penY) {
+            flush();
             if (inArray) FOut += ">]TJ\n";
             if (code.PdfFont != font) {
                 font = code.PdfFont;
@@ -221,8 +245,7 @@ void PdfPageSurface::Text(const TextMark& mark) {
                 if (std::fabs(units) < WrittenHundredths) {
                     at = WriteHundredths(at, static_cast<long long>(units));
                 } else {
-                    FOut.append(piece, static_cast<std::size_t>(at - piece));
-                    at = piece;
+                    flush();
                     AppendNumber(FOut, adjustment, 2);
                 }
                 *at++ = '<';
@@ -232,10 +255,10 @@ void PdfPageSurface::Text(const TextMark& mark) {
         static constexpr char Digits[] = "0123456789ABCDEF";
         *at++ = Digits[code.Byte >> 4];
         *at++ = Digits[code.Byte & 0xF];
-        FOut.append(piece, static_cast<std::size_t>(at - piece));
         penX += code.Advance * size;
         penY = y;
     }
+    flush();
     FOut += ">]TJ\nET\n";
     if (actualText) FOut += "EMC\n";
 }

@@ -40,6 +40,11 @@ public:
     static constexpr std::size_t MaxInlineMaskBytes = 2048;
 
 private:
+    PdfGlyphFonts::Code CodeOf(const ShapedGlyph& glyph);
+    PdfGlyphFonts::Code CodeOf(const TextShaper::PlainGlyph& glyph);
+    // The glyphs of a text, shaped or plain, as one text object.
+    template <typename Glyph>
+    void WriteGlyphs(const TextMark& mark, qreal start, const std::vector<Glyph>& glyphs);
     void SetFillColour(TColor colour);
     void AppendColour(TColor colour);
     // FMask of `columns` x `rows` samples onto the unit square mapped by the
@@ -53,5 +58,6 @@ private:
     bool FFillSet = false;
     TColor FFill = clBlack;
     std::vector<ShapedGlyph> FGlyphs;
+    std::vector<TextShaper::PlainGlyph> FPlainGlyphs;
     std::vector<unsigned char> FMask;
 };
