@@ -9,6 +9,9 @@
 #   A4 is 842 points tall, 7016.67 dots at 600 dpi: the device's rows, counted
 #   from the bottom edge, begin a third of a dot above the top one, and a
 #   one-dot line drawn on whole dots from the top would cover two rows;
+# - on a queue whose PPD gives A4 exactly (595.28 x 841.89 points), on which
+#   the spooler centres the job's page of whole points: two A4 sheets at 300
+#   and 600 dpi, within half a dot as well;
 # - on a queue that turns pages, a grid on A4 at 600 dpi: its frames, turned
 #   back, within half a dot of the blocks;
 # - a layout made at 600 dpi printed on the 300-dpi queue: the module and the
@@ -95,6 +98,35 @@ while IFS=$'\t' read -r brand part cols rows left top pitchx pitchy width height
     echo "$brand $part ($paper, $cols x $rows) at $dpi dpi: $(tail -1 edges.txt), every code read"
   done
 done <sheets.txt
+
+# A queue whose PPD gives A4 exactly, 595.28 x 841.89 points, as the PPDs
+# CUPS makes for driverless printers do: the job's page is whole points, so
+# the spooler centres it on the sheet; two A4 sheets still land within half
+# a dot at 300 and at 600 dpi.
+sed -e 's|^\*PaperDimension A4/A4: .*|*PaperDimension A4/A4: "595.28 841.89"|' \
+  -e 's|^\*ImageableArea A4/A4: .*|*ImageableArea A4/A4: "0 0 595.28 841.89"|' \
+  -e 's|PageSize\[595 842\]|PageSize[595.28 841.89]|' edge-to-edge.ppd >exact-a4.ppd
+grep -q '^\*PaperDimension A4/A4: "595.28 841.89"' exact-a4.ppd || fail "no exact A4 made"
+lpadmin -p labels -P exact-a4.ppd 2>/dev/null
+exact=0
+while IFS=$'\t' read -r brand part cols rows left top pitchx pitchy width height; do
+  grep -q "brand=\"$brand\" part=\"$part\" size=\"US-Letter\"" \
+    /usr/share/libglabels-3.0/templates/*.xml && continue
+  : >codes.txt
+  for ((i = 1; i <= cols * rows; i++)); do printf 'L%03d\r\n' $i >>codes.txt; done
+  for dpi in 300 600; do
+    print_on $dpi A4 codes.txt symbol.Txm /sheet "$brand $part"
+    "$label_edges" edges page-1.pgm $dpi "$cols" "$rows" "$left" "$top" "$pitchx" "$pitchy" \
+      "$width" "$height" >edges.txt ||
+      fail "$brand $part, exact A4 at $dpi dpi: labels off their place: $(head -5 edges.txt)"
+    decodes_all codes.txt page-1.pgm || fail "$brand $part, exact A4 at $dpi dpi: zbarimg read otherwise"
+    echo "$brand $part on an exact A4 at $dpi dpi: $(tail -1 edges.txt), every code read"
+  done
+  exact=$((exact + 1))
+  [ $exact = 2 ] && break
+done <sheets.txt
+[ $exact = 2 ] || fail "fewer than two A4 sheets drawn for the exact A4"
+lpadmin -p labels -P edge-to-edge.ppd 2>/dev/null
 
 # A queue that turns pages, A4 at 600 dpi: the page is composed turned and
 # the job asks for it turned a quarter to the left, so that its top and left
