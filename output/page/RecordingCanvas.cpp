@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "barcode/Elements.h"
+#include "barcode/FullAscii.h"
 #include "output/page/PageFontFamilies.h"
 
 namespace {
@@ -39,7 +40,7 @@ int DotWidth(qreal advance) {
 // plain conversion would take it for a byte order mark and drop it.
 QString TextAsWritten(const std::string& utf8) {
     // Most codes and captions are ASCII, which reads the same either way.
-    if (std::all_of(utf8.begin(), utf8.end(), [](char c) { return (c & 0x80) == 0; }))
+    if (FirstBeyondAscii(utf8) == utf8.size())
         return QString::fromLatin1(utf8.data(), static_cast<qsizetype>(utf8.size()));
     QStringDecoder decoder(QStringConverter::Utf8, QStringConverter::Flag::ConvertInitialBom);
     return decoder.decode(QByteArrayView(utf8.data(), static_cast<qsizetype>(utf8.size())));

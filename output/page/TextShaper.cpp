@@ -56,30 +56,30 @@ void TextShaper::Shape(const QFont& font, const QString& text, std::vector<Shape
                        qreal from, qreal to) {
     glyphs.clear();
     if (text.isEmpty()) return;
-    if (FontCache* cache = PlainCache(font, text))
-        Place(*cache, text, from, to, glyphs);
-    else
+    FontCache* cache = PlainCache(font, text);
+    if (!cache) {
         ShapeWhole(font, text, glyphs);
-}
-
-void TextShaper::ShapePlain(const QFont& font, const QString& text,
-                            std::vector<ShapedGlyph>& glyphs, qreal from, qreal to) {
-    std::vector<PlainGlyph> plain;
-    if (!PlacePlain(font, text, plain, from, to)) {
-        Shape(font, text, glyphs, from, to);
         return;
     }
-    glyphs.clear();
-    for (const PlainGlyph& glyph : plain)
-        glyphs.push_back({glyph.Font, glyph.Glyph, glyph.X, 0, {glyph.Character}});
+    PlaceAlone(*cache, text, from, to, [&](const CharShape& shape, qreal x, char16_t code) {
+        glyphs.push_back({shape.Font, shape.Glyph, x, 0, {code}});
+    });
 }
 
 bool TextShaper::PlacePlain(const QFont& font, const QString& text, std::vector<PlainGlyph>& glyphs,
                             qreal from, qreal to) {
-    FontCache& cache = CacheFor(font);
     glyphs.clear();
-    // In one pass, as SpanIn and Place would; every character is asked
-    // whether it stands alone, those beyond the range too.
+    const bool alone = PlaceAlone(CacheFor(font), text, from, to,
+                                  [&](const CharShape& shape, qreal x, char16_t code) {
+                                      glyphs.push_back({shape.Font, shape.Glyph, x, code});
+                                  });
+    if (!alone) glyphs.clear();
+    return alone;
+}
+
+template <typename Add>
+bool TextShaper::PlaceAlone(FontCache& cache, const QString& text, qreal from, qreal to, Add add) {
+    // In one pass, as SpanIn chooses the characters.
     const qreal overhang = Overhang(cache);
     qreal x = 0;
     qsizetype i = 0;
@@ -87,32 +87,13 @@ bool TextShaper::PlacePlain(const QFont& font, const QString& text, std::vector<
         if (x - overhang > to) break;
         const char16_t code = text[i].unicode();
         const CharShape& shape = Char(cache, code);
-        if (!shape.Simple) {
-            glyphs.clear();
-            return false;
-        }
-        if (x + shape.Advance + overhang >= from)
-            glyphs.push_back({shape.Font, shape.Glyph, x, code});
+        if (!shape.Simple) return false;
+        if (x + shape.Advance + overhang >= from) add(shape, x, code);
         x += shape.Advance;
     }
     for (; i < text.size(); ++i)
-        if (!Char(cache, text[i].unicode()).Simple) {
-            glyphs.clear();
-            return false;
-        }
+        if (!Char(cache, text[i].unicode()).Simple) return false;
     return true;
-}
-
-void TextShaper::Place(FontCache& cache, const QString& text, qreal from, qreal to,
-                       std::vector<ShapedGlyph>& glyphs) {
-    const Span span = SpanIn(cache, text, from, to);
-    qreal x = span.Start;
-    for (qsizetype i = span.First; i < span.First + span.Count; ++i) {
-        const QChar c = text[i];
-        const CharShape& shape = Char(cache, c.unicode());
-        glyphs.push_back({shape.Font, shape.Glyph, x, 0, {c.unicode()}});
-        x += shape.Advance;
-    }
 }
 
 std::optional<TextShaper::Span> TextShaper::PlainSpan(const QFont& font, const QString& text,

@@ -55,13 +55,6 @@ public:
     // whole.
     void Shape(const QFont& font, const QString& text, std::vector<ShapedGlyph>& glyphs, qreal from,
                qreal to);
-    // The same for a text already found plain with the same font, by this
-    // shaper or another: no pair of neighbours is shaped again to find out,
-    // only characters this shaper has not met yet. Should a character not
-    // stand alone here after all, the text goes the way of Shape.
-    void ShapePlain(const QFont& font, const QString& text, std::vector<ShapedGlyph>& glyphs,
-                    qreal from, qreal to);
-
     // A glyph of a text laid out from the shapes of its characters, with the
     // one character it stands for.
     struct PlainGlyph {
@@ -70,8 +63,11 @@ public:
         qreal X = 0;
         char16_t Character = 0;
     };
-    // The glyphs ShapePlain gives such a text, in this lighter form; false,
-    // with nothing given, when a character does not stand alone after all.
+    // The glyphs Shape gives a text already found plain with the same font,
+    // by this shaper or another, in this lighter form: no pair of neighbours
+    // is shaped again to find out, only characters this shaper has not met
+    // yet. False, with nothing given, when a character does not stand alone
+    // here after all: the text then has to go the way of Shape.
     bool PlacePlain(const QFont& font, const QString& text, std::vector<PlainGlyph>& glyphs,
                     qreal from, qreal to);
 
@@ -147,8 +143,12 @@ private:
     static qreal Overhang(const FontCache& cache);
     // Of a text each of whose characters stands alone in the cache's font.
     Span SpanIn(FontCache& cache, const QString& text, qreal from, qreal to);
-    void Place(FontCache& cache, const QString& text, qreal from, qreal to,
-               std::vector<ShapedGlyph>& glyphs);
+    // Gives `add` each character of the text that can show between `from`
+    // and `to`, with its shape and where it starts, as the whole text puts
+    // it; false at the first character, shown or not, that does not stand
+    // alone in the cache's font.
+    template <typename Add>
+    bool PlaceAlone(FontCache& cache, const QString& text, qreal from, qreal to, Add add);
     // The font's cache when the text can be laid out from it, else null.
     FontCache* PlainCache(const QFont& font, const QString& text);
     const CharShape& Char(FontCache& cache, char16_t code);

@@ -68,8 +68,9 @@ bool TextShaper::PlainJoin(const QFont& font, const PieceMeasure& left, const Pi
 void TextShaper::AppendVisible(const QFont& font, std::string_view text,
                                const PieceMeasure& measure, qreal start, qreal from, qreal to,
                                std::string& shown, std::optional<qreal>& firstX) {
+    FontCache& cache = CacheFor(font);
     // The same reach as PlainSpan's.
-    const qreal overhang = std::max<qreal>(font.pixelSize(), font.pointSizeF()) + 1;
+    const qreal overhang = Overhang(cache);
     if (text.empty() || start + measure.Advance + overhang < from || start - overhang > to) return;
     // A piece well inside the range shows whole.
     if (start + overhang - 1 > from && start + measure.Advance - overhang + 1 < to) {
@@ -83,7 +84,6 @@ void TextShaper::AppendVisible(const QFont& font, std::string_view text,
         measure.Milestones.begin(), measure.Milestones.end(),
         [&](const Milestone& milestone) { return start + milestone.X + overhang < from; });
     const Milestone begin = after == measure.Milestones.begin() ? Milestone{} : *(after - 1);
-    FontCache& cache = CacheFor(font);
     qreal x = start + begin.X;
     for (std::size_t at = begin.Byte; at < text.size();) {
         if (x - overhang > to) break;

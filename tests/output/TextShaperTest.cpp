@@ -214,9 +214,9 @@ TEST(TextShaper, ATextRecordedPlainShapesAsIfFoundPlainAgain) {
         const qreal start = mark.X + mark.TextX;
         TextShaper trusting;
         TextShaper finding;
-        std::vector<ShapedGlyph> trusted;
+        std::vector<TextShaper::PlainGlyph> trusted;
         std::vector<ShapedGlyph> found;
-        trusting.ShapePlain(mark.Font, mark.Text, trusted, -start, PageWidth - start);
+        ASSERT_TRUE(trusting.PlacePlain(mark.Font, mark.Text, trusted, -start, PageWidth - start));
         finding.Shape(mark.Font, mark.Text, found, -start, PageWidth - start);
         ASSERT_FALSE(found.empty());
         ASSERT_EQ(trusted.size(), found.size());
@@ -224,21 +224,24 @@ TEST(TextShaper, ATextRecordedPlainShapesAsIfFoundPlainAgain) {
             EXPECT_TRUE(trusting.Font(trusted[i].Font) == finding.Font(found[i].Font)) << i;
             EXPECT_EQ(trusted[i].Glyph, found[i].Glyph) << i;
             EXPECT_EQ(trusted[i].X, found[i].X) << i;
-            EXPECT_EQ(trusted[i].Y, found[i].Y) << i;
-            EXPECT_EQ(trusted[i].Characters, found[i].Characters) << i;
+            EXPECT_EQ(0, found[i].Y) << i;
+            EXPECT_EQ(std::u32string(1, trusted[i].Character), found[i].Characters) << i;
         }
     }
 }
 
-// Said to be plain, a text whose characters cannot stand alone is still
-// shaped whole.
+// Said to be plain, a text whose characters cannot stand alone is not laid
+// out from them, and is still shaped whole.
 TEST(TextShaper, ATextWronglySaidPlainIsShapedWholeIfItsCharactersCannotStandAlone) {
     const QFont font = PageFont("DejaVu Sans", 30, false);
     for (const char* text : {"\xD8\xB3\xD9\x84\xD8\xA7\xD9\x85", "a\xCC\x81"}) {
         const QString qtext = QString::fromUtf8(text);
         TextShaper shaper;
+        std::vector<TextShaper::PlainGlyph> plain;
+        EXPECT_FALSE(shaper.PlacePlain(font, qtext, plain, -1e9, 1e9)) << text;
+        EXPECT_TRUE(plain.empty()) << text;
         std::vector<ShapedGlyph> glyphs;
-        shaper.ShapePlain(font, qtext, glyphs, -1e9, 1e9);
+        shaper.Shape(font, qtext, glyphs, -1e9, 1e9);
         const std::vector<Expected> expected = LaidOut(font, qtext);
         ASSERT_EQ(glyphs.size(), expected.size()) << text;
         for (std::size_t i = 0; i < glyphs.size(); ++i) {
