@@ -13,6 +13,7 @@
 #include <string>
 
 #include "app/window/ListCountPanel.h"
+#include "bench/GuiBenchmarkMain.h"
 #include "files/ListFile.h"
 #include "files/TableList.h"
 #include "layout/LabelEntries.h"
@@ -96,10 +97,5 @@ BENCHMARK(BM_KeyIntoLongList)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return RunGuiBenchmarks<QApplication>(argc, argv);
 }

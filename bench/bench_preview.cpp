@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "app/window/PreviewBox.h"
+#include "bench/GuiBenchmarkMain.h"
 #include "layout/Compose.h"
 
 namespace {
@@ -133,10 +134,5 @@ BENCHMARK(BM_PreviewZoom)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PreviewResize)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return RunGuiBenchmarks<QApplication>(argc, argv);
 }

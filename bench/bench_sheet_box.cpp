@@ -12,6 +12,7 @@
 
 #include "app/window/LayoutPanel.h"
 #include "app/window/SheetCatalogue.h"
+#include "bench/GuiBenchmarkMain.h"
 
 namespace {
 
@@ -58,10 +59,5 @@ BENCHMARK(BM_TypeBrandAndPart)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TypeSize)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return RunGuiBenchmarks<QApplication>(argc, argv);
 }
