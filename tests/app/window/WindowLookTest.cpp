@@ -162,6 +162,17 @@ void VerifyWhole(QWidget& window) {
                             .arg(CaptionRoom(window.windowTitle()))));
 }
 
+// Shows the window and shrinks it to the least size its words allow (once
+// shown, so that the least size is that of the words); false when it is
+// never shown.
+bool ShowAtLeastSize(QWidget& window) {
+    window.showNormal();
+    if (!QTest::qWaitForWindowExposed(&window)) return false;
+    window.resize(1, 1);
+    QTest::qWait(50);
+    return true;
+}
+
 // Run with this switch alone, the test program prints the width of the
 // smallest window in the language of its locale, and nothing else.
 constexpr const char* SmallestWidthSwitch = "--smallest-width";
@@ -171,10 +182,7 @@ int PrintSmallestWidth() {
     TWindowFixture fixture;
     if (!fixture.Start()) return 1;
     TWin_Kelvane& window = *fixture.Window;
-    window.showNormal();
-    if (!QTest::qWaitForWindowExposed(&window)) return 1;
-    window.resize(1, 1);
-    QTest::qWait(50);
+    if (!ShowAtLeastSize(window)) return 1;
     std::printf("%d\n", window.width());
     return 0;
 }
@@ -217,11 +225,7 @@ void WindowLookTest::TextsStayWholeInBothLanguages() {
         TWindowFixture fixture;
         QVERIFY(fixture.Start());
         TWin_Kelvane& window = *fixture.Window;
-        window.showNormal();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
-        // Once shown, so that the window's least size is that of its words.
-        window.resize(1, 1);
-        QTest::qWait(50);
+        QVERIFY(ShowAtLeastSize(window));
         VerifyWhole(window);
         if (QTest::currentTestFailed()) return;
 
@@ -718,10 +722,7 @@ void WindowLookTest::TablePanelStaysWholeInBothLanguages() {
             fixture.Dialogs.FileAnswers = {fixture.Path(QString::fromLatin1(list))};
             window.Action_In->trigger();
             if (!window.Dock_Table->isVisible()) window.Action_Captions->trigger();
-            window.showNormal();
-            QVERIFY(QTest::qWaitForWindowExposed(&window));
-            window.resize(1, 1);
-            QTest::qWait(50);
+            QVERIFY(ShowAtLeastSize(window));
             VerifyWhole(window);
             if (QTest::currentTestFailed()) return;
 
